@@ -1,0 +1,29 @@
+# The two set-up commands: `make run FILE=path` and `make test`.
+BUILD_DIR := build
+ASAN_DIR := build-asan
+PACKAGES := cmake g++ make ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev tmux
+JOBS := $(shell nproc)
+
+.PHONY: run test build build-asan packages
+
+run: build
+	./$(BUILD_DIR)/viewer $(if $(FILE),"$(FILE)")
+
+test: build build-asan
+	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
+	ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+	  ctest --test-dir $(ASAN_DIR) --output-on-failure -j $(JOBS)
+
+build: packages
+	@test -f $(BUILD_DIR)/build.ninja || \
+	  cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD_DIR) -j $(JOBS)
+
+build-asan: packages
+	@test -f $(ASAN_DIR)/build.ninja || \
+	  cmake -S . -B $(ASAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVIEWER_SANITIZE=ON \
+	    -DVIEWER_BENCHMARKS=OFF
+	cmake --build $(ASAN_DIR) -j $(JOBS)
+
+packages:
+	@tools/ensure-packages $(PACKAGES)

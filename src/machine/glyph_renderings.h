@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace pc {
+
+// How a terminal shows a character whose shape in the character generator has been redefined.
+struct GlyphRendering {
+  std::string text;      // UTF-8 of exactly one terminal cell
+  bool reverse = false;  // swap foreground and background, for shapes that are mostly solid
+  bool operator==(const GlyphRendering&) const = default;
+};
+
+// The roles of the program's redefined shapes, for the default renderings below.
+enum class GlyphRole : uint8_t {
+  kFrameTopLeft, kFrameTopRight, kFrameBottomLeft, kFrameBottomRight,
+  kFrameTop, kFrameBottom, kFrameLeft, kFrameRight,
+  kCloseLeft, kCloseRight, kZoomLeft, kZoomRight, kRestoreLeft, kRestoreRight,
+  kResizeLeft, kResizeRight,
+  kCheckBoxLeft, kCheckBoxRight, kCheckBoxEmpty, kCheckBoxChecked,
+  kRadioLeft, kRadioRight, kRadioOff, kRadioOn,
+  kTick, kTriangleLeft, kTriangleRight,
+};
+inline constexpr int kGlyphRoleCount = 27;
+
+// A default terminal rendering for each role.
+GlyphRendering DefaultRendering(GlyphRole role);
+
+// The registry the display consults: a code whose plane-2 shape differs from its stock shape is
+// shown with the rendering registered for that shape (its pixel rows, top first, as loaded), and
+// as its stock character when none is registered. It lives on the machine's side of the seam so
+// that program code registers shapes without knowing which host shows them.
+class GlyphRenderings {
+ public:
+  void Register(std::span<const uint8_t> shape_rows, GlyphRendering rendering);
+  const GlyphRendering* Find(std::span<const uint8_t> shape_rows) const;
+
+ private:
+  std::map<std::vector<uint8_t>, GlyphRendering> by_shape_;
+};
+
+}  // namespace pc

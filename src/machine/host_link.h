@@ -1,0 +1,34 @@
+#pragma once
+
+#include <chrono>
+#include <optional>
+
+namespace pc {
+
+// The narrow seam between the machine and whatever runs it (a terminal, or the headless host of
+// the tests). The machine asks the host for time and for blocking waits; the host feeds input
+// into the machine's devices and reads its screen through the Vga's inspection interface.
+class HostLink {
+ public:
+  using Duration = std::chrono::nanoseconds;
+
+  virtual ~HostLink() = default;
+
+  // Monotonic machine time since power-on.
+  virtual Duration Now() = 0;
+
+  // Why the machine waits: the program has nothing to do (it released its time slice, or waits
+  // for a key), or it polls the clock or the retrace bit in a loop of its own.
+  enum class WaitKind : uint8_t { kIdle, kClockPoll };
+
+  // Blocks until the host has delivered some input to the machine's devices, or until machine
+  // time reaches `deadline` (never when it is empty). Before blocking the host presents the
+  // screen, so every wait lets the display refresh. Returns at once when input is already there.
+  virtual void WaitForInput(std::optional<Duration> deadline, WaitKind kind) = 0;
+
+  // Whether the display shows the registered renderings of redefined glyph shapes; the machine's
+  // answer to the Windows enhanced-mode check depends on it.
+  virtual bool ShowsRedefinedGlyphs() const = 0;
+};
+
+}  // namespace pc

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <span>
+
+#include "machine/io_ports.h"
+
+namespace pc {
+
+class Interrupts;
+
+// The keyboard controller (8042): scan-code bytes from the keyboard reach the data port 60h one
+// at a time, each announced by IRQ 1 (INT 09h); the next byte is offered once the handler of the
+// previous one has returned.
+class KeyboardController : public IoPortDevice {
+ public:
+  explicit KeyboardController(Interrupts& interrupts);
+
+  // The host's keyboard: make and break codes (with E0 prefixes) in the order the keys moved.
+  void PushScanCodes(std::span<const uint8_t> codes);
+  bool HasPendingInput() const { return !queue_.empty() || irq_outstanding_; }
+
+  uint8_t In(uint16_t port) override;   // 60h data, 64h status
+  void Out(uint16_t port, uint8_t value) override;
+
+ private:
+  void OfferNext();
+
+  Interrupts& interrupts_;
+  std::deque<uint8_t> queue_;
+  uint8_t data_ = 0;
+  bool output_full_ = false;
+  bool irq_outstanding_ = false;
+};
+
+}  // namespace pc

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "machine/far_pointer.h"
+
+namespace pc {
+
+// A device that answers CPU accesses to a window of the address space (the VGA at A0000-BFFFF).
+class MemoryMappedDevice {
+ public:
+  virtual ~MemoryMappedDevice() = default;
+  virtual uint8_t ReadByte(uint32_t linear) = 0;
+  virtual void WriteByte(uint32_t linear, uint8_t value) = 0;
+};
+
+// The real-mode address space: 1 MiB of RAM, with the video window decoded by the VGA.
+class Memory {
+ public:
+  static constexpr uint32_t kSize = 1u << 20;
+  static constexpr uint32_t kVideoWindowFirst = 0xA0000;
+  static constexpr uint32_t kVideoWindowLast = 0xBFFFF;
+
+  Memory();
+
+  uint8_t Read8(uint32_t linear);
+  void Write8(uint32_t linear, uint8_t value);
+  // Words are little-endian and each byte goes through the decode on its own, as on an 8086
+  // with an 8-bit bus to the adapter.
+  uint16_t Read16(uint32_t linear);
+  void Write16(uint32_t linear, uint16_t value);
+
+  uint8_t Read8(FarPointer p) { return Read8(p.Linear()); }
+  void Write8(FarPointer p, uint8_t value) { Write8(p.Linear(), value); }
+  uint16_t Read16(FarPointer p) { return Read16(p.Linear()); }
+  void Write16(FarPointer p, uint16_t value) { Write16(p.Linear(), value); }
+
+  void MapVideoWindow(MemoryMappedDevice* device) { video_ = device; }
+
+  // Calls `before_read` before any read that touches [first, last]; the timer uses it to bring the
+  // BIOS tick count up to date only when somebody looks at it.
+  void ObserveReads(uint32_t first, uint32_t last, std::function<void()> before_read);
+
+ private:
+  struct ReadObserver {
+    uint32_t first;
+    uint32_t last;
+    std::function<void()> before_read;
+  };
+  void NotifyRead(uint32_t linear);
+
+  std::vector<uint8_t> ram_;
+  MemoryMappedDevice* video_ = nullptr;
+  std::vector<ReadObserver> observers_;
+};
+
+}  // namespace pc

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+
+#include "machine/registers.h"
+
+namespace pc {
+
+class Machine;
+
+// The mouse driver, INT 33h: reset and presence (0), show (1), hide (2), position and buttons
+// (3, with the wheel counter in BH as wheel-aware drivers return it), set position (4), ranges
+// (7, 8). Positions are in pixels, 8 per text cell in both directions.
+class MouseDriver {
+ public:
+  static constexpr int kPixelsPerCell = 8;
+  static constexpr uint8_t kLeftButton = 0x01;
+  static constexpr uint8_t kRightButton = 0x02;
+  static constexpr uint8_t kMiddleButton = 0x04;
+
+  explicit MouseDriver(Machine& machine);
+
+  void Handle(Registers& regs);  // the INT 33h entry
+
+  // The host's mouse, in text cells.
+  void HostMoveTo(int column, int row);
+  void HostSetButtons(uint8_t buttons);
+  void HostWheel(int steps);  // positive: towards the user (scroll down)
+
+  bool cursor_shown() const { return show_count_ > 0; }
+
+ private:
+  Machine& machine_;
+  int x_pixels_ = 0;
+  int y_pixels_ = 0;
+  uint8_t buttons_ = 0;
+  int wheel_ = 0;
+  int show_count_ = 0;  // the driver's internal cursor flag: shown while positive
+  int min_x_ = 0, max_x_ = 639, min_y_ = 0, max_y_ = 199;
+};
+
+}  // namespace pc

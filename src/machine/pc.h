@@ -1,0 +1,60 @@
+#pragma once
+
+// What program code calls to use the PC: software interrupts, I/O ports, memory, and the
+// interrupt flag, always on the current machine.
+
+#include <cstdint>
+
+#include "machine/far_pointer.h"
+#include "machine/interrupts.h"
+#include "machine/machine.h"
+#include "machine/registers.h"
+
+namespace pc {
+
+inline void Intr(uint8_t number, Registers& regs) {
+  Machine::Current().interrupts().Raise(number, regs);
+}
+
+inline uint8_t PortIn8(uint16_t port) { return Machine::Current().ports().In8(port); }
+inline void PortOut8(uint16_t port, uint8_t value) { Machine::Current().ports().Out8(port, value); }
+inline void PortOut16(uint16_t port, uint16_t value) {
+  Machine::Current().ports().Out16(port, value);
+}
+
+inline uint8_t Peek8(FarPointer p) { return Machine::Current().memory().Read8(p); }
+inline uint16_t Peek16(FarPointer p) { return Machine::Current().memory().Read16(p); }
+inline void Poke8(FarPointer p, uint8_t value) { Machine::Current().memory().Write8(p, value); }
+inline void Poke16(FarPointer p, uint16_t value) { Machine::Current().memory().Write16(p, value); }
+
+inline void DisableInterrupts() { Machine::Current().interrupts().Disable(); }
+inline void EnableInterrupts() { Machine::Current().interrupts().Enable(); }
+
+// Gives a C++ function an address that can stand in the interrupt vector table.
+inline FarPointer RegisterInterruptHandler(std::string name, InterruptHandler handler) {
+  return Machine::Current().interrupts().RegisterHandler(std::move(name), std::move(handler));
+}
+// Calls a saved vector as an interrupt (PUSHF; CALL FAR), the way a handler chains.
+inline void CallInterruptHandler(FarPointer handler, Registers& regs) {
+  Machine::Current().interrupts().CallHandler(handler, regs);
+}
+
+// BIOS data area fields, as program code reads them.
+namespace bda {
+inline constexpr FarPointer kVideoMode{0x0040, 0x0049};
+inline constexpr FarPointer kColumns{0x0040, 0x004A};
+inline constexpr FarPointer kCursorPositions{0x0040, 0x0050};
+inline constexpr FarPointer kCursorShape{0x0040, 0x0060};
+inline constexpr FarPointer kTickCount{0x0040, 0x006C};
+inline constexpr FarPointer kRowsMinusOne{0x0040, 0x0084};
+inline constexpr FarPointer kCharacterHeight{0x0040, 0x0085};
+inline constexpr FarPointer kShiftFlags{0x0040, 0x0017};
+inline constexpr FarPointer kShiftFlags2{0x0040, 0x0018};
+inline constexpr FarPointer kKeyboardHead{0x0040, 0x001A};
+inline constexpr FarPointer kKeyboardTail{0x0040, 0x001C};
+inline constexpr FarPointer kKeyboardBufferStart{0x0040, 0x0080};
+inline constexpr FarPointer kKeyboardBufferEnd{0x0040, 0x0082};
+inline constexpr FarPointer kKeyboardFlags3{0x0040, 0x0096};  // E0 prefix seen, enhanced kbd
+}  // namespace bda
+
+}  // namespace pc

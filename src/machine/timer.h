@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+
+#include "machine/host_link.h"
+
+namespace pc {
+
+class Memory;
+
+// The system timer: the BIOS tick count at 0040:006C advances 1193182 / 65536 (about 18.2065)
+// times a second of the host's machine time. The count in memory is brought up to date whenever
+// it is read; a read that finds the count unchanged is a program waiting for the next tick, so
+// the machine waits for it on the host instead of letting the program spin.
+class Timer {
+ public:
+  static constexpr double kTicksPerSecond = 1193182.0 / 65536.0;
+
+  Timer(Memory& memory, HostLink& host);
+
+  uint32_t Ticks() const;                    // ticks since power-on at the current machine time
+  HostLink::Duration TimeOfTick(uint32_t tick) const;  // when that tick comes
+
+ private:
+  void BeforeTickRead();
+
+  Memory& memory_;
+  HostLink& host_;
+  uint32_t last_seen_ = 0xFFFFFFFF;
+};
+
+}  // namespace pc
