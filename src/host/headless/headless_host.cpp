@@ -1,0 +1,128 @@
+#include "host/headless/headless_host.h"
+
+#include "host/headless/key_strokes.h"
+
+namespace host {
+
+HeadlessHost::HeadlessHost() : HeadlessHost(Options{}) {}
+
+HeadlessHost::HeadlessHost(Options options)
+    : options_(options), machine_(std::make_unique<pc::Machine>(*this)) {
+  machine_->video_bios().PowerOn(options_.columns, options_.rows, options_.monochrome);
+}
+
+HeadlessHost::~HeadlessHost() = default;
+
+void HeadlessHost::WaitForInput(std::optional<Duration> deadline, WaitKind kind) {
+  // A program polling the clock gets its time at once; input waits for the program to go idle,
+  // except while a scripted mouse button is held, when the program tracks the mouse in a loop
+  // of its own and the rest of the drag must reach it.
+  const bool takes_input = kind == WaitKind::kIdle || buttons_held_ != 0;
+  if (takes_input && !script_.empty()) {
+    auto step = std::move(script_.front());
+    script_.pop_front();
+    step();
+    return;
+  }
+  if (!deadline) throw ScriptExhausted();
+  if (*deadline > now_) now_ = *deadline;
+}
+
+void HeadlessHost::QueueKey(uint16_t bios_key_code) {
+  QueueScanCodes(KeyStrokesFor(bios_key_code));
+}
+
+void HeadlessHost::QueueText(std::string_view text) {
+  for (char character : text) QueueKey(KeyCodeForCharacter(character));
+}
+
+void HeadlessHost::QueueScanCodes(std::vector<uint8_t> codes) {
+  Queue([this, codes = std::move(codes)] { machine_->keyboard_controller().PushScanCodes(codes); });
+}
+
+void HeadlessHost::QueueMouse(int column, int row, uint8_t buttons) {
+  Queue([this, column, row, buttons] {
+    machine_->mouse().HostMoveTo(column, row);
+    machine_->mouse().HostSetButtons(buttons);
+    buttons_held_ = buttons;
+  });
+}
+
+void HeadlessHost::QueueMouseMove(int column, int row) {
+  Queue([this, column, row] { machine_->mouse().HostMoveTo(column, row); });
+}
+
+void HeadlessHost::QueueMouseDown(int column, int row, uint8_t buttons) {
+  QueueMouse(column, row, buttons);
+}
+
+void HeadlessHost::QueueMouseUp(int column, int row) {
+  QueueMouse(column, row, 0);
+}
+
+void HeadlessHost::QueueClick(int column, int row) {
+  QueueMouseDown(column, row);
+  QueueMouseUp(column, row);
+}
+
+void HeadlessHost::QueueDoubleClick(int column, int row) {
+  QueueClick(column, row);
+  QueueClick(column, row);
+}
+
+void HeadlessHost::QueueWheel(int column, int row, int steps) {
+  Queue([this, column, row, steps] {
+    machine_->mouse().HostMoveTo(column, row);
+    machine_->mouse().HostWheel(steps);
+  });
+}
+
+void HeadlessHost::QueueResize(int columns, int rows) {
+  Queue([this, columns, rows] { machine_->video_bios().FollowHostSize(columns, rows); });
+}
+
+void HeadlessHost::QueueWait(Duration duration) {
+  Queue([this, duration] { now_ += duration; });
+}
+
+void HeadlessHost::QueueAction(std::function<void()> action) {
+  Queue(std::move(action));
+}
+
+std::string HeadlessHost::RowText(int row) const {
+  const auto& vga = machine_->vga();
+  const int columns = vga.geometry().columns;
+  std::string text(static_cast<size_t>(columns), ' ');
+  for (int column = 0; column < columns; ++column) {
+    text[static_cast<size_t>(column)] = static_cast<char>(vga.CharacterAt(row * columns + column));
+  }
+  return text;
+}
+
+std::vector<std::string> HeadlessHost::ScreenText() const {
+  std::vector<std::string> rows;
+  for (int row = 0; row < machine_->vga().geometry().rows; ++row) rows.push_back(RowText(row));
+  return rows;
+}
+
+uint8_t HeadlessHost::CharacterAt(int column, int row) const {
+  const auto& vga = machine_->vga();
+  return vga.CharacterAt(row * vga.geometry().columns + column);
+}
+
+uint8_t HeadlessHost::AttributeAt(int column, int row) const {
+  const auto& vga = machine_->vga();
+  return vga.AttributeAt(row * vga.geometry().columns + column);
+}
+
+pc::Vga::Cursor HeadlessHost::Cursor() const {
+  return machine_->vga().cursor();
+}
+
+std::vector<uint8_t> HeadlessHost::GlyphRows(uint8_t code) const {
+  const auto slot = machine_->vga().GlyphSlot(code);
+  const auto height = static_cast<size_t>(machine_->vga().geometry().character_height);
+  return {slot.begin(), slot.begin() + static_cast<std::ptrdiff_t>(height)};
+}
+
+}  // namespace host
