@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+
+// Standard commands. Commands 0 to 255 can be disabled through the command set; commands above
+// 255 are always enabled.
+inline constexpr uint16_t cmValid = 0;
+inline constexpr uint16_t cmQuit = 1;
+inline constexpr uint16_t cmError = 2;
+inline constexpr uint16_t cmMenu = 3;
+inline constexpr uint16_t cmClose = 4;
+inline constexpr uint16_t cmZoom = 5;
+inline constexpr uint16_t cmResize = 6;
+inline constexpr uint16_t cmNext = 7;
+inline constexpr uint16_t cmPrev = 8;
+inline constexpr uint16_t cmHelp = 9;
+inline constexpr uint16_t cmOK = 10;
+inline constexpr uint16_t cmCancel = 11;
+inline constexpr uint16_t cmYes = 12;
+inline constexpr uint16_t cmNo = 13;
+inline constexpr uint16_t cmDefault = 14;
+
+inline constexpr uint16_t cmCut = 20;
+inline constexpr uint16_t cmCopy = 21;
+inline constexpr uint16_t cmPaste = 22;
+inline constexpr uint16_t cmUndo = 23;
+inline constexpr uint16_t cmClear = 24;
+inline constexpr uint16_t cmTile = 25;
+inline constexpr uint16_t cmCascade = 26;
+
+// Broadcasts.
+inline constexpr uint16_t cmReceivedFocus = 50;
+inline constexpr uint16_t cmReleasedFocus = 51;
+inline constexpr uint16_t cmCommandSetChanged = 52;
+inline constexpr uint16_t cmScrollBarChanged = 53;
+inline constexpr uint16_t cmScrollBarClicked = 54;
+inline constexpr uint16_t cmSelectWindowNum = 55;
+inline constexpr uint16_t cmListItemSelected = 56;
+inline constexpr uint16_t cmRecordHistory = 60;
+inline constexpr uint16_t cmGrabDefault = 61;
+inline constexpr uint16_t cmReleaseDefault = 62;

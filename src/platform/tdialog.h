@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "platform/twindow.h"
+
+// Dialog palettes (TWindow::Palette of a dialog).
+inline constexpr int dpBlueDialog = 0;
+inline constexpr int dpCyanDialog = 1;
+inline constexpr int dpGrayDialog = 2;
+
+extern const uint8_t CGrayDialog[];
+extern const uint8_t CBlueDialog[];
+extern const uint8_t CCyanDialog[];
+
+// A window for controls: movable and closable but not resizable, gray by default. Esc gives
+// cmCancel and Enter the default button; cmOK, cmCancel, cmYes and cmNo end it when modal.
+class TDialog : public TWindow {
+ public:
+  TDialog(const TRect& bounds, std::string_view title);
+
+  TPalette GetPalette() const override;
+  void HandleEvent(TEvent& event) override;
+  bool Valid(uint16_t command) override;
+};
