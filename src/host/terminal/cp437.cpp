@@ -1,0 +1,150 @@
+#include "host/terminal/cp437.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace host {
+
+namespace {
+
+// The characters of code page 437 as the PC's ROM font draws them, 0x00 and 0xFF as blanks.
+constexpr std::array<char32_t, 256> kCodePoints{
+    U' ', U'☺', U'☻',  U'♥', U'♦', U'♣', U'♠', U'•', U'◘', U'○',  U'◙', U'♂', U'♀', U'♪', U'♫',
+    U'☼', U'►', U'◄',  U'↕', U'‼', U'¶', U'§', U'▬', U'↨', U'↑',  U'↓', U'→', U'←', U'∟', U'↔',
+    U'▲', U'▼', U' ',  U'!', U'"', U'#', U'$', U'%', U'&', U'\'', U'(', U')', U'*', U'+', U',',
+    U'-', U'.', U'/',  U'0', U'1', U'2', U'3', U'4', U'5', U'6',  U'7', U'8', U'9', U':', U';',
+    U'<', U'=', U'>',  U'?', U'@', U'A', U'B', U'C', U'D', U'E',  U'F', U'G', U'H', U'I', U'J',
+    U'K', U'L', U'M',  U'N', U'O', U'P', U'Q', U'R', U'S', U'T',  U'U', U'V', U'W', U'X', U'Y',
+    U'Z', U'[', U'\\', U']', U'^', U'_', U'`', U'a', U'b', U'c',  U'd', U'e', U'f', U'g', U'h',
+    U'i', U'j', U'k',  U'l', U'm', U'n', U'o', U'p', U'q', U'r',  U's', U't', U'u', U'v', U'w',
+    U'x', U'y', U'z',  U'{', U'|', U'}', U'~', U'⌂', U'Ç', U'ü',  U'é', U'â', U'ä', U'à', U'å',
+    U'ç', U'ê', U'ë',  U'è', U'ï', U'î', U'ì', U'Ä', U'Å', U'É',  U'æ', U'Æ', U'ô', U'ö', U'ò',
+    U'û', U'ù', U'ÿ',  U'Ö', U'Ü', U'¢', U'£', U'¥', U'₧', U'ƒ',  U'á', U'í', U'ó', U'ú', U'ñ',
+    U'Ñ', U'ª', U'º',  U'¿', U'⌐', U'¬', U'½', U'¼', U'¡', U'«',  U'»', U'░', U'▒', U'▓', U'│',
+    U'┤', U'╡', U'╢',  U'╖', U'╕', U'╣', U'║', U'╗', U'╝', U'╜',  U'╛', U'┐', U'└', U'┴', U'┬',
+    U'├', U'─', U'┼',  U'╞', U'╟', U'╚', U'╔', U'╩', U'╦', U'╠',  U'═', U'╬', U'╧', U'╨', U'╤',
+    U'╥', U'╙', U'╘',  U'╒', U'╓', U'╫', U'╪', U'┘', U'┌', U'█',  U'▄', U'▌', U'▐', U'▀', U'α',
+    U'ß', U'Γ', U'π',  U'Σ', U'σ', U'µ', U'τ', U'Φ', U'Θ', U'Ω',  U'δ', U'∞', U'φ', U'ε', U'∩',
+    U'≡', U'±', U'≥',  U'≤', U'⌠', U'⌡', U'÷', U'≈', U'°', U'∙',  U'·', U'√', U'ⁿ', U'²', U'■',
+    U' ',
+};
+
+struct Utf8Table {
+  std::array<std::array<char, 4>, 256> bytes{};
+  std::array<uint8_t, 256> sizes{};
+};
+
+const Utf8Table& Utf8Forms() {
+  static const Utf8Table table = [] {
+    Utf8Table built;
+    for (int code = 0; code < 256; ++code) {
+      std::string text;
+      AppendUtf8(kCodePoints[static_cast<size_t>(code)], text);
+      std::copy(text.begin(), text.end(), built.bytes[static_cast<size_t>(code)].begin());
+      built.sizes[static_cast<size_t>(code)] = static_cast<uint8_t>(text.size());
+    }
+    return built;
+  }();
+  return table;
+}
+
+// Code points in ascending order with their codes, for the reverse lookup. The blanks at 0x00
+// and 0xFF are left out so that a blank reads back as 0x20.
+using ReverseEntry = std::pair<char32_t, uint8_t>;
+const std::array<ReverseEntry, 256>& ReverseTable() {
+  static const std::array<ReverseEntry, 256> table = [] {
+    std::array<ReverseEntry, 256> built{};
+    for (int code = 0; code < 256; ++code) {
+      const bool extra_blank = code == 0x00 || code == 0xFF;
+      built[static_cast<size_t>(code)] = {
+          extra_blank ? U' ' : kCodePoints[static_cast<size_t>(code)],
+          static_cast<uint8_t>(extra_blank ? 0x20 : code)};
+    }
+    std::sort(built.begin(), built.end());
+    return built;
+  }();
+  return table;
+}
+
+// Characters that terminals and fonts use in place of the ones in the table above.
+constexpr std::array<ReverseEntry, 6> kAlternatives{{
+    {U'\u00A0', 0xFF},  // no-break space
+    {U'\u03B2', 0xE1},  // Greek beta for sharp s
+    {U'\u03BC', 0xE6},  // Greek mu for micro sign
+    {U'\u2205', 0xED},  // empty set for phi
+    {U'\u2208', 0xEE},  // element of for epsilon
+    {U'\u2219', 0xF9},  // bullet operator
+}};
+
+}  // namespace
+
+std::string_view Cp437ToUtf8(uint8_t code) {
+  const auto& table = Utf8Forms();
+  return {table.bytes[code].data(), table.sizes[code]};
+}
+
+char32_t Cp437ToCodePoint(uint8_t code) {
+  return kCodePoints[code];
+}
+
+std::optional<uint8_t> Cp437FromCodePoint(char32_t code_point) {
+  const auto& table = ReverseTable();
+  auto it = std::lower_bound(table.begin(), table.end(), ReverseEntry{code_point, 0});
+  if (it != table.end() && it->first == code_point) return it->second;
+  for (const auto& [alternative, code] : kAlternatives) {
+    if (alternative == code_point) return code;
+  }
+  return std::nullopt;
+}
+
+void AppendUtf8(char32_t code_point, std::string& out) {
+  auto put = [&out](uint32_t byte) { out.push_back(static_cast<char>(byte)); };
+  const auto cp = static_cast<uint32_t>(code_point);
+  if (cp < 0x80) {
+    put(cp);
+  } else if (cp < 0x800) {
+    put(0xC0 | (cp >> 6));
+    put(0x80 | (cp & 0x3F));
+  } else if (cp < 0x10000) {
+    put(0xE0 | (cp >> 12));
+    put(0x80 | ((cp >> 6) & 0x3F));
+    put(0x80 | (cp & 0x3F));
+  } else {
+    put(0xF0 | (cp >> 18));
+    put(0x80 | ((cp >> 12) & 0x3F));
+    put(0x80 | ((cp >> 6) & 0x3F));
+    put(0x80 | (cp & 0x3F));
+  }
+}
+
+int DecodeUtf8(std::string_view bytes, char32_t& code_point) {
+  if (bytes.empty()) return 0;
+  const auto lead = static_cast<uint8_t>(bytes[0]);
+  int length = 0;
+  uint32_t value = 0;
+  uint32_t smallest = 0;
+  if (lead < 0x80) {
+    code_point = lead;
+    return 1;
+  } else if ((lead & 0xE0) == 0xC0) {
+    length = 2, value = lead & 0x1Fu, smallest = 0x80;
+  } else if ((lead & 0xF0) == 0xE0) {
+    length = 3, value = lead & 0x0Fu, smallest = 0x800;
+  } else if ((lead & 0xF8) == 0xF0) {
+    length = 4, value = lead & 0x07u, smallest = 0x10000;
+  } else {
+    return -1;
+  }
+  for (int i = 1; i < length; ++i) {
+    if (static_cast<size_t>(i) >= bytes.size()) return 0;
+    const auto next = static_cast<uint8_t>(bytes[static_cast<size_t>(i)]);
+    if ((next & 0xC0) != 0x80) return -1;
+    value = (value << 6) | (next & 0x3Fu);
+  }
+  if (value < smallest || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return -1;
+  code_point = static_cast<char32_t>(value);
+  return length;
+}
+
+}  // namespace host

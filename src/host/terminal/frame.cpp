@@ -1,0 +1,82 @@
+#include "host/terminal/frame.h"
+
+#include <algorithm>
+#include <string>
+
+#include "host/terminal/cp437.h"
+#include "machine/glyph_renderings.h"
+#include "machine/vga.h"
+
+namespace host {
+
+namespace {
+
+// How each of the 256 codes is shown at the moment.
+struct CodeLook {
+  std::string_view text;
+  bool reverse = false;
+};
+
+std::array<CodeLook, 256> LookOfCodes(const pc::Vga& vga, const pc::GlyphRenderings& renderings,
+                                      std::span<const uint8_t> stock_font) {
+  const auto height = static_cast<size_t>(vga.geometry().character_height);
+  std::array<CodeLook, 256> looks;
+  for (int code = 0; code < 256; ++code) {
+    CodeLook& look = looks[static_cast<size_t>(code)];
+    look.text = Cp437ToUtf8(static_cast<uint8_t>(code));
+    const auto offset = static_cast<size_t>(code) * height;
+    if (height > pc::Vga::kGlyphSlotBytes || stock_font.size() < offset + height) continue;
+    const auto slot = vga.GlyphSlot(static_cast<uint8_t>(code));
+    const std::span<const uint8_t> shape(slot.data(), height);
+    if (std::equal(shape.begin(), shape.end(), stock_font.begin() + static_cast<long>(offset))) {
+      continue;
+    }
+    if (const pc::GlyphRendering* rendering = renderings.Find(shape)) {
+      look.text = rendering->text;
+      look.reverse = rendering->reverse;
+    }
+  }
+  return looks;
+}
+
+// The CRT controller draws the cursor from its start to its end scan line; one that starts in
+// the lower third of the cell reads as an underline, and one whose start lies below its end is
+// not drawn at all.
+TerminalCursor ReadCursor(const pc::Vga& vga) {
+  const pc::Vga::Cursor cursor = vga.cursor();
+  const auto& geometry = vga.geometry();
+  TerminalCursor shown;
+  shown.row = cursor.row;
+  shown.column = cursor.column;
+  shown.visible = cursor.visible && cursor.start_line <= cursor.end_line && cursor.row >= 0 &&
+                  cursor.row < geometry.rows && cursor.column >= 0 &&
+                  cursor.column < geometry.columns;
+  shown.underline = cursor.start_line * 3 >= geometry.character_height * 2;
+  return shown;
+}
+
+}  // namespace
+
+TerminalCell::TerminalCell(std::string_view text, Pen pen) : pen_(pen) {
+  size_ = static_cast<uint8_t>(std::min(text.size(), kCapacity));
+  std::copy_n(text.begin(), size_, text_.begin());
+}
+
+Frame ReadFrame(const pc::Vga& vga, const pc::GlyphRenderings& renderings,
+                std::span<const uint8_t> stock_font, ColourDepth depth) {
+  const auto& geometry = vga.geometry();
+  const auto looks = LookOfCodes(vga, renderings, stock_font);
+  Frame frame;
+  frame.columns = geometry.columns;
+  frame.rows = geometry.rows;
+  frame.colours = {depth, geometry.monochrome, vga.blink_enabled()};
+  frame.cursor = ReadCursor(vga);
+  frame.cells.reserve(static_cast<size_t>(geometry.columns * geometry.rows));
+  for (int cell = 0; cell < geometry.columns * geometry.rows; ++cell) {
+    const CodeLook& look = looks[vga.CharacterAt(cell)];
+    frame.cells.emplace_back(look.text, Pen{vga.AttributeAt(cell), look.reverse});
+  }
+  return frame;
+}
+
+}  // namespace host

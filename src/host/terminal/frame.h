@@ -1,0 +1,66 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "host/terminal/colour.h"
+
+namespace pc {
+class GlyphRenderings;
+class Vga;
+}  // namespace pc
+
+namespace host {
+
+// What one terminal cell shows: the UTF-8 of one character and the pen it is drawn with.
+class TerminalCell {
+ public:
+  static constexpr size_t kCapacity = 14;
+
+  TerminalCell() = default;
+  TerminalCell(std::string_view text, Pen pen);
+
+  std::string_view text() const { return {text_.data(), size_}; }
+  const Pen& pen() const { return pen_; }
+  bool operator==(const TerminalCell& other) const {
+    return pen_ == other.pen_ && text() == other.text();
+  }
+
+ private:
+  std::array<char, kCapacity> text_{' '};
+  uint8_t size_ = 1;
+  Pen pen_;
+};
+
+struct TerminalCursor {
+  int row = 0;
+  int column = 0;
+  bool visible = false;
+  bool underline = false;  // an underline cursor rather than a block
+  bool operator==(const TerminalCursor&) const = default;
+};
+
+// The picture the terminal is to show: the machine's text screen, cell by cell.
+struct Frame {
+  int columns = 0;
+  int rows = 0;
+  std::vector<TerminalCell> cells;  // row after row
+  TerminalCursor cursor;
+  ColourSettings colours;
+
+  const TerminalCell& At(int column, int row) const {
+    return cells[static_cast<size_t>(row * columns + column)];
+  }
+};
+
+// Reads the machine's display: characters and attributes from planes 0 and 1, each code shown
+// as its code page 437 character unless its shape in plane 2 differs from `stock_font` (the
+// ROM shapes at the current character height, 256 glyphs of that many rows) and a rendering is
+// registered for the shape it has; the cursor from the CRT controller.
+Frame ReadFrame(const pc::Vga& vga, const pc::GlyphRenderings& renderings,
+                std::span<const uint8_t> stock_font, ColourDepth depth);
+
+}  // namespace host
