@@ -9,8 +9,7 @@
 // takes an array of longs and pointers.
 union TFormatParam {
   long Number;
-  const char* CString;  // a zero-terminated string for %s
-  const uint8_t* PStr;  // or a length-prefixed string (%s with the "#" flag)
+  const char* CString;  // a zero-terminated string for %s; nullptr reads as empty
 };
 
 // Builds text from `format` and `params`. Conversions: %d (signed decimal), %x (hexadecimal,

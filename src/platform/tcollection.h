@@ -4,6 +4,8 @@
 #include <functional>
 #include <vector>
 
+#include "platform/strings.h"
+
 // The largest number of items a collection can hold.
 inline constexpr int MaxCollectionSize = 16380;
 
