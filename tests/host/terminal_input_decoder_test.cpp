@@ -1,0 +1,249 @@
+#include "host/terminal/input_decoder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using host::DecodeInput;
+using host::FocusEvent;
+using host::InputEvent;
+using host::Key;
+using host::KeyAction;
+using host::KeyEvent;
+using host::MouseEvent;
+using host::PasteEvent;
+using host::ReplyEvent;
+namespace mod = host::modifier;
+
+using Events = std::vector<InputEvent>;
+
+KeyEvent Char(char32_t c, uint8_t modifiers = 0) {
+  return {Key::kCharacter, c, modifiers};
+}
+KeyEvent K(Key key, uint8_t modifiers = 0, KeyAction action = KeyAction::kPress) {
+  return {key, 0, modifiers, action};
+}
+KeyEvent Kitty(char32_t c, uint8_t modifiers, KeyAction action) {
+  return {Key::kCharacter, c, modifiers, action};
+}
+MouseEvent Mouse(MouseEvent::Kind kind, MouseEvent::Button button, int column, int row) {
+  return {kind, button, column, row, 0};
+}
+MouseEvent Wheel(int steps, int column, int row) {
+  return {MouseEvent::Kind::kWheel, MouseEvent::Button::kNone, column, row, steps};
+}
+
+struct DecoderCase {
+  const char* name;
+  std::string bytes;
+  Events events;
+};
+
+void PrintTo(const DecoderCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class CompleteInput : public testing::TestWithParam<DecoderCase> {};
+
+// Every case is complete input: all of it is consumed, and it decodes the same whether or not
+// more bytes may follow.
+TEST_P(CompleteInput, DecodesToTheKeysTheTerminalMeant) {
+  const DecoderCase& c = GetParam();
+  for (bool at_timeout : {false, true}) {
+    const auto decoded = DecodeInput(c.bytes, at_timeout);
+    EXPECT_EQ(decoded.consumed, c.bytes.size()) << "at_timeout " << at_timeout;
+    EXPECT_EQ(decoded.events, c.events) << "at_timeout " << at_timeout;
+  }
+}
+
+using MK = MouseEvent::Kind;
+using MB = MouseEvent::Button;
+
+INSTANTIATE_TEST_SUITE_P(
+    Terminals, CompleteInput,
+    testing::Values(
+        // Characters and control keys, as every terminal sends them.
+        DecoderCase{"Ascii", "aZ ~", {Char('a'), Char('Z'), Char(' '), Char('~')}},
+        DecoderCase{"Utf8", "é€😀", {Char(U'é'), Char(U'€'), Char(U'😀')}},
+        DecoderCase{"InvalidUtf8Dropped",
+                    "a\x80\xff"
+                    "b",
+                    {Char('a'), Char('b')}},
+        DecoderCase{"C1CsiByteDropped",
+                    "\x9b"
+                    "A",
+                    {Char('A')}},
+        DecoderCase{"Enter", "\r", {K(Key::kEnter)}}, DecoderCase{"Tab", "\t", {K(Key::kTab)}},
+        DecoderCase{"BackspaceDel", "\x7f", {K(Key::kBackspace)}},
+        DecoderCase{"BackspaceBs", "\b", {K(Key::kBackspace)}},
+        DecoderCase{"CtrlLetters", "\x01\x18", {Char('a', mod::kCtrl), Char('x', mod::kCtrl)}},
+        DecoderCase{"CtrlSpace", std::string("\0", 1), {Char(' ', mod::kCtrl)}},
+        DecoderCase{"CtrlBackslash", "\x1c", {Char('\\', mod::kCtrl)}},
+        // Alt as an Esc prefix.
+        DecoderCase{"AltLetter", "\x1bx", {Char('x', mod::kAlt)}},
+        DecoderCase{"AltUtf8", "\x1b\xc3\xa9", {Char(U'é', mod::kAlt)}},
+        DecoderCase{"AltBackspace", "\x1b\x7f", {K(Key::kBackspace, mod::kAlt)}},
+        DecoderCase{"AltUpRxvtStyle", "\x1b\x1b[A", {K(Key::kUp, mod::kAlt)}},
+        DecoderCase{"AltEscThenKey", "\x1b\x1bq", {K(Key::kEscape, mod::kAlt), Char('q')}},
+        DecoderCase{"AltCloseBracketThenLetter", "\x1b]a", {Char(']', mod::kAlt), Char('a')}},
+        // xterm and VTE.
+        DecoderCase{"Arrows",
+                    "\x1b[A\x1b[B\x1b[C\x1b[D",
+                    {K(Key::kUp), K(Key::kDown), K(Key::kRight), K(Key::kLeft)}},
+        DecoderCase{"ApplicationArrows", "\x1bOA\x1bOD", {K(Key::kUp), K(Key::kLeft)}},
+        DecoderCase{"HomeEndVte",
+                    "\x1b[H\x1b[F\x1bOH\x1bOF",
+                    {K(Key::kHome), K(Key::kEnd), K(Key::kHome), K(Key::kEnd)}},
+        DecoderCase{"CtrlRight", "\x1b[1;5C", {K(Key::kRight, mod::kCtrl)}},
+        DecoderCase{
+            "ShiftAltCtrlHome", "\x1b[1;8H", {K(Key::kHome, mod::kShift | mod::kAlt | mod::kCtrl)}},
+        DecoderCase{"EditingBlock",
+                    "\x1b[2~\x1b[3~\x1b[5~\x1b[6~",
+                    {K(Key::kInsert), K(Key::kDelete), K(Key::kPageUp), K(Key::kPageDown)}},
+        DecoderCase{"ShiftDelete", "\x1b[3;2~", {K(Key::kDelete, mod::kShift)}},
+        DecoderCase{"F1ToF4",
+                    "\x1bOP\x1bOQ\x1bOR\x1bOS",
+                    {K(Key::kF1), K(Key::kF2), K(Key::kF3), K(Key::kF4)}},
+        DecoderCase{"ShiftF1Xterm", "\x1b[1;2P", {K(Key::kF1, mod::kShift)}},
+        DecoderCase{"CtrlF3Xterm", "\x1b[1;5R", {K(Key::kF3, mod::kCtrl)}},
+        DecoderCase{"CtrlF1OldXterm", "\x1bO5P", {K(Key::kF1, mod::kCtrl)}},
+        DecoderCase{"F5ToF12",
+                    "\x1b[15~\x1b[17~\x1b[21~\x1b[23~\x1b[24~",
+                    {K(Key::kF5), K(Key::kF6), K(Key::kF10), K(Key::kF11), K(Key::kF12)}},
+        DecoderCase{"AltF10", "\x1b[21;3~", {K(Key::kF10, mod::kAlt)}},
+        DecoderCase{"ShiftTab", "\x1b[Z", {K(Key::kTab, mod::kShift)}},
+        DecoderCase{"ModifyOtherKeys", "\x1b[27;5;9~", {K(Key::kTab, mod::kCtrl)}},
+        DecoderCase{"KeypadEnterApplication", "\x1bOM", {K(Key::kKeypadEnter)}},
+        // tmux (TERM=screen or tmux) sends Home and End as ESC [ 1 ~ and ESC [ 4 ~.
+        DecoderCase{"TmuxHomeEnd", "\x1b[1~\x1b[4~", {K(Key::kHome), K(Key::kEnd)}},
+        DecoderCase{"TmuxExtendedKeys", "\x1b[105;5u", {Char('i', mod::kCtrl)}},
+        // The Linux console.
+        DecoderCase{"LinuxF1ToF5", "\x1b[[A\x1b[[E", {K(Key::kF1), K(Key::kF5)}},
+        DecoderCase{"LinuxShiftF1", "\x1b[25~", {K(Key::kF1, mod::kShift)}},
+        DecoderCase{"LinuxShiftF8", "\x1b[34~", {K(Key::kF8, mod::kShift)}},
+        // The kitty keyboard protocol: flags 1, 2, 4 and 8.
+        DecoderCase{"KittyLetterPressRelease",
+                    "\x1b[97u\x1b[97;1:3u",
+                    {Kitty('a', 0, KeyAction::kPress), Kitty('a', 0, KeyAction::kRelease)}},
+        DecoderCase{"KittyShiftedAlternate", "\x1b[49:33;2u", {Char('!', mod::kShift)}},
+        DecoderCase{"KittyShiftWithoutAlternate", "\x1b[97;2u", {Char('a', mod::kShift)}},
+        DecoderCase{"KittyRepeat", "\x1b[120;1:2u", {Kitty('x', 0, KeyAction::kRepeat)}},
+        DecoderCase{"KittyLoneAltTap",
+                    "\x1b[57443;3u\x1b[57443;1:3u",
+                    {K(Key::kLeftAlt, mod::kAlt), K(Key::kLeftAlt, 0, KeyAction::kRelease)}},
+        DecoderCase{"KittyRightCtrl", "\x1b[57448;5u", {K(Key::kRightCtrl, mod::kCtrl)}},
+        DecoderCase{"KittyShiftKeys",
+                    "\x1b[57441;2u\x1b[57447;2u",
+                    {K(Key::kLeftShift, mod::kShift), K(Key::kRightShift, mod::kShift)}},
+        DecoderCase{"KittyF11Release", "\x1b[23;1:3~", {K(Key::kF11, 0, KeyAction::kRelease)}},
+        DecoderCase{"KittyF1Release", "\x1b[1;1:3P", {K(Key::kF1, 0, KeyAction::kRelease)}},
+        DecoderCase{"KittyEnterEscTabBackspace",
+                    "\x1b[13u\x1b[27u\x1b[9u\x1b[127u",
+                    {K(Key::kEnter), K(Key::kEscape), K(Key::kTab), K(Key::kBackspace)}},
+        DecoderCase{"KittyKeypad",
+                    "\x1b[57399u\x1b[57414u\x1b[57417u",
+                    {K(Key::kKeypad0), K(Key::kKeypadEnter), K(Key::kKeypad4)}},
+        DecoderCase{"KittyCapsLockModifierIgnored", "\x1b[97;65u", {Char('a')}},
+        DecoderCase{"KittySuperKeyDropped", "\x1b[57444;9u", {}},
+        DecoderCase{"KittyAssociatedTextIgnored", "\x1b[97;1;97u", {Char('a')}},
+        // Mouse: SGR with button-event tracking, and the X10 form.
+        DecoderCase{"SgrLeftPressRelease",
+                    "\x1b[<0;10;5M\x1b[<0;10;5m",
+                    {Mouse(MK::kPress, MB::kLeft, 9, 4), Mouse(MK::kRelease, MB::kLeft, 9, 4)}},
+        DecoderCase{"SgrRightPress", "\x1b[<2;1;1M", {Mouse(MK::kPress, MB::kRight, 0, 0)}},
+        DecoderCase{"SgrDrag", "\x1b[<32;11;5M", {Mouse(MK::kMotion, MB::kLeft, 10, 4)}},
+        DecoderCase{"SgrMoveNoButton", "\x1b[<35;3;4M", {Mouse(MK::kMotion, MB::kNone, 2, 3)}},
+        DecoderCase{"SgrPressWithCtrl", "\x1b[<16;2;2M", {Mouse(MK::kPress, MB::kLeft, 1, 1)}},
+        DecoderCase{"SgrWheel", "\x1b[<64;5;6M\x1b[<65;5;6M", {Wheel(-1, 4, 5), Wheel(1, 4, 5)}},
+        DecoderCase{"SgrHorizontalWheelDropped", "\x1b[<66;5;6M", {}},
+        DecoderCase{
+            "SgrLargeCoordinates", "\x1b[<0;300;120M", {Mouse(MK::kPress, MB::kLeft, 299, 119)}},
+        DecoderCase{"X10Press", "\x1b[M !!", {Mouse(MK::kPress, MB::kLeft, 0, 0)}},
+        DecoderCase{"X10Release", "\x1b[M#*%", {Mouse(MK::kRelease, MB::kNone, 9, 4)}},
+        // Focus, paste, replies to the host's queries, and what is dropped.
+        DecoderCase{"Focus", "\x1b[I\x1b[O", {FocusEvent{true}, FocusEvent{false}}},
+        DecoderCase{"PasteKeepsEscapesAsText",
+                    "\x1b[200~a\x1b[Ab\r\x1b[201~x",
+                    {PasteEvent{"a\x1b[Ab\r"}, Char('x')}},
+        DecoderCase{"DeviceAttributes",
+                    "\x1b[?62;22;52c",
+                    {ReplyEvent{ReplyEvent::Kind::kDeviceAttributes}}},
+        DecoderCase{
+            "KeyboardFlags", "\x1b[?15u", {ReplyEvent{ReplyEvent::Kind::kKeyboardFlags, 15}}},
+        DecoderCase{
+            "CursorPosition", "\x1b[12;40R", {ReplyEvent{ReplyEvent::Kind::kCursorPosition}}},
+        DecoderCase{
+            "SecondaryAttributes", "\x1b[>1;4000;0c", {ReplyEvent{ReplyEvent::Kind::kOther}}},
+        DecoderCase{"OscReplyWithBel",
+                    "\x1b]11;rgb:0000/0000/0000\a"
+                    "a",
+                    {Char('a')}},
+        DecoderCase{"OscReplyWithSt", "\x1b]10;rgb:ffff/ffff/ffff\x1b\\a", {Char('a')}},
+        DecoderCase{"DcsReply", "\x1bP>|xterm(390)\x1b\\", {}},
+        DecoderCase{"ApcReply", "\x1b_Gi=1;OK\x1b\\", {}},
+        DecoderCase{"UnknownCsiDropped",
+                    "\x1b[99;99y"
+                    "a",
+                    {Char('a')}},
+        DecoderCase{"UnknownTildeDropped", "\x1b[99~", {}},
+        DecoderCase{"CsiBrokenByControlByte", "\x1b[1;5\rq", {K(Key::kEnter), Char('q')}},
+        DecoderCase{"CsiBrokenByEscape", "\x1b[12\x1b[B", {K(Key::kDown)}},
+        DecoderCase{"OverlongCsiDropped", "\x1b[" + std::string(80, '1') + "A", {}}),
+    [](const testing::TestParamInfo<DecoderCase>& info) { return std::string(info.param.name); });
+
+struct PendingCase {
+  const char* name;
+  std::string bytes;
+  Events at_timeout;  // what the bytes mean once no more come
+};
+
+void PrintTo(const PendingCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class UnfinishedInput : public testing::TestWithParam<PendingCase> {};
+
+// Bytes that may begin a longer sequence wait for more; at the timeout they are taken as keys
+// where they can be, and dropped whole where they were cut off.
+TEST_P(UnfinishedInput, WaitsThenResolvesAtTheTimeout) {
+  const PendingCase& c = GetParam();
+  const auto waiting = DecodeInput("a" + c.bytes, false);
+  EXPECT_EQ(waiting.consumed, 1u);
+  EXPECT_EQ(waiting.events, Events{Char('a')});
+  const auto resolved = DecodeInput(c.bytes, true);
+  EXPECT_EQ(resolved.consumed, c.bytes.size());
+  EXPECT_EQ(resolved.events, c.at_timeout);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Timeouts, UnfinishedInput,
+    testing::Values(
+        PendingCase{"LoneEsc", "\x1b", {K(Key::kEscape)}},
+        PendingCase{"AltOpenBracket", "\x1b[", {Char('[', mod::kAlt)}},
+        PendingCase{"AltShiftO", "\x1bO", {Char('O', mod::kAlt)}},
+        PendingCase{"AltShiftP", "\x1bP", {Char('P', mod::kAlt)}},
+        PendingCase{"AltEsc", "\x1b\x1b", {K(Key::kEscape, mod::kAlt)}},
+        PendingCase{"CutOffCsi", "\x1b[1;5", {}}, PendingCase{"CutOffMouse", "\x1b[<0;10", {}},
+        PendingCase{"CutOffX10Mouse", "\x1b[M !", {}}, PendingCase{"CutOffUtf8", "\xe2\x82", {}},
+        PendingCase{"CutOffOsc", "\x1b]11;rgb:00", {}}, PendingCase{"CutOffLinuxKey", "\x1b[[", {}},
+        PendingCase{"UnendedPaste", "\x1b[200~ab", {PasteEvent{"ab"}}}),
+    [](const testing::TestParamInfo<PendingCase>& info) { return std::string(info.param.name); });
+
+TEST(InputDecoder, ResumesASequenceSplitAcrossReads) {
+  const std::string bytes = "\x1b[1;5Cz";
+  std::string buffer;
+  Events events;
+  for (char byte : bytes) {
+    buffer += byte;
+    auto decoded = DecodeInput(buffer, false);
+    buffer.erase(0, decoded.consumed);
+    events.insert(events.end(), decoded.events.begin(), decoded.events.end());
+  }
+  EXPECT_TRUE(buffer.empty());
+  EXPECT_EQ(events, (Events{K(Key::kRight, mod::kCtrl), Char('z')}));
+}
+
+}  // namespace
