@@ -1,0 +1,3 @@
+#include "screen/glyphs_loaded.h"
+
+bool GlyphsLoaded = false;

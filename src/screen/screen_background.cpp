@@ -1,0 +1,59 @@
+#include "screen/screen_background.h"
+
+#include <algorithm>
+
+#include "screen/glyphs_loaded.h"
+#include "screen/saved_screen.h"
+
+namespace {
+
+// What a character of the saved screen is drawn as while the redefined set is loaded: every
+// code the loader may rewrite (control codes, B4h-D7h) becomes one whose shape it keeps. Double
+// and single straight lines become single lines; corners, tees and control codes a small dot.
+uint8_t NeutralCharacter(uint8_t code) {
+  constexpr uint8_t kDot = 0x07;
+  if (code < 0x20) return kDot;
+  if (code == 0xBA) return 0xB3;
+  if (code == 0xC4 || code == 0xCD) return 0xC4;
+  if (code >= 0xB4 && code <= 0xD7) return kDot;
+  return code;
+}
+
+bool HasSavedScreen() {
+  return SavedScreen != nullptr && SavedScreenSize != 0;
+}
+
+}  // namespace
+
+TScreenBackground::TScreenBackground(const TRect& bounds) : TBackground(bounds, ' ') {}
+
+void TScreenBackground::Draw() {
+  TDrawBuffer buffer;
+  const int width = std::min(Size.x, TDrawBuffer::kCells);
+  if (!HasSavedScreen()) {
+    buffer.MoveChar(0, ' ', static_cast<uint8_t>(GetColor(1)), width);
+    WriteLine(0, 0, width, Size.y, buffer);
+    return;
+  }
+  for (int y = 0; y < Size.y; ++y) {
+    DrawSavedRow(y, buffer);
+    WriteLine(0, y, width, 1, buffer);
+  }
+}
+
+// A cell outside the saved rectangle (the screen has grown since start-up) is drawn as a blank
+// in colour 1, so nothing outside the copy is read.
+void TScreenBackground::DrawSavedRow(int y, TDrawBuffer& buffer) const {
+  const auto blank = static_cast<uint16_t>(' ' | (GetColor(1) << 8));
+  const int width = std::min(Size.x, TDrawBuffer::kCells);
+  for (int x = 0; x < width; ++x) {
+    const long offset = (static_cast<long>(SavedColumns) * y + x) * 2;
+    if (x >= SavedColumns || offset + 1 >= SavedScreenSize) {
+      buffer[x] = blank;
+      continue;
+    }
+    uint8_t character = SavedScreen[offset];
+    if (GlyphsLoaded) character = NeutralCharacter(character);
+    buffer[x] = static_cast<uint16_t>(character | (SavedScreen[offset + 1] << 8));
+  }
+}

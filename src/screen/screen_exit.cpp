@@ -1,0 +1,27 @@
+#include "screen/screen_exit.h"
+
+#include "platform/program_globals.h"
+#include "platform/video.h"
+#include "screen/glyph_set_choice.h"
+#include "screen/glyphs_loaded.h"
+#include "screen/keyboard_hook.h"
+#include "screen/saved_screen.h"
+
+pc::ExitProcedure SavedExitProc = nullptr;
+
+void InitScreenUnit() {
+  SavedExitProc = pc::ExitProc;
+  pc::ExitProc = ScreenExitProc;
+  StartupMode = CurrentVideoMode();
+}
+
+void ScreenExitProc() {
+  if (KeyboardHookInstalled) RemoveKeyboardHook();
+  if (!pc::ErrorAddr.IsNil()) {
+    ClearScreen();
+    DoneVideo();
+    if (GlyphsLoaded) LoadGlyphsForMode(StartupMode, false);
+    SetBlinking(true);
+  }
+  pc::ExitProc = SavedExitProc;
+}
