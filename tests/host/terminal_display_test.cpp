@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "host/terminal/colour.h"
+#include "host/terminal/cp437.h"
+#include "host/terminal/frame.h"
+#include "host/terminal/screen_painter.h"
+
+namespace {
+
+using host::ColourDepth;
+using host::ColourSettings;
+using host::Frame;
+using host::Pen;
+using host::TerminalCell;
+
+Frame BlankFrame(int columns, int rows) {
+  Frame frame;
+  frame.columns = columns;
+  frame.rows = rows;
+  frame.cells.assign(static_cast<size_t>(columns * rows), TerminalCell(" ", Pen{0x07}));
+  frame.colours = {ColourDepth::kAnsi16, false, false};
+  return frame;
+}
+
+void Put(Frame& frame, int column, int row, uint8_t code, uint8_t attribute = 0x07) {
+  frame.cells[static_cast<size_t>(row * frame.columns + column)] =
+      TerminalCell(host::Cp437ToUtf8(code), Pen{attribute});
+}
+
+// What the terminal would take as text: the output with the painter's own CSI sequences
+// removed.
+std::u32string TextOf(const std::string& output) {
+  std::string text;
+  for (size_t i = 0; i < output.size(); ++i) {
+    if (output[i] == '\x1b' && i + 1 < output.size() && output[i + 1] == '[') {
+      i += 2;
+      while (i < output.size() && !(output[i] >= 0x40 && output[i] <= 0x7E)) ++i;
+      continue;
+    }
+    text += output[i];
+  }
+  std::u32string decoded;
+  std::string_view rest = text;
+  while (!rest.empty()) {
+    char32_t c = 0;
+    const int length = host::DecodeUtf8(rest, c);
+    if (length <= 0) return U"<invalid UTF-8>";
+    decoded += c;
+    rest.remove_prefix(static_cast<size_t>(length));
+  }
+  return decoded;
+}
+
+TEST(ScreenPainter, NoByteOfTheScreenReachesTheTerminalAsAControl) {
+  Frame frame = BlankFrame(16, 16);
+  for (int code = 0; code < 256; ++code)
+    Put(frame, code % 16, code / 16, static_cast<uint8_t>(code));
+  host::ScreenPainter painter;
+  const std::u32string text = TextOf(painter.Paint(frame));
+  ASSERT_EQ(text.size(), 256u);
+  for (char32_t c : text) {
+    EXPECT_FALSE(c < 0x20 || (c >= 0x7F && c <= 0x9F)) << "control U+" << std::hex << +c;
+  }
+  // Only the painter's own sequences start with ESC; the raw bytes 0x1B, 0x9B and 0x7F never
+  // appear alone.
+  EXPECT_EQ(text[0x1B], U'←');
+  EXPECT_EQ(text[0x7F], U'⌂');
+  EXPECT_EQ(text[0x9B], U'¢');
+  EXPECT_EQ(text[0x00], U' ');
+  EXPECT_EQ(text[0xFF], U' ');
+}
+
+TEST(ScreenPainter, FirstFrameClearsAndWritesEverything) {
+  Frame frame = BlankFrame(3, 2);
+  Put(frame, 0, 0, 'A', 0x1F);
+  Put(frame, 1, 0, 0x01, 0x1F);
+  host::ScreenPainter painter;
+  EXPECT_EQ(painter.Paint(frame),
+            "\x1b[?2026h\x1b[0m\x1b[2J\x1b[1H\x1b[0;97;44mA☺\x1b[0;37;40m \x1b[2H   "
+            "\x1b[?25l\x1b[?2026l");
+}
+
+TEST(ScreenPainter, WritesOnlyWhatChanged) {
+  Frame frame = BlankFrame(40, 3);
+  host::ScreenPainter painter;
+  painter.Paint(frame);
+  EXPECT_EQ(painter.Paint(frame), "") << "nothing changed, nothing written";
+
+  Put(frame, 10, 1, 'x');
+  Put(frame, 12, 1, 'y');  // a short gap is written over rather than skipped
+  Put(frame, 30, 1, 'z');
+  EXPECT_EQ(painter.Paint(frame), "\x1b[?2026h\x1b[2;11Hx y\x1b[2;31Hz\x1b[?2026l");
+
+  Put(frame, 0, 2, 'w', 0x4E);
+  EXPECT_EQ(painter.Paint(frame), "\x1b[?2026h\x1b[3H\x1b[0;93;41mw\x1b[?2026l");
+}
+
+TEST(ScreenPainter, ShowsTheCursorWhereAndAsTheMachineHasIt) {
+  Frame frame = BlankFrame(10, 5);
+  host::ScreenPainter painter;
+  painter.Paint(frame);
+  frame.cursor = {3, 4, true, true};
+  EXPECT_EQ(painter.Paint(frame), "\x1b[?2026h\x1b[4;5H\x1b[3 q\x1b[?25h\x1b[?2026l");
+  frame.cursor.underline = false;
+  EXPECT_EQ(painter.Paint(frame), "\x1b[?2026h\x1b[1 q\x1b[?2026l");
+  Put(frame, 0, 0, 'q');
+  EXPECT_EQ(painter.Paint(frame), "\x1b[?2026h\x1b[1Hq\x1b[4;5H\x1b[?2026l")
+      << "after writing cells the cursor goes back";
+  frame.cursor.visible = false;
+  EXPECT_EQ(painter.Paint(frame), "\x1b[?2026h\x1b[?25l\x1b[?2026l");
+}
+
+TEST(ScreenPainter, ForgetOrANewSizeRepaintsAll) {
+  Frame frame = BlankFrame(4, 1);
+  host::ScreenPainter painter;
+  painter.Paint(frame);
+  painter.Forget();
+  EXPECT_NE(painter.Paint(frame).find("\x1b[2J"), std::string::npos);
+  const std::string resized = painter.Paint(BlankFrame(5, 1));
+  EXPECT_NE(resized.find("\x1b[2J"), std::string::npos);
+  EXPECT_EQ(TextOf(resized), U"     ");
+}
+
+struct SgrCase {
+  const char* name;
+  Pen pen;
+  ColourSettings settings;
+  std::string sgr;
+};
+
+void PrintTo(const SgrCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class Colours : public testing::TestWithParam<SgrCase> {};
+
+TEST_P(Colours, AttributeBecomesTheTerminalsPen) {
+  EXPECT_EQ(host::SgrFor(GetParam().pen, GetParam().settings), GetParam().sgr);
+}
+
+constexpr ColourSettings kAnsi{ColourDepth::kAnsi16, false, false};
+constexpr ColourSettings kAnsiBlinking{ColourDepth::kAnsi16, false, true};
+constexpr ColourSettings kTrue{ColourDepth::kTrueColour, false, false};
+constexpr ColourSettings kMono{ColourDepth::kNone, true, false};
+constexpr ColourSettings kNoColour{ColourDepth::kNone, false, false};
+
+INSTANTIATE_TEST_SUITE_P(
+    Attributes, Colours,
+    testing::Values(
+        SgrCase{"WhiteOnBlue", {0x1F}, kAnsi, "\x1b[0;97;44m"},
+        SgrCase{"BrownIsAnsiYellow", {0x06}, kAnsi, "\x1b[0;33;40m"},
+        SgrCase{"BrightBackgroundWithBlinkOff", {0x87}, kAnsi, "\x1b[0;37;100m"},
+        SgrCase{"BlinkingWithBlinkOn", {0x87}, kAnsiBlinking, "\x1b[0;5;37;40m"},
+        SgrCase{"ReversedRendering", {0x1F, true}, kAnsi, "\x1b[0;34;107m"},
+        SgrCase{"TrueColourBrown", {0x06}, kTrue, "\x1b[0;38;2;170;85;0;48;2;0;0;0m"},
+        SgrCase{"TrueColourBrightBackground", {0xF0}, kTrue, "\x1b[0;38;2;0;0;0;48;2;255;255;255m"},
+        SgrCase{"MonoNormal", {0x07}, kMono, "\x1b[0m"},
+        SgrCase{"MonoBright", {0x0F}, kMono, "\x1b[0;1m"},
+        SgrCase{"MonoUnderline", {0x01}, kMono, "\x1b[0;4m"},
+        SgrCase{"MonoReverse", {0x70}, kMono, "\x1b[0;7m"},
+        SgrCase{"MonoInvisible", {0x00}, kMono, "\x1b[0;8m"},
+        SgrCase{"MonoReversedRendering", {0x70, true}, kMono, "\x1b[0m"},
+        SgrCase{"NoColourLightOnDark", {0x1F}, kNoColour, "\x1b[0;1m"},
+        SgrCase{"NoColourDarkOnLight", {0x70}, kNoColour, "\x1b[0;7m"}),
+    [](const testing::TestParamInfo<SgrCase>& info) { return std::string(info.param.name); });
+
+TEST(Cp437, ReadsBackEveryCodeItShows) {
+  for (int code = 1; code < 0xFF; ++code) {
+    const auto back = host::Cp437FromCodePoint(host::Cp437ToCodePoint(static_cast<uint8_t>(code)));
+    ASSERT_TRUE(back.has_value()) << code;
+    EXPECT_EQ(*back, code);
+  }
+  EXPECT_EQ(host::Cp437FromCodePoint(U' '), 0x20);
+  EXPECT_EQ(host::Cp437FromCodePoint(U'\u00A0'), 0xFF);
+  EXPECT_EQ(host::Cp437FromCodePoint(U'€'), std::nullopt);
+}
+
+}  // namespace
