@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pc {
+
+// A text file of the run-time, opened for reading and read line by line through DOS (INT 21h
+// 3Dh, 3Fh, 3Eh) into a buffer in conventional memory that DOS hands out (48h, 49h).
+//
+// A line ends at CR, at CR LF (one line end) or at LF alone, since host text files end their
+// lines with LF. Ctrl-Z (1Ah) ends the text: it and everything behind it are never read. A last
+// line without a line end is read up to the end of the file; a file ending with a line end
+// gives no empty line behind it. Bytes are taken as they are.
+//
+// Every DOS error ends the process as run-time error <DOS error code>, as the run-time's I/O
+// checking does: 2 when the file does not exist, 3 when its directory does not, 5 when access
+// is denied (a directory, say). Using a file that is not open is run-time error 103.
+class TextFile {
+ public:
+  // Bytes asked of DOS per read.
+  static constexpr uint16_t kBufferSize = 8192;
+  static constexpr int kFileNotOpen = 103;
+
+  TextFile() = default;
+  ~TextFile();  // closes the file if it is still open, without ending the process on an error
+  TextFile(const TextFile&) = delete;
+  TextFile& operator=(const TextFile&) = delete;
+
+  // Opens `path` (a host path, as DOS takes it) for reading; closes the open file first.
+  void Open(std::string_view path);
+  bool IsOpen() const { return handle_ != 0; }
+
+  // Whether the text has ended: the end of the file, or the next character is a Ctrl-Z.
+  bool Eof();
+
+  // Reads the next line: keeps its first `max_chars` characters, skips the rest of the line
+  // and consumes the line end. At the end of the text it gives an empty line.
+  std::string ReadLine(size_t max_chars);
+
+  void Close();
+
+ private:
+  // Reads the next buffer's worth from DOS; false at the end of the file.
+  bool Fill();
+  // Whether a character is left before the end of the file, reading on when the buffer is
+  // used up.
+  bool HasCharacter();
+  void ReleaseBuffer();
+  void CheckOpen() const;
+
+  uint16_t handle_ = 0;         // the DOS handle; 0 (never a file's) while closed
+  uint16_t segment_ = 0;        // the DOS memory block that holds the buffer
+  std::vector<uint8_t> bytes_;  // the buffer's bytes as DOS last read them
+  size_t position_ = 0;         // the next character in bytes_
+  bool file_ended_ = false;
+};
+
+}  // namespace pc
