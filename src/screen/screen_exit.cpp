@@ -10,8 +10,12 @@
 pc::ExitProcedure SavedExitProc = nullptr;
 
 void InitScreenUnit() {
-  SavedExitProc = pc::ExitProc;
-  pc::ExitProc = ScreenExitProc;
+  // Chaining a second time would make the procedure hand on to itself, and the chain would
+  // never end.
+  if (pc::ExitProc != ScreenExitProc) {
+    SavedExitProc = pc::ExitProc;
+    pc::ExitProc = ScreenExitProc;
+  }
   StartupMode = CurrentVideoMode();
 }
 
