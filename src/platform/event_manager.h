@@ -29,5 +29,8 @@ uint16_t GetShiftState();
 // True while a mouse button is held: waiting then has to watch the clock for auto-repeat.
 bool MouseButtonHeld();
 
+// Sets the mouse driver's range to the screen (after a change of its size).
+void UpdateMouseRange();
+
 void ShowMouse();
 void HideMouse();

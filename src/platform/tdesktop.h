@@ -17,7 +17,7 @@ class TDesktop : public TGroup {
 
   TBackground* Background = nullptr;
 
-  static char DefaultBkgrnd;  // the pattern of the standard background (0xB1)
+  static char DefaultBkgrnd;  // the pattern of the standard background (0xB0, a light shade)
 
  private:
   void InsertBackground();

@@ -10,9 +10,10 @@ inline constexpr int dpBlueDialog = 0;
 inline constexpr int dpCyanDialog = 1;
 inline constexpr int dpGrayDialog = 2;
 
-extern const uint8_t CGrayDialog[];
-extern const uint8_t CBlueDialog[];
-extern const uint8_t CCyanDialog[];
+// Colour palettes of the three dialog kinds, into the application palette (32 entries each).
+extern const uint8_t* const CGrayDialog;
+extern const uint8_t* const CBlueDialog;
+extern const uint8_t* const CCyanDialog;
 
 // A window for controls: movable and closable but not resizable, gray by default. Esc gives
 // cmCancel and Enter the default button; cmOK, cmCancel, cmYes and cmNo end it when modal.

@@ -182,9 +182,11 @@ struct TMouseEvent {
 };
 
 struct TEvent {
+  TEvent() : Message{0, nullptr} {}
+
   uint16_t What = evNothing;
   union {
-    TMessageEvent Message{0, nullptr};
+    TMessageEvent Message;
     TKeyDownEvent KeyDown;
     TMouseEvent Mouse;
   };

@@ -22,7 +22,6 @@ class TFrame : public TView {
   TWindow* Window() const;  // the owner as a window (nullptr when it is not one)
 
  private:
-  void DrawLine(int row, TDrawBuffer& line, uint8_t color, int style);
   void DragOwner(TEvent& event, uint8_t mode);
-  void TrackIcon(TEvent& event, int column);
+  void PostToOwner(TEvent& event, uint16_t command);
 };

@@ -128,6 +128,7 @@ class TView {
   uint16_t Options = 0;
   uint16_t EventMask = evMouseDown | evKeyDown | evCommand;
 
+  static TView* TheTopView;  // the view ExecView runs now; nullptr outside modal runs
   static TCommandSet CurCommandSet;
   static bool CommandSetChanged;
   static uint8_t ErrorAttr;  // what an unmapped colour index draws as
@@ -147,6 +148,7 @@ class TView {
   void DragByKeyboard(TEvent& event, uint8_t mode, const TRect& limits, TPoint minSize,
                       TPoint maxSize);
   void ResetCursor();
+  bool CursorShowsAt(TPoint& where) const;
 };
 
 // Sends `receiver` an event of class `what` with `command` and `infoPtr`; returns the InfoPtr
