@@ -1,0 +1,101 @@
+#include "host/terminal/startup_screen.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <charconv>
+
+#include "host/terminal/command_output.h"
+#include "machine/machine.h"
+
+namespace host {
+
+namespace {
+
+constexpr uint16_t kColourTextSegment = 0xB800;
+constexpr uint16_t kMonochromeTextSegment = 0xB000;
+
+std::optional<std::string> ReadDevice(const std::string& path) {
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  std::string contents;
+  char buffer[8192];
+  ssize_t got = 0;
+  while ((got = read(fd, buffer, sizeof buffer)) > 0)
+    contents.append(buffer, static_cast<size_t>(got));
+  close(fd);
+  return contents;
+}
+
+// "x y" as tmux prints #{cursor_x} #{cursor_y}.
+void ReadTmuxCursor(const std::string& pane, StartupScreen& screen) {
+  const auto text =
+      CommandOutput({"tmux", "display-message", "-p", "-t", pane, "#{cursor_x} #{cursor_y}"});
+  if (!text) return;
+  int x = 0, y = 0;
+  const char* end = text->data() + text->size();
+  auto parsed = std::from_chars(text->data(), end, x);
+  if (parsed.ec != std::errc() || parsed.ptr == end) return;
+  if (std::from_chars(parsed.ptr + 1, end, y).ec != std::errc()) return;
+  screen.cursor_column = std::clamp(x, 0, screen.columns - 1);
+  screen.cursor_row = std::clamp(y, 0, screen.rows - 1);
+}
+
+std::optional<StartupScreen> CaptureTmuxPane(const std::string& pane, int columns, int rows,
+                                             bool monochrome) {
+  const auto captured = CommandOutput({"tmux", "capture-pane", "-p", "-e", "-t", pane});
+  if (!captured) return std::nullopt;
+  StartupScreen screen = ParsePaneCapture(*captured, columns, rows, monochrome);
+  ReadTmuxCursor(pane, screen);
+  return screen;
+}
+
+std::optional<StartupScreen> ReadConsole(const std::string& vcsa_path, int columns, int rows,
+                                         bool monochrome) {
+  const auto vcsa = ReadDevice(vcsa_path);
+  if (!vcsa) return std::nullopt;
+  std::string vcsu_path = vcsa_path;
+  vcsu_path.replace(vcsu_path.find("vcsa"), 4, "vcsu");
+  const auto vcsu = ReadDevice(vcsu_path).value_or("");
+  return ParseConsoleSnapshot(*vcsa, vcsu, columns, rows, monochrome);
+}
+
+}  // namespace
+
+StartupScreen::StartupScreen(int columns, int rows)
+    : columns(columns), rows(rows), cells(static_cast<size_t>(columns * rows)) {}
+
+std::optional<StartupScreen> CaptureStartupScreen(const TerminalTraits& traits, int columns,
+                                                  int rows) {
+  if (!traits.tmux_pane.empty()) {
+    return CaptureTmuxPane(traits.tmux_pane, columns, rows, traits.monochrome());
+  }
+  if (!traits.console_device.empty()) {
+    return ReadConsole(traits.console_device, columns, rows, traits.monochrome());
+  }
+  return std::nullopt;
+}
+
+void LoadStartupScreen(pc::Machine& machine, const StartupScreen& screen) {
+  const auto& geometry = machine.vga().geometry();
+  const uint16_t segment = geometry.monochrome ? kMonochromeTextSegment : kColourTextSegment;
+  const int columns = std::min(geometry.columns, screen.columns);
+  const int rows = std::min(geometry.rows, screen.rows);
+  for (int row = 0; row < rows; ++row) {
+    for (int column = 0; column < columns; ++column) {
+      const StartupScreen::Cell& cell = screen.At(column, row);
+      const auto offset = static_cast<uint16_t>((row * geometry.columns + column) * 2);
+      machine.memory().Write8(pc::FarPointer{segment, offset}, cell.character);
+      machine.memory().Write8(pc::FarPointer{segment, static_cast<uint16_t>(offset + 1)},
+                              cell.attribute);
+    }
+  }
+  pc::Registers regs;
+  regs.set_ah(0x02);  // set cursor position, page 0
+  regs.set_dh(static_cast<uint8_t>(std::clamp(screen.cursor_row, 0, geometry.rows - 1)));
+  regs.set_dl(static_cast<uint8_t>(std::clamp(screen.cursor_column, 0, geometry.columns - 1)));
+  machine.interrupts().Raise(0x10, regs);
+}
+
+}  // namespace host

@@ -1,0 +1,69 @@
+#include "host/terminal/terminal_traits.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string_view>
+
+namespace host {
+
+namespace {
+
+std::string Lowered(std::string_view text) {
+  std::string lowered(text);
+  std::transform(lowered.begin(), lowered.end(), lowered.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return lowered;
+}
+
+std::string Get(const EnvironmentLookup& environment, const char* name) {
+  const char* value = environment(name);
+  return value != nullptr ? value : "";
+}
+
+// The character encoding in force: LC_ALL over LC_CTYPE over LANG, as the C library decides.
+bool LocaleIsUtf8(const EnvironmentLookup& environment) {
+  for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+    const std::string value = Lowered(Get(environment, name));
+    if (value.empty()) continue;
+    return value.find("utf-8") != std::string::npos || value.find("utf8") != std::string::npos;
+  }
+  return false;
+}
+
+// Terminal types that show no colour at all.
+bool TermHasNoColour(const std::string& term) {
+  return term.empty() || term == "dumb" || term.find("-mono") != std::string::npos ||
+         term.starts_with("vt1") || term.starts_with("vt2");
+}
+
+ColourDepth DepthFrom(const EnvironmentLookup& environment) {
+  if (!Get(environment, "NO_COLOR").empty()) return ColourDepth::kNone;
+  if (TermHasNoColour(Get(environment, "TERM"))) return ColourDepth::kNone;
+  const std::string colour_term = Lowered(Get(environment, "COLORTERM"));
+  if (colour_term == "truecolor" || colour_term == "24bit") return ColourDepth::kTrueColour;
+  return ColourDepth::kAnsi16;
+}
+
+// /dev/ttyN is virtual console N, whose screen /dev/vcsaN holds.
+std::string ConsoleDeviceFor(const std::string& terminal_name) {
+  constexpr std::string_view kPrefix = "/dev/tty";
+  if (!terminal_name.starts_with(kPrefix)) return "";
+  const std::string number = terminal_name.substr(kPrefix.size());
+  if (number.empty() || !std::all_of(number.begin(), number.end(), ::isdigit)) return "";
+  return "/dev/vcsa" + number;
+}
+
+}  // namespace
+
+TerminalTraits TraitsFromEnvironment(const EnvironmentLookup& environment,
+                                     const std::string& terminal_name) {
+  TerminalTraits traits;
+  traits.colour_depth = DepthFrom(environment);
+  const std::string term = Get(environment, "TERM");
+  traits.shows_redefined_glyphs = LocaleIsUtf8(environment) && term != "linux";
+  if (!Get(environment, "TMUX").empty()) traits.tmux_pane = Get(environment, "TMUX_PANE");
+  traits.console_device = ConsoleDeviceFor(terminal_name);
+  return traits;
+}
+
+}  // namespace host

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "host/terminal/colour.h"
+
+namespace host {
+
+// What the host learns about its terminal from the environment before it writes anything.
+struct TerminalTraits {
+  ColourDepth colour_depth = ColourDepth::kAnsi16;
+  // A UTF-8 terminal emulator draws the Unicode renderings of redefined glyph shapes; the
+  // Linux console (its font has no such characters) and a terminal in another encoding do not.
+  bool shows_redefined_glyphs = false;
+  std::string tmux_pane;       // the program's own tmux pane (TMUX_PANE); empty outside tmux
+  std::string console_device;  // the Linux virtual console's /dev/vcsaN; empty elsewhere
+
+  bool monochrome() const { return colour_depth == ColourDepth::kNone; }
+};
+
+using EnvironmentLookup = std::function<const char*(const char* name)>;
+
+// `terminal_name` is the device of the controlling terminal (ttyname), or empty.
+TerminalTraits TraitsFromEnvironment(const EnvironmentLookup& environment,
+                                     const std::string& terminal_name);
+
+}  // namespace host
