@@ -15,23 +15,30 @@ class Interrupts;
 // previous one has returned.
 class KeyboardController : public IoPortDevice {
  public:
+  static constexpr uint16_t kDataPort = 0x60;
+  static constexpr uint16_t kStatusPort = 0x64;
+  static constexpr uint8_t kOutputFull = 0x01;  // status bit 0: a byte waits at port 60h
+
   explicit KeyboardController(Interrupts& interrupts);
 
   // The host's keyboard: make and break codes (with E0 prefixes) in the order the keys moved.
   void PushScanCodes(std::span<const uint8_t> codes);
   bool HasPendingInput() const { return !queue_.empty() || irq_outstanding_; }
 
-  uint8_t In(uint16_t port) override;   // 60h data, 64h status
+  uint8_t In(uint16_t port) override;  // 60h data, 64h status
   void Out(uint16_t port, uint8_t value) override;
 
  private:
   void OfferNext();
+  void Command(uint8_t command);
+  static void Warn(const char* message);
 
   Interrupts& interrupts_;
   std::deque<uint8_t> queue_;
   uint8_t data_ = 0;
   bool output_full_ = false;
   bool irq_outstanding_ = false;
+  bool keyboard_enabled_ = true;
 };
 
 }  // namespace pc

@@ -15,18 +15,22 @@ class Memory;
 class Timer {
  public:
   static constexpr double kTicksPerSecond = 1193182.0 / 65536.0;
+  static constexpr uint32_t kTickCountAddress = 0x46C;  // 0040:006C, a double word
 
   Timer(Memory& memory, HostLink& host);
 
-  uint32_t Ticks() const;                    // ticks since power-on at the current machine time
+  uint32_t Ticks() const;                              // ticks since power-on at the current time
   HostLink::Duration TimeOfTick(uint32_t tick) const;  // when that tick comes
 
  private:
-  void BeforeTickRead();
+  void BeforeTickRead(uint32_t linear);
+  void WaitForTickAfter(uint32_t count);
+  void WriteCount(uint32_t count);
 
   Memory& memory_;
   HostLink& host_;
   uint32_t last_seen_ = 0xFFFFFFFF;
+  bool waiting_ = false;  // a read during the wait (from the host's input) must not wait again
 };
 
 }  // namespace pc
