@@ -235,25 +235,39 @@ TEST_F(DosTest, StandardOutputTakesTheBytesOfHandleOne) {
   EXPECT_EQ(answer.ax, 11);
 }
 
-TEST_F(DosTest, SetAndGetVectorReachTheVectorTable) {
-  int calls = 0;
-  const pc::FarPointer handler =
-      pc::RegisterInterruptHandler("test", [&](pc::Registers&) { ++calls; });
-  pc::Registers regs;
-  regs.set_al(0x60);
-  regs.dx = handler.offset;
-  regs.ds = handler.segment;
-  regs.set_ah(0x25);
-  pc::Intr(0x21, regs);
-
+// Installs `handler` as INT `number` with 25h and gives back the vector it replaced, read with
+// 35h: how a program hooks an interrupt.
+pc::FarPointer Hook(uint8_t number, pc::FarPointer handler) {
   pc::Registers get;
-  get.ax = 0x3560;
+  get.set_ah(0x35);
+  get.set_al(number);
   pc::Intr(0x21, get);
-  EXPECT_EQ((pc::FarPointer{get.es, get.bx}), handler);
+  pc::Registers set;
+  set.set_ah(0x25);
+  set.set_al(number);
+  set.ds = handler.segment;
+  set.dx = handler.offset;
+  pc::Intr(0x21, set);
+  return {get.es, get.bx};
+}
 
-  pc::Registers call;
-  pc::Intr(0x60, call);
-  EXPECT_EQ(calls, 1);
+TEST_F(DosTest, HandlersHookedWithSetAndGetVectorChain) {
+  std::string calls;
+  const pc::FarPointer first =
+      pc::RegisterInterruptHandler("first", [&](pc::Registers&) { calls += "first "; });
+  pc::FarPointer before_second;
+  const pc::FarPointer second = pc::RegisterInterruptHandler("second", [&](pc::Registers& r) {
+    calls += "second ";
+    pc::CallInterruptHandler(before_second, r);
+  });
+  Hook(0x60, first);
+  before_second = Hook(0x60, second);
+  EXPECT_EQ(before_second, first);
+  EXPECT_EQ(host_.machine().interrupts().Vector(0x60), second);
+
+  pc::Registers regs;
+  pc::Intr(0x60, regs);
+  EXPECT_EQ(calls, "second first ");
 }
 
 TEST_F(DosTest, UnknownFunctionsFailAsInvalidAndAreNoted) {
