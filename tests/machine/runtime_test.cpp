@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -218,6 +219,8 @@ TEST_F(RunTimeDeathTest, AFatalSignalDuringTheEndTakesTheDefaultActionAtOnce) {
   EXPECT_EXIT(
       {
         ReportToStderr();
+        const rlimit no_core_file{0, 0};
+        setrlimit(RLIMIT_CORE, &no_core_file);
         pc::InstallProcessEndHandlers();
         ProcA::Install();
         ProcB::Install([] { raise(SIGSEGV); });
