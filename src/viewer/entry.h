@@ -1,0 +1,17 @@
+#pragma once
+
+class TGlyphApplication;
+
+// The one application object while it exists (constructed in static storage, never freed);
+// nullptr before and after.
+extern TGlyphApplication* ViewerApp;
+
+// Whether the program runs under Windows in enhanced mode (multiplex INT 2Fh AX=1600h: AL other
+// than 00h and 80h), whose display would not show redefined character shapes.
+bool InWindowsEnhancedMode();
+
+// The program's entry: answers a usage switch in the first argument with the usage text on
+// standard output and nothing else; otherwise builds the application over the saved DOS screen,
+// runs it, and takes it down again with the screen restored. Returns the exit code, with which
+// the caller ends the process through the run-time's exit chain.
+int ViewerMain(int argc, char** argv);
