@@ -102,17 +102,6 @@ uint16_t NormalizeGreyKey(uint16_t code) {
   return code;
 }
 
-// Key codes the framework gives to shifted keys the BIOS reports like unshifted ones.
-uint16_t TranslateShiftedKey(uint16_t code, uint16_t shift) {
-  const uint8_t scan = static_cast<uint8_t>(code >> 8);
-  if ((shift & kbAltShift) != 0 && scan == 0x39) return kbAltSpace;
-  if ((shift & kbCtrlShift) != 0 && (code == 0x9200 || scan == 0x52)) return kbCtrlIns;
-  if ((shift & kbCtrlShift) != 0 && (code == 0x9300 || scan == 0x53)) return kbCtrlDel;
-  if ((shift & kbShift) != 0 && scan == 0x52) return kbShiftIns;
-  if ((shift & kbShift) != 0 && scan == 0x53) return kbShiftDel;
-  return code;
-}
-
 }  // namespace
 
 void InitEvents() {
@@ -186,6 +175,6 @@ void GetKeyEvent(TEvent& event) {
   pc::Intr(0x16, regs);
   const uint16_t shift = GetShiftState();
   event.What = evKeyDown;
-  event.KeyDown.KeyCode = TranslateShiftedKey(NormalizeGreyKey(regs.ax), shift);
+  event.KeyDown.KeyCode = NormalizeGreyKey(regs.ax);
   event.KeyDown.ShiftState = shift;
 }

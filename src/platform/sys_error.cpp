@@ -1,6 +1,7 @@
 #include "platform/sys_error.h"
 
 #include "machine/pc.h"
+#include "platform/tevent.h"
 
 bool CtrlBreakHit = false;
 
@@ -9,7 +10,11 @@ namespace {
 constexpr uint8_t kKeyboardVector = 0x09;
 constexpr uint8_t kKeyboardDataPort = 0x60;
 constexpr uint8_t kBreakMakeCode = 0x46;  // the Scroll Lock / Break key, made
-constexpr uint8_t kCtrlFlag = 0x04;       // 0040:0017 bit 2
+constexpr uint8_t kSpaceScanCode = 0x39;
+constexpr uint8_t kInsScanCode = 0x52;
+constexpr uint8_t kDelScanCode = 0x53;
+constexpr uint8_t kCtrlInsScanCode = 0x92;  // as the enhanced keyboard service reports them
+constexpr uint8_t kCtrlDelScanCode = 0x93;
 
 struct Hook {
   bool active = false;
@@ -33,13 +38,43 @@ void SetVector(uint8_t number, pc::FarPointer handler) {
   pc::Intr(0x21, regs);
 }
 
-// Notes Ctrl+Break as it is typed, then lets the handler it replaced see the key as before.
+// The framework's own codes for keys the BIOS reports like their unshifted twins: Alt+Space,
+// Ctrl+Ins, Shift+Ins, Ctrl+Del, Shift+Del. They depend on the shift state at the moment the
+// key is typed, which only the keyboard interrupt sees.
+uint16_t TranslateShiftedKey(uint16_t code, uint8_t shift) {
+  const uint8_t scan = static_cast<uint8_t>(code >> 8);
+  if ((shift & kbAltShift) != 0 && scan == kSpaceScanCode) return kbAltSpace;
+  const bool ins = scan == kInsScanCode || scan == kCtrlInsScanCode;
+  const bool del = scan == kDelScanCode || scan == kCtrlDelScanCode;
+  if ((shift & kbCtrlShift) != 0) {
+    if (ins) return kbCtrlIns;
+    if (del) return kbCtrlDel;
+  } else if ((shift & kbShift) != 0) {
+    if (ins) return kbShiftIns;
+    if (del) return kbShiftDel;
+  }
+  return code;
+}
+
+// The key the BIOS put into its buffer during the call: the entry at the tail before it.
+void TranslateStoredKey(uint16_t tail_before) {
+  if (pc::Peek16(pc::bda::kKeyboardTail) == tail_before) return;
+  const pc::FarPointer entry{0x0040, tail_before};
+  const uint16_t code = pc::Peek16(entry);
+  const uint16_t translated = TranslateShiftedKey(code, pc::Peek8(pc::bda::kShiftFlags));
+  if (translated != code) pc::Poke16(entry, translated);
+}
+
+// Notes Ctrl+Break as it is typed, lets the handler it replaced see the key as before, and
+// gives the key it stored the framework's code.
 void KeyboardHandler(pc::Registers& regs) {
   const uint8_t code = pc::PortIn8(kKeyboardDataPort);
-  if (code == kBreakMakeCode && (pc::Peek8(pc::bda::kShiftFlags) & kCtrlFlag) != 0) {
+  if (code == kBreakMakeCode && (pc::Peek8(pc::bda::kShiftFlags) & kbCtrlShift) != 0) {
     CtrlBreakHit = true;
   }
+  const uint16_t tail_before = pc::Peek16(pc::bda::kKeyboardTail);
   pc::CallInterruptHandler(hook.saved_vector, regs);
+  TranslateStoredKey(tail_before);
 }
 
 }  // namespace

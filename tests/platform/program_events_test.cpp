@@ -1,0 +1,153 @@
+// The program's event source: one pending event before mouse and keyboard, and modal runs.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "platform/memory.h"
+#include "platform/tdialog.h"
+#include "platform/tprogram.h"
+#include "platform/twindow.h"
+#include "program_fixture.h"
+
+namespace {
+
+TEvent CommandEvent(uint16_t command) {
+  TEvent e;
+  e.What = evCommand;
+  e.Message.Command = command;
+  return e;
+}
+
+using ProgramEventsTest = ProgramTest;
+
+TEST_F(ProgramEventsTest, ThePendingEventComesBeforeTheKeyboardAndASecondReplacesIt) {
+  host_.QueueKey(kbF5);
+  TEvent first = CommandEvent(1000);
+  TEvent second = CommandEvent(1001);
+  app_->PutEvent(first);
+  app_->PutEvent(second);
+  TEvent got;
+  app_->GetEvent(got);
+  EXPECT_EQ(got.What, evCommand);
+  EXPECT_EQ(got.Message.Command, 1001);
+  do {
+    app_->GetEvent(got);
+  } while (got.What == evNothing);
+  EXPECT_EQ(got.What, evKeyDown);
+  EXPECT_EQ(got.KeyDown.KeyCode, kbF5);
+}
+
+TEST_F(ProgramEventsTest, KeysCarryCharacterScanCodeAndTheAltTranslation) {
+  struct Case {
+    uint16_t typed;
+    uint16_t expected;
+  };
+  const Case cases[] = {{0x1E61, 0x1E61},         {kbAltX, kbAltX},     {kbAltSpace, kbAltSpace},
+                        {kbShiftTab, kbShiftTab}, {kbCtrlF5, kbCtrlF5}, {kbLeft, kbLeft}};
+  for (const Case& c : cases) host_.QueueKey(c.typed);
+  for (const Case& c : cases) {
+    TEvent e;
+    app_->KeyEvent(e);
+    EXPECT_EQ(e.KeyDown.KeyCode, c.expected) << std::hex << c.typed;
+    EXPECT_EQ(e.KeyDown.ScanCode(), c.expected >> 8);
+  }
+}
+
+// A view that ends the modal run it is in when it sees F2.
+class Ender : public TView {
+ public:
+  explicit Ender(const TRect& r) : TView(r) { Options |= ofSelectable; }
+  void HandleEvent(TEvent& event) override {
+    TView::HandleEvent(event);
+    if (event.What == evKeyDown && event.KeyDown.KeyCode == kbF2) {
+      EndModal(4711);
+      ClearEvent(event);
+    }
+  }
+};
+
+TEST_F(ProgramEventsTest, EndModalEndsTheRunWithItsCommand) {
+  auto* dialog = new TDialog(TRect(10, 5, 50, 15), "Test");
+  dialog->Insert(new Ender(TRect(2, 2, 10, 3)));
+  host_.QueueKey(kbF3);  // ignored
+  host_.QueueKey(kbF2);
+  EXPECT_EQ(Desktop->ExecView(dialog), 4711);
+  EXPECT_EQ(dialog->Owner, nullptr);  // taken out again after the run
+  EXPECT_EQ(dialog->State & sfModal, 0);
+  delete dialog;
+}
+
+TEST_F(ProgramEventsTest, EscAndCloseEndAModalDialogAsCancelled) {
+  host_.QueueKey(kbEsc);
+  EXPECT_EQ(app_->ExecuteDialog(new TDialog(TRect(10, 5, 50, 15), "Esc"), nullptr), cmCancel);
+  // cmClose on a modal window becomes cmCancel; a click on the close icon gives cmClose.
+  host_.QueueClick(13, 5);
+  EXPECT_EQ(app_->ExecuteDialog(new TDialog(TRect(10, 5, 50, 15), "Close"), nullptr), cmCancel);
+}
+
+// A view with a two-byte data record.
+class Field : public TView {
+ public:
+  explicit Field(const TRect& r) : TView(r) { Options |= ofSelectable; }
+  uint16_t DataSize() override { return 2; }
+  void GetData(void* rec) override { std::memcpy(rec, &value, 2); }
+  void SetData(void* rec) override { std::memcpy(&value, rec, 2); }
+  uint16_t value = 0;
+};
+
+// A dialog whose fields add one to their values when OK is given with Enter.
+class AddOneDialog : public TDialog {
+ public:
+  AddOneDialog() : TDialog(TRect(10, 5, 50, 15), "Data") {
+    Insert(first = new Field(TRect(2, 2, 10, 3)));
+    Insert(second = new Field(TRect(2, 4, 10, 5)));
+  }
+  void HandleEvent(TEvent& event) override {
+    if (event.What == evBroadcast && event.Message.Command == cmDefault) {
+      ++first->value;
+      ++second->value;
+      EndModal(cmOK);
+      ClearEvent(event);
+    }
+    TDialog::HandleEvent(event);
+  }
+  Field* first;
+  Field* second;
+};
+
+TEST_F(ProgramEventsTest, ExecuteDialogLoadsAndReadsTheRecordUnlessCancelled) {
+  uint16_t record[2] = {10, 20};
+  host_.QueueKey(kbEnter);
+  EXPECT_EQ(app_->ExecuteDialog(new AddOneDialog, record), cmOK);
+  EXPECT_EQ(record[0], 11);  // the first inserted view owns the first bytes
+  EXPECT_EQ(record[1], 21);
+  host_.QueueKey(kbEsc);
+  EXPECT_EQ(app_->ExecuteDialog(new AddOneDialog, record), cmCancel);
+  EXPECT_EQ(record[0], 11);
+}
+
+class InvalidDialog : public TDialog {
+ public:
+  InvalidDialog() : TDialog(TRect(0, 0, 20, 6), "") {}
+  bool Valid(uint16_t command) override { return command != cmValid && TDialog::Valid(command); }
+};
+
+class CountingApp : public WholeScreenApp {
+ public:
+  void OutOfMemory() override { ++out_of_memory; }
+  int out_of_memory = 0;
+};
+
+TEST_F(ProgramEventsTest, ValidViewRefusesInvalidViewsAndLowMemory) {
+  app_.reset();
+  CountingApp app;
+  EXPECT_EQ(app.ExecuteDialog(new InvalidDialog, nullptr), cmCancel);
+  EXPECT_EQ(app.out_of_memory, 0);
+  const std::size_t limit = HeapLimit();
+  SetHeapLimit(MemoryInUse());  // the safety pool is gone
+  EXPECT_EQ(app.InsertWindow(new TWindow(TRect(0, 0, 20, 6), "w", 1)), nullptr);
+  EXPECT_EQ(app.out_of_memory, 1);
+  SetHeapLimit(limit);
+}
+
+}  // namespace
