@@ -6,15 +6,18 @@
 
 namespace {
 
-// Scan codes of the keys that give a character with Alt, in the order of AltChars.
-constexpr std::string_view kAltChars = "QWERTYUIOP\0\0\0\0ASDFGHJKL\0\0\0\0\0ZXCVBNM";
+// The letters of the keys from scan code 10h on (0 where a scan code is no letter key).
+using namespace std::string_view_literals;
+constexpr std::string_view kAltChars = "QWERTYUIOP\0\0\0\0ASDFGHJKL\0\0\0\0\0ZXCVBNM"sv;
 constexpr uint8_t kFirstAltLetterScan = 0x10;
 constexpr std::string_view kAltDigits = "1234567890-=";
 constexpr uint8_t kFirstAltDigitScan = 0x78;
 
 }  // namespace
 
-char UpCase(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+char UpCase(char c) {
+  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 char HotKey(std::string_view title) {
   std::size_t p = title.find('~');
