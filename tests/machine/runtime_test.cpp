@@ -24,6 +24,12 @@ void ReportToStderr() {
   dup2(STDERR_FILENO, STDOUT_FILENO);
 }
 
+// A death test that ends with a signal's default action should not leave a core file behind.
+void NoCoreFile() {
+  const rlimit none{0, 0};
+  setrlimit(RLIMIT_CORE, &none);
+}
+
 // Exit procedures chained the way units chain them: each saves the link it replaces and puts it
 // back before it returns.
 template <char kName>
@@ -219,8 +225,7 @@ TEST_F(RunTimeDeathTest, AFatalSignalDuringTheEndTakesTheDefaultActionAtOnce) {
   EXPECT_EXIT(
       {
         ReportToStderr();
-        const rlimit no_core_file{0, 0};
-        setrlimit(RLIMIT_CORE, &no_core_file);
+        NoCoreFile();
         pc::InstallProcessEndHandlers();
         ProcA::Install();
         ProcB::Install([] { raise(SIGSEGV); });
