@@ -1,0 +1,384 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "host/headless/headless_host.h"
+#include "machine/pc.h"
+
+namespace {
+
+using Codes = std::vector<uint8_t>;
+
+// Scan codes of the modifiers and locks, to keep the tables readable.
+constexpr uint8_t kShift = 0x2A, kShiftUp = 0xAA;
+constexpr uint8_t kCtrl = 0x1D, kCtrlUp = 0x9D;
+constexpr uint8_t kAlt = 0x38, kAltUp = 0xB8;
+constexpr uint8_t kCaps = 0x3A, kCapsUp = 0xBA;
+constexpr uint8_t kNum = 0x45, kNumUp = 0xC5;
+constexpr uint8_t kGrey = 0xE0;
+
+// A machine with its BIOS keyboard, typed on through the keyboard controller and read through
+// INT 16h.
+class Keyboard {
+ public:
+  pc::Machine& machine() { return headless_.machine(); }
+  void Type(const Codes& codes) { machine().keyboard_controller().PushScanCodes(codes); }
+
+  // INT 16h with AH = function; returns the registers as the BIOS leaves them.
+  pc::Registers Service(uint8_t function, uint16_t cx = 0) {
+    pc::Registers regs;
+    regs.set_ah(function);
+    regs.cx = cx;
+    pc::Intr(0x16, regs);
+    return regs;
+  }
+
+  // The key the peek function (01h or 11h) offers; nothing when it reports none. When it offers
+  // one, the read function (00h or 10h) must return and remove the same.
+  std::optional<uint16_t> ReadKey(bool enhanced) {
+    const pc::Registers peek = Service(enhanced ? 0x11 : 0x01);
+    if (peek.zero()) return std::nullopt;
+    const pc::Registers read = Service(enhanced ? 0x10 : 0x00);
+    EXPECT_EQ(read.ax, peek.ax) << "peek and read disagree";
+    return read.ax;
+  }
+
+  uint8_t Bda(uint16_t offset) { return pc::Peek8(pc::FarPointer{0x0040, offset}); }
+
+  host::HeadlessHost headless_;
+};
+
+class BiosKeyboardTest : public testing::Test, protected Keyboard {};
+
+// ---------------------------------------------------------------------------------------------
+// Key translation: one machine per service, since the standard one may throw keys away.
+
+struct TranslationCase {
+  const char* name;
+  Codes codes;
+  std::optional<uint16_t> enhanced;  // what INT 16h 10h returns
+  std::optional<uint16_t> standard;  // what INT 16h 00h returns
+};
+
+void PrintTo(const TranslationCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class Translation : public testing::TestWithParam<TranslationCase> {};
+
+std::optional<uint16_t> TypeAndRead(const Codes& codes, bool enhanced) {
+  Keyboard reader;
+  reader.Type(codes);
+  auto key = reader.ReadKey(enhanced);
+  EXPECT_FALSE(reader.ReadKey(enhanced).has_value()) << "more than one key stored";
+  return key;
+}
+
+TEST_P(Translation, GivesTheBiosKeyCodeThroughEachService) {
+  const TranslationCase& c = GetParam();
+  EXPECT_EQ(TypeAndRead(c.codes, true), c.enhanced) << "enhanced service";
+  EXPECT_EQ(TypeAndRead(c.codes, false), c.standard) << "standard service";
+}
+
+using K = std::optional<uint16_t>;
+constexpr std::nullopt_t kNone = std::nullopt;
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, Translation,
+    testing::Values(
+        // Letters in every shift state, and Caps Lock.
+        TranslationCase{"A", {0x1E, 0x9E}, K{0x1E61}, K{0x1E61}},
+        TranslationCase{"ShiftA", {kShift, 0x1E, 0x9E, kShiftUp}, K{0x1E41}, K{0x1E41}},
+        TranslationCase{"CtrlA", {kCtrl, 0x1E, 0x9E, kCtrlUp}, K{0x1E01}, K{0x1E01}},
+        TranslationCase{"CtrlZ", {kCtrl, 0x2C}, K{0x2C1A}, K{0x2C1A}},
+        TranslationCase{"AltX", {kAlt, 0x2D, 0xAD, kAltUp}, K{0x2D00}, K{0x2D00}},
+        TranslationCase{"CtrlAltX", {kCtrl, kAlt, 0x2D}, K{0x2D00}, K{0x2D00}},
+        TranslationCase{"CapsA", {kCaps, kCapsUp, 0x1E}, K{0x1E41}, K{0x1E41}},
+        TranslationCase{"CapsShiftA", {kCaps, kCapsUp, kShift, 0x1E}, K{0x1E61}, K{0x1E61}},
+        TranslationCase{"CapsLeavesDigits", {kCaps, kCapsUp, 0x02}, K{0x0231}, K{0x0231}},
+        TranslationCase{"RightCtrlA", {kGrey, kCtrl, 0x1E}, K{0x1E01}, K{0x1E01}},
+        TranslationCase{"RightAltX", {kGrey, kAlt, 0x2D}, K{0x2D00}, K{0x2D00}},
+        // Digits and punctuation.
+        TranslationCase{"One", {0x02}, K{0x0231}, K{0x0231}},
+        TranslationCase{"ShiftOne", {kShift, 0x02}, K{0x0221}, K{0x0221}},
+        TranslationCase{"CtrlOneGivesNothing", {kCtrl, 0x02}, kNone, kNone},
+        TranslationCase{"CtrlTwo", {kCtrl, 0x03}, K{0x0300}, K{0x0300}},
+        TranslationCase{"CtrlSix", {kCtrl, 0x07}, K{0x071E}, K{0x071E}},
+        TranslationCase{"AltOne", {kAlt, 0x02}, K{0x7800}, K{0x7800}},
+        TranslationCase{"AltZero", {kAlt, 0x0B}, K{0x8100}, K{0x8100}},
+        TranslationCase{"AltEquals", {kAlt, 0x0D}, K{0x8300}, K{0x8300}},
+        TranslationCase{"ShiftSlash", {kShift, 0x35}, K{0x353F}, K{0x353F}},
+        TranslationCase{"CtrlBackslash", {kCtrl, 0x2B}, K{0x2B1C}, K{0x2B1C}},
+        TranslationCase{"AltSemicolon", {kAlt, 0x27}, K{0x2700}, kNone},
+        // Control keys.
+        TranslationCase{"Esc", {0x01}, K{0x011B}, K{0x011B}},
+        TranslationCase{"AltEsc", {kAlt, 0x01}, K{0x0100}, kNone},
+        TranslationCase{"Backspace", {0x0E}, K{0x0E08}, K{0x0E08}},
+        TranslationCase{"CtrlBackspace", {kCtrl, 0x0E}, K{0x0E7F}, K{0x0E7F}},
+        TranslationCase{"AltBackspace", {kAlt, 0x0E}, K{0x0E00}, kNone},
+        TranslationCase{"Tab", {0x0F}, K{0x0F09}, K{0x0F09}},
+        TranslationCase{"ShiftTab", {kShift, 0x0F}, K{0x0F00}, K{0x0F00}},
+        TranslationCase{"CtrlTab", {kCtrl, 0x0F}, K{0x9400}, kNone},
+        TranslationCase{"AltTab", {kAlt, 0x0F}, K{0xA500}, kNone},
+        TranslationCase{"Enter", {0x1C}, K{0x1C0D}, K{0x1C0D}},
+        TranslationCase{"CtrlEnter", {kCtrl, 0x1C}, K{0x1C0A}, K{0x1C0A}},
+        TranslationCase{"AltEnter", {kAlt, 0x1C}, K{0x1C00}, kNone},
+        TranslationCase{"Space", {0x39}, K{0x3920}, K{0x3920}},
+        TranslationCase{"AltSpace", {kAlt, 0x39}, K{0x3920}, K{0x3920}},
+        // Function keys.
+        TranslationCase{"F1", {0x3B}, K{0x3B00}, K{0x3B00}},
+        TranslationCase{"F10", {0x44}, K{0x4400}, K{0x4400}},
+        TranslationCase{"ShiftF1", {kShift, 0x3B}, K{0x5400}, K{0x5400}},
+        TranslationCase{"ShiftF10", {kShift, 0x44}, K{0x5D00}, K{0x5D00}},
+        TranslationCase{"CtrlF5", {kCtrl, 0x3F}, K{0x6200}, K{0x6200}},
+        TranslationCase{"AltF3", {kAlt, 0x3D}, K{0x6A00}, K{0x6A00}},
+        TranslationCase{"AltF10", {kAlt, 0x44}, K{0x7100}, K{0x7100}},
+        TranslationCase{"F11", {0x57}, K{0x8500}, kNone},
+        TranslationCase{"F12", {0x58}, K{0x8600}, kNone},
+        TranslationCase{"ShiftF11", {kShift, 0x57}, K{0x8700}, kNone},
+        TranslationCase{"CtrlF12", {kCtrl, 0x58}, K{0x8A00}, kNone},
+        TranslationCase{"AltF12", {kAlt, 0x58}, K{0x8C00}, kNone},
+        // The grey cursor block: E0 in the character byte, which the standard service clears.
+        TranslationCase{"GreyUp", {kGrey, 0x48, kGrey, 0xC8}, K{0x48E0}, K{0x4800}},
+        TranslationCase{"GreyHome", {kGrey, 0x47}, K{0x47E0}, K{0x4700}},
+        TranslationCase{"GreyDel", {kGrey, 0x53}, K{0x53E0}, K{0x5300}},
+        TranslationCase{"ShiftGreyEnd", {kShift, kGrey, 0x4F}, K{0x4FE0}, K{0x4F00}},
+        TranslationCase{"GreyUpWrappedInFakeShift",
+                        {kGrey, kShift, kGrey, 0x48, kGrey, 0xC8, kGrey, kShiftUp},
+                        K{0x48E0},
+                        K{0x4800}},
+        TranslationCase{"CtrlGreyLeft", {kCtrl, kGrey, 0x4B}, K{0x73E0}, K{0x7300}},
+        TranslationCase{"CtrlGreyRight", {kCtrl, kGrey, 0x4D}, K{0x74E0}, K{0x7400}},
+        TranslationCase{"CtrlGreyPgUp", {kCtrl, kGrey, 0x49}, K{0x84E0}, K{0x8400}},
+        TranslationCase{"CtrlGreyPgDn", {kCtrl, kGrey, 0x51}, K{0x76E0}, K{0x7600}},
+        TranslationCase{"CtrlGreyHome", {kCtrl, kGrey, 0x47}, K{0x77E0}, K{0x7700}},
+        TranslationCase{"CtrlGreyEnd", {kCtrl, kGrey, 0x4F}, K{0x75E0}, K{0x7500}},
+        TranslationCase{"CtrlGreyUp", {kCtrl, kGrey, 0x48}, K{0x8DE0}, kNone},
+        TranslationCase{"CtrlGreyIns", {kCtrl, kGrey, 0x52}, K{0x92E0}, kNone},
+        TranslationCase{"AltGreyHome", {kAlt, kGrey, 0x47}, K{0x9700}, kNone},
+        TranslationCase{"AltGreyDel", {kAlt, kGrey, 0x53}, K{0xA300}, kNone},
+        TranslationCase{"GreyEnter", {kGrey, 0x1C}, K{0xE00D}, K{0x1C0D}},
+        TranslationCase{"CtrlGreyEnter", {kCtrl, kGrey, 0x1C}, K{0xE00A}, K{0x1C0A}},
+        TranslationCase{"GreySlash", {kGrey, 0x35}, K{0xE02F}, K{0x352F}},
+        TranslationCase{"AltGreySlash", {kAlt, kGrey, 0x35}, K{0xA400}, kNone},
+        // The numeric keypad: cursor keys, or digits under Num Lock xor Shift.
+        TranslationCase{"KeypadHome", {0x47}, K{0x4700}, K{0x4700}},
+        TranslationCase{"KeypadHomeShifted", {kShift, 0x47}, K{0x4737}, K{0x4737}},
+        TranslationCase{"KeypadHomeNumLock", {kNum, kNumUp, 0x47}, K{0x4737}, K{0x4737}},
+        TranslationCase{
+            "KeypadHomeNumLockShifted", {kNum, kNumUp, kShift, 0x47}, K{0x4700}, K{0x4700}},
+        TranslationCase{"KeypadDelNumLock", {kNum, kNumUp, 0x53}, K{0x532E}, K{0x532E}},
+        TranslationCase{"CtrlKeypadEnd", {kCtrl, 0x4F}, K{0x7500}, K{0x7500}},
+        TranslationCase{"CtrlKeypadEndNumLock", {kNum, kNumUp, kCtrl, 0x4F}, K{0x7500}, K{0x7500}},
+        TranslationCase{"KeypadCentre", {0x4C}, K{0x4C00}, kNone},
+        TranslationCase{"KeypadMinus", {0x4A}, K{0x4A2D}, K{0x4A2D}},
+        TranslationCase{"CtrlKeypadPlus", {kCtrl, 0x4E}, K{0x9000}, kNone},
+        TranslationCase{"KeypadStar", {0x37}, K{0x372A}, K{0x372A}},
+        // Alt and keypad digits enter a character code, given when Alt is released.
+        TranslationCase{
+            "AltKeypad65", {kAlt, 0x4D, 0xCD, 0x4C, 0xCC, kAltUp}, K{0x0041}, K{0x0041}},
+        TranslationCase{"AltKeypad224", {kAlt, 0x50, 0x50, 0x4B, kAltUp}, K{0x00E0}, K{0x00E0}},
+        TranslationCase{
+            "AltKeypad256WrapsToNothing", {kAlt, 0x50, 0x4C, 0x4D, kAltUp}, kNone, kNone},
+        TranslationCase{
+            "AltKeypadEntryEndedByAnotherKey", {kAlt, 0x4D, 0x2D, kAltUp}, K{0x2D00}, K{0x2D00}},
+        // Keys that give nothing.
+        TranslationCase{"ShiftAlone", {kShift, kShiftUp}, kNone, kNone},
+        TranslationCase{"CtrlAltDel", {kCtrl, kAlt, 0x53, 0xD3, kAltUp, kCtrlUp}, kNone, kNone},
+        TranslationCase{"CtrlAltGreyDel", {kCtrl, kAlt, kGrey, 0x53}, kNone, kNone},
+        TranslationCase{"Pause", {0xE1, 0x1D, 0x45, 0xE1, 0x9D, 0xC5}, kNone, kNone},
+        TranslationCase{"PrintScreen", {kGrey, kShift, kGrey, 0x37}, kNone, kNone},
+        TranslationCase{"BreakCodesAlone", {0x9E, 0xC8}, kNone, kNone},
+        TranslationCase{"CtrlBreak", {kCtrl, 0x46, 0xC6}, K{0x0000}, K{0x0000}}),
+    [](const testing::TestParamInfo<TranslationCase>& info) {
+      return std::string(info.param.name);
+    });
+
+// ---------------------------------------------------------------------------------------------
+
+TEST_F(BiosKeyboardTest, StandardServiceSkipsEnhancedOnlyKeysToTheNextKey) {
+  Type({0x57, 0xD7, kCtrl, kGrey, 0x48, kCtrlUp, 0x1E});  // F11, Ctrl+grey Up, a
+  EXPECT_EQ(ReadKey(false), K{0x1E61});
+  EXPECT_EQ(ReadKey(false), kNone);
+}
+
+TEST_F(BiosKeyboardTest, CtrlAltDelLeavesTheMachineWorking) {
+  Type({kCtrl, kAlt, 0x53, 0xD3, kAltUp, kCtrlUp, 0x1E, 0x9E});
+  EXPECT_EQ(ReadKey(true), K{0x1E61});
+  EXPECT_EQ(Bda(0x17), 0x00);
+}
+
+TEST_F(BiosKeyboardTest, CtrlBreakEmptiesTheBufferAndSetsTheBreakFlag) {
+  Type({0x1E, 0x30, kCtrl, 0x46});
+  EXPECT_EQ(ReadKey(true), K{0x0000});
+  EXPECT_EQ(ReadKey(true), kNone);
+  EXPECT_EQ(Bda(0x71) & 0x80, 0x80);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Shift flags: 0040:0017, 0040:0018, the enhanced flags at 0040:0096 and INT 16h 02h and 12h.
+
+struct FlagsCase {
+  const char* name;
+  Codes codes;
+  uint8_t flags;           // 0040:0017, and AL of 02h and 12h
+  uint8_t held;            // 0040:0018
+  uint8_t extended_flags;  // AH of 12h
+};
+
+void PrintTo(const FlagsCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class ShiftFlags : public testing::TestWithParam<FlagsCase> {};
+
+TEST_P(ShiftFlags, FollowMakeAndBreakCodes) {
+  Keyboard m;
+  const FlagsCase& c = GetParam();
+  m.Type(c.codes);
+  EXPECT_EQ(m.Bda(0x17), c.flags);
+  EXPECT_EQ(m.Bda(0x18), c.held);
+  EXPECT_EQ(m.Service(0x02).al(), c.flags);
+  const pc::Registers extended = m.Service(0x12);
+  EXPECT_EQ(extended.al(), c.flags);
+  EXPECT_EQ(extended.ah(), c.extended_flags);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, ShiftFlags,
+    testing::Values(
+        FlagsCase{"Nothing", {}, 0x00, 0x00, 0x00},
+        FlagsCase{"LeftShift", {kShift}, 0x02, 0x00, 0x00},
+        FlagsCase{"RightShift", {0x36}, 0x01, 0x00, 0x00},
+        FlagsCase{"BothShiftsThenLeftUp", {kShift, 0x36, kShiftUp}, 0x01, 0x00, 0x00},
+        FlagsCase{"LeftCtrl", {kCtrl}, 0x04, 0x01, 0x01},
+        FlagsCase{"RightCtrl", {kGrey, kCtrl}, 0x04, 0x00, 0x04},
+        FlagsCase{"BothCtrlsThenLeftUp", {kCtrl, kGrey, kCtrl, kCtrlUp}, 0x04, 0x00, 0x04},
+        FlagsCase{"BothCtrlsThenBothUp",
+                  {kCtrl, kGrey, kCtrl, kCtrlUp, kGrey, kCtrlUp},
+                  0x00,
+                  0x00,
+                  0x00},
+        FlagsCase{"LeftAlt", {kAlt}, 0x08, 0x02, 0x02},
+        FlagsCase{"RightAlt", {kGrey, kAlt}, 0x08, 0x00, 0x08},
+        FlagsCase{"CapsHeld", {kCaps}, 0x40, 0x40, 0x40},
+        FlagsCase{"CapsTapped", {kCaps, kCapsUp}, 0x40, 0x00, 0x00},
+        FlagsCase{"CapsRepeatingTogglesOnce", {kCaps, kCaps, kCaps, kCapsUp}, 0x40, 0x00, 0x00},
+        FlagsCase{"CapsTappedTwice", {kCaps, kCapsUp, kCaps, kCapsUp}, 0x00, 0x00, 0x00},
+        FlagsCase{"NumTapped", {kNum, kNumUp}, 0x20, 0x00, 0x00},
+        FlagsCase{"ScrollHeld", {0x46}, 0x10, 0x10, 0x10},
+        FlagsCase{"InsertTapped", {0x52, 0xD2}, 0x80, 0x00, 0x00},
+        FlagsCase{"GreyInsertHeld", {kGrey, 0x52, kGrey, 0x52}, 0x80, 0x80, 0x00},
+        FlagsCase{"InsertTappedTwice", {0x52, 0xD2, kGrey, 0x52, kGrey, 0xD2}, 0x00, 0x00, 0x00},
+        FlagsCase{"KeypadZeroDoesNotToggleInsert", {kNum, kNumUp, 0x52, 0xD2}, 0x20, 0x00, 0x00},
+        FlagsCase{"SysReqHeld", {kAlt, 0x54}, 0x08, 0x06, 0x82},
+        FlagsCase{"FakeShiftOfAGreyKey", {kGrey, kShift}, 0x00, 0x00, 0x00},
+        FlagsCase{"PauseLeavesNumLock", {0xE1, 0x1D, 0x45, 0xE1, 0x9D, 0xC5}, 0x00, 0x00, 0x00}),
+    [](const testing::TestParamInfo<FlagsCase>& info) { return std::string(info.param.name); });
+
+TEST_F(BiosKeyboardTest, InsertGivesItsKeyOnceWhileHeld) {
+  Type({0x52, 0x52, 0x52, 0xD2});
+  EXPECT_EQ(ReadKey(true), K{0x5200});
+  EXPECT_EQ(ReadKey(true), kNone);
+}
+
+TEST_F(BiosKeyboardTest, EnhancedFlagsRecordAPendingE0Prefix) {
+  EXPECT_EQ(Bda(0x96), 0x10);  // an enhanced keyboard
+  Type({kGrey});
+  EXPECT_EQ(Bda(0x96), 0x12);
+  Type({0x48});
+  EXPECT_EQ(Bda(0x96), 0x10);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The buffer: 16 slots from 0040:001E, one always free.
+
+TEST_F(BiosKeyboardTest, BufferHoldsFifteenKeysAndDropsTheRest) {
+  const Codes letters{0x10, 0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17,
+                      0x18, 0x19, 0x1E, 0x1F, 0x20, 0x21, 0x22, 0x23};
+  Type(letters);
+  for (size_t i = 0; i < 15; ++i) {
+    EXPECT_EQ(ReadKey(true).value_or(0) >> 8, letters[i]) << i;
+  }
+  EXPECT_EQ(ReadKey(true), kNone) << "the sixteenth key was kept";
+}
+
+TEST_F(BiosKeyboardTest, BufferWrapsAroundItsEnd) {
+  // Nine keys in and out leave head and tail near the end; nine more must wrap.
+  for (int round = 0; round < 2; ++round) {
+    for (uint16_t key = 0; key < 9; ++key) {
+      EXPECT_EQ(Service(0x05, static_cast<uint16_t>(0x1000 * round + key)).al(), 0);
+    }
+    for (uint16_t key = 0; key < 9; ++key) {
+      EXPECT_EQ(ReadKey(true), K{static_cast<uint16_t>(0x1000 * round + key)});
+    }
+  }
+  const uint16_t head = pc::Peek16(pc::bda::kKeyboardHead);
+  EXPECT_GE(head, 0x1E);
+  EXPECT_LT(head, 0x3E);
+  EXPECT_EQ(head, pc::Peek16(pc::bda::kKeyboardTail));
+}
+
+TEST_F(BiosKeyboardTest, StoreServiceReportsAFullBuffer) {
+  for (uint16_t key = 1; key <= 15; ++key) EXPECT_EQ(Service(0x05, key).al(), 0);
+  EXPECT_EQ(Service(0x05, 16).al(), 1);
+}
+
+TEST_F(BiosKeyboardTest, BufferFollowsStartAndEndWordsMovedByAProgram) {
+  // A program may give the BIOS a larger buffer elsewhere in segment 0040h.
+  pc::Poke16(pc::bda::kKeyboardBufferStart, 0x0100);
+  pc::Poke16(pc::bda::kKeyboardBufferEnd, 0x0106);
+  pc::Poke16(pc::bda::kKeyboardHead, 0x0100);
+  pc::Poke16(pc::bda::kKeyboardTail, 0x0100);
+  Type({0x1E, 0x30, 0x2E});  // a, b, c: the third does not fit in three slots
+  EXPECT_EQ(pc::Peek16(pc::FarPointer{0x0040, 0x0100}), 0x1E61);
+  EXPECT_EQ(ReadKey(true), K{0x1E61});
+  EXPECT_EQ(ReadKey(true), K{0x3062});
+  EXPECT_EQ(ReadKey(true), kNone);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Waiting for a key: the BIOS blocks on the host, which delivers the scripted input.
+
+TEST_F(BiosKeyboardTest, WaitForKeyBlocksOnTheHostUntilAKeyIsTyped) {
+  headless_.QueueKey(0x1E61);
+  EXPECT_EQ(Service(0x00).ax, 0x1E61);
+  EXPECT_TRUE(headless_.ScriptDone());
+}
+
+TEST_F(BiosKeyboardTest, WaitForKeyWithNoInputToComeReachesTheHost) {
+  EXPECT_THROW(Service(0x00), host::ScriptExhausted);
+  EXPECT_THROW(Service(0x10), host::ScriptExhausted);
+}
+
+TEST_F(BiosKeyboardTest, PeekDoesNotWait) {
+  headless_.QueueKey(0x1E61);
+  EXPECT_TRUE(Service(0x01).zero());
+  EXPECT_TRUE(Service(0x11).zero());
+  EXPECT_FALSE(headless_.ScriptDone());
+}
+
+TEST_F(BiosKeyboardTest, StandardWaitPassesOverF12ToTheNextKey) {
+  headless_.QueueKey(0x8600);
+  headless_.QueueKey(0x1E61);
+  EXPECT_EQ(Service(0x00).ax, 0x1E61);
+}
+
+TEST_F(BiosKeyboardTest, EnhancedWaitReturnsF12) {
+  headless_.QueueKey(0x8600);
+  EXPECT_EQ(Service(0x10).ax, 0x8600);
+}
+
+TEST_F(BiosKeyboardTest, WaitWithInterruptsDisabledStillGetsTheKeyAndLeavesThemDisabled) {
+  headless_.QueueKey(0x2D00);
+  pc::DisableInterrupts();
+  EXPECT_EQ(Service(0x00).ax, 0x2D00);
+  EXPECT_FALSE(machine().interrupts().enabled());
+  pc::EnableInterrupts();
+}
+
+}  // namespace
