@@ -1,0 +1,26 @@
+#pragma once
+
+#include <chrono>
+
+#include "host/terminal/process_host.h"
+
+namespace host {
+
+// The host of a process whose standard input or output is not a terminal: a real clock and
+// no display. The program may still print to standard output and end (its usage text, for
+// instance); the first time it waits for input the process ends through the exit chain with
+// a one-line message on standard error and exit code 1.
+class DetachedHost final : public ProcessHost {
+ public:
+  static constexpr const char* kMessage = "viewer: standard input and output must be a terminal\n";
+
+  void Attach(pc::Machine& machine) override;
+  Duration Now() override;
+  void WaitForInput(std::optional<Duration> deadline, WaitKind kind) override;
+  bool ShowsRedefinedGlyphs() const override { return false; }
+
+ private:
+  std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+};
+
+}  // namespace host

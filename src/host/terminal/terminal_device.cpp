@@ -1,0 +1,47 @@
+#include "host/terminal/terminal_device.h"
+
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace host {
+
+std::optional<TerminalDevice::Size> TerminalDevice::size() const {
+  winsize size{};
+  if (ioctl(output_fd_, TIOCGWINSZ, &size) != 0 || size.ws_col == 0 || size.ws_row == 0) {
+    return std::nullopt;
+  }
+  return Size{size.ws_col, size.ws_row};
+}
+
+void TerminalDevice::EnterRawMode() {
+  if (raw_ || tcgetattr(input_fd_, &saved_) != 0) return;
+  termios raw = saved_;
+  raw.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL |
+                                        IXON | IXOFF);
+  raw.c_oflag &= ~static_cast<tcflag_t>(OPOST);
+  raw.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
+  raw.c_cflag &= ~static_cast<tcflag_t>(CSIZE | PARENB);
+  raw.c_cflag |= CS8;
+  raw.c_cc[VMIN] = 1;
+  raw.c_cc[VTIME] = 0;
+  if (tcsetattr(input_fd_, TCSADRAIN, &raw) == 0) raw_ = true;
+}
+
+void TerminalDevice::RestoreMode() {
+  if (!raw_) return;
+  raw_ = false;
+  tcsetattr(input_fd_, TCSADRAIN, &saved_);
+}
+
+void TerminalDevice::Write(std::string_view bytes) const {
+  while (!bytes.empty()) {
+    const ssize_t written = write(output_fd_, bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return;
+    bytes.remove_prefix(static_cast<size_t>(written));
+  }
+}
+
+}  // namespace host

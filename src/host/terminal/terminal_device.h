@@ -1,0 +1,41 @@
+#pragma once
+
+#include <termios.h>
+
+#include <optional>
+#include <string_view>
+
+namespace host {
+
+// The terminal the process runs in: its input and output descriptors, its line settings and
+// its size.
+class TerminalDevice {
+ public:
+  struct Size {
+    int columns = 0;
+    int rows = 0;
+  };
+
+  TerminalDevice(int input_fd, int output_fd) : input_fd_(input_fd), output_fd_(output_fd) {}
+
+  int input_fd() const { return input_fd_; }
+  std::optional<Size> size() const;
+
+  // Raw mode: bytes arrive one by one as typed, nothing is echoed, and Ctrl+C, Ctrl+Z and
+  // Ctrl+S are keys rather than signals or flow control.
+  void EnterRawMode();
+  // Puts back the settings found by EnterRawMode; safe in a signal handler.
+  void RestoreMode();
+
+  // Writes all of `bytes`, retrying after interruptions; safe in a signal handler. Errors
+  // are ignored: a terminal that went away shows up on the input side.
+  void Write(std::string_view bytes) const;
+
+ private:
+  int input_fd_;
+  int output_fd_;
+  termios saved_{};
+  bool raw_ = false;
+};
+
+}  // namespace host

@@ -1,0 +1,207 @@
+#include "host/terminal/terminal_host.h"
+
+#include <poll.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+
+#include "host/terminal/frame.h"
+#include "host/terminal/input_decoder.h"
+#include "host/terminal/stock_font.h"
+#include "machine/machine.h"
+#include "machine/runtime.h"
+
+namespace host {
+
+namespace {
+
+// Alternate screen; mouse button-event tracking reported in SGR form; focus reports; bracketed
+// paste. Then the kitty keyboard protocol's query with a primary device-attributes query
+// behind it: every terminal answers the second, so an answer to it with none to the first
+// before it says the protocol is not there.
+constexpr std::string_view kTakeSequence =
+    "\x1b[?1049h\x1b[?1002h\x1b[?1006h\x1b[?1004h\x1b[?2004h";
+constexpr std::string_view kKeyboardQuery = "\x1b[?u\x1b[c";
+// Kitty keyboard flags: disambiguate (1), event types (2), alternate keys (4), all keys as
+// escape codes (8); pushed on the terminal's stack and popped at the give-back.
+constexpr std::string_view kKittyPush = "\x1b[>15u";
+constexpr std::string_view kKittyPop = "\x1b[<u";
+constexpr std::string_view kGiveBackSequence =
+    "\x1b[?2004l\x1b[?1004l\x1b[?1006l\x1b[?1002l\x1b[0m\x1b[0 q\x1b[?25h\x1b[?1049l";
+
+constexpr size_t kReadChunk = 4096;
+
+TerminalDevice::Size MachineSizeFor(std::optional<TerminalDevice::Size> terminal) {
+  TerminalDevice::Size size = terminal.value_or(TerminalDevice::Size{80, 25});
+  size.columns = std::min(size.columns, pc::VideoBios::kMaxColumns);
+  size.rows = std::min(size.rows, pc::VideoBios::MaxRows(size.columns));
+  return size;
+}
+
+}  // namespace
+
+TerminalHost::TerminalHost(int input_fd, int output_fd, TerminalTraits traits)
+    : device_(input_fd, output_fd),
+      traits_(std::move(traits)),
+      machine_size_(MachineSizeFor(device_.size())),
+      startup_screen_(CaptureStartupScreen(traits_, machine_size_.columns, machine_size_.rows)) {}
+
+TerminalHost::~TerminalHost() {
+  GiveBack();
+  if (machine_ != nullptr) pc::SetHostGiveBack(nullptr);
+}
+
+void TerminalHost::Attach(pc::Machine& machine) {
+  machine_ = &machine;
+  input_.emplace(machine);
+  machine.video_bios().PowerOn(machine_size_.columns, machine_size_.rows, traits_.monochrome());
+  if (startup_screen_) LoadStartupScreen(machine, *startup_screen_);
+  pc::SetHostGiveBack([this] { GiveBack(); });
+}
+
+TerminalHost::Duration TerminalHost::Now() {
+  return Elapsed();
+}
+
+TerminalHost::Duration TerminalHost::Elapsed() const {
+  return std::chrono::duration_cast<Duration>(Clock::now() - start_);
+}
+
+void TerminalHost::Take() {
+  pc::InstallProcessEndHandlers();
+  if (!signals_) signals_.emplace();
+  {
+    TerminationSignalsBlocked blocked;
+    device_.EnterRawMode();
+    device_.Write(kTakeSequence);
+    device_.Write(kitty_keyboard_ ? kKittyPush : kKeyboardQuery);
+    taken_ = true;
+  }
+  painter_.Forget();
+  presented_changes_.reset();
+  FollowTerminalSize();
+}
+
+// Runs from the run-time's end of process too, possibly inside a signal handler: it only
+// writes and sets the line mode back.
+void TerminalHost::GiveBack() {
+  if (!taken_) return;
+  taken_ = false;
+  if (kitty_keyboard_) device_.Write(kKittyPop);
+  device_.Write(kGiveBackSequence);
+  device_.RestoreMode();
+}
+
+void TerminalHost::Suspend() {
+  input_->ReleaseEverything();
+  {
+    TerminationSignalsBlocked blocked;
+    GiveBack();
+  }
+  signals_->StopProcess();
+  Take();
+}
+
+bool TerminalHost::FollowTerminalSize() {
+  const TerminalDevice::Size size = MachineSizeFor(device_.size());
+  painter_.Forget();
+  presented_changes_.reset();
+  if (size.columns == machine_size_.columns && size.rows == machine_size_.rows) return false;
+  machine_size_ = size;
+  machine_->video_bios().FollowHostSize(size.columns, size.rows);
+  return true;
+}
+
+bool TerminalHost::HandleSignals() {
+  const HostSignals::Arrived arrived = signals_->Take();
+  if (arrived.stop_requested) Suspend();
+  return (arrived.resized || arrived.continued) && FollowTerminalSize();
+}
+
+void TerminalHost::PresentIfDue() {
+  if (presented_changes_ == machine_->vga().change_count()) return;
+  const Duration now = Now();
+  if (last_present_ && now < *last_present_ + kRefreshInterval) {
+    present_due_ = *last_present_ + kRefreshInterval;
+    return;
+  }
+  Present();
+}
+
+void TerminalHost::Present() {
+  const pc::Vga& vga = machine_->vga();
+  presented_changes_ = vga.change_count();
+  last_present_ = Now();
+  present_due_.reset();
+  const Frame frame = ReadFrame(vga, machine_->glyph_renderings(),
+                                StockFont(vga.geometry().character_height), traits_.colour_depth);
+  const std::string bytes = painter_.Paint(frame);
+  TerminationSignalsBlocked blocked;
+  device_.Write(bytes);
+}
+
+bool TerminalHost::DeliverAll(const std::vector<InputEvent>& events) {
+  bool delivered = false;
+  for (const InputEvent& event : events) {
+    if (const auto* reply = std::get_if<ReplyEvent>(&event);
+        reply && reply->kind == ReplyEvent::Kind::kKeyboardFlags && !kitty_keyboard_) {
+      kitty_keyboard_ = true;
+      input_->SetReleasesReported(true);
+      TerminationSignalsBlocked blocked;
+      device_.Write(kKittyPush);
+      continue;
+    }
+    delivered |= input_->Deliver(event);
+  }
+  return delivered;
+}
+
+bool TerminalHost::Decode(bool at_timeout) {
+  const DecodedInput decoded = DecodeInput(pending_input_, at_timeout);
+  pending_input_.erase(0, decoded.consumed);
+  escape_due_.reset();
+  if (!pending_input_.empty()) escape_due_ = Now() + kEscapeTimeout;
+  return DeliverAll(decoded.events);
+}
+
+// Reads what the terminal sent. End of file or an error other than an interruption means the
+// terminal is gone: the program ends through its exit chain.
+bool TerminalHost::ReadInput() {
+  char buffer[kReadChunk];
+  const ssize_t got = read(device_.input_fd(), buffer, sizeof buffer);
+  if (got < 0 && (errno == EINTR || errno == EAGAIN)) return false;
+  if (got <= 0) pc::Halt(0);
+  pending_input_.append(buffer, static_cast<size_t>(got));
+  return Decode(false);
+}
+
+int TerminalHost::PollTimeout(std::optional<Duration> deadline) const {
+  std::optional<Duration> wake = deadline;
+  for (const auto& due : {present_due_, escape_due_}) {
+    if (due && (!wake || *due < *wake)) wake = due;
+  }
+  if (!wake) return -1;
+  const auto left = std::chrono::ceil<std::chrono::milliseconds>(*wake - Elapsed());
+  return static_cast<int>(std::clamp<int64_t>(left.count(), 0, 60'000));
+}
+
+void TerminalHost::WaitForInput(std::optional<Duration> deadline, WaitKind) {
+  if (!taken_) Take();
+  if (machine_->keyboard_controller().HasPendingInput()) return;
+  for (;;) {
+    // A new screen size is news for the program, as input is: it wakes the wait.
+    if (HandleSignals()) return;
+    PresentIfDue();
+    const Duration now = Now();
+    if (escape_due_ && now >= *escape_due_ && Decode(true)) return;
+    if (deadline && now >= *deadline) return;
+    pollfd fds[2] = {{device_.input_fd(), POLLIN, 0}, {signals_->wake_fd(), POLLIN, 0}};
+    const int ready = poll(fds, 2, PollTimeout(deadline));
+    if (ready < 0 && errno != EINTR) pc::Halt(0);
+    if (ready <= 0) continue;
+    if ((fds[0].revents & (POLLIN | POLLHUP | POLLERR)) && ReadInput()) return;
+  }
+}
+
+}  // namespace host

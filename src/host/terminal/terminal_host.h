@@ -1,0 +1,83 @@
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <string>
+
+#include "host/terminal/host_signals.h"
+#include "host/terminal/machine_input.h"
+#include "host/terminal/process_host.h"
+#include "host/terminal/screen_painter.h"
+#include "host/terminal/startup_screen.h"
+#include "host/terminal/terminal_device.h"
+#include "host/terminal/terminal_traits.h"
+
+namespace host {
+
+// Shows the machine in the terminal the process runs in and feeds the terminal's keyboard and
+// mouse into it.
+//
+// The terminal is left untouched until the machine is first used for display or input (the
+// first wait), so a program that only prints to standard output and ends never changes it.
+// Then the host takes it: raw mode, the alternate screen, mouse reporting (SGR, button-event
+// tracking), focus reports, bracketed paste, and the kitty keyboard protocol's query with a
+// device-attributes query behind it, whose answers are taken as they arrive. It gives the
+// terminal back on every way out: its destructor, the run-time's end of process (after the
+// exit procedures, before the error report), and SIGTSTP (it takes the terminal again on
+// SIGCONT and redraws).
+class TerminalHost final : public ProcessHost {
+ public:
+  TerminalHost(int input_fd, int output_fd, TerminalTraits traits);
+  ~TerminalHost() override;
+  TerminalHost(const TerminalHost&) = delete;
+  TerminalHost& operator=(const TerminalHost&) = delete;
+
+  void Attach(pc::Machine& machine) override;
+
+  // HostLink
+  Duration Now() override;
+  void WaitForInput(std::optional<Duration> deadline, WaitKind kind) override;
+  bool ShowsRedefinedGlyphs() const override { return traits_.shows_redefined_glyphs; }
+
+  // The longest a lone Esc waits for the rest of a sequence before it counts as the Esc key.
+  static constexpr auto kEscapeTimeout = std::chrono::milliseconds(50);
+  // The display's refresh: frames are presented at most this often.
+  static constexpr auto kRefreshInterval = std::chrono::microseconds(16'667);
+
+ private:
+  using Clock = std::chrono::steady_clock;
+
+  Duration Elapsed() const;
+  void Take();
+  void GiveBack();
+  void Suspend();
+  bool FollowTerminalSize();  // whether the machine's screen changed size
+  bool HandleSignals();
+  void PresentIfDue();
+  void Present();
+  bool ReadInput();
+  bool Decode(bool at_timeout);
+  bool DeliverAll(const std::vector<InputEvent>& events);
+  int PollTimeout(std::optional<Duration> deadline) const;
+
+  TerminalDevice device_;
+  TerminalTraits traits_;
+  TerminalDevice::Size machine_size_;
+  std::optional<StartupScreen> startup_screen_;
+  Clock::time_point start_ = Clock::now();
+
+  pc::Machine* machine_ = nullptr;
+  std::optional<MachineInput> input_;
+  std::optional<HostSignals> signals_;
+  ScreenPainter painter_;
+  volatile bool taken_ = false;  // read by the give-back, which may run in a signal handler
+  bool kitty_keyboard_ = false;
+
+  std::string pending_input_;
+  std::optional<Duration> escape_due_;  // when pending bytes are decoded as they stand
+  std::optional<uint64_t> presented_changes_;
+  std::optional<Duration> last_present_;
+  std::optional<Duration> present_due_;
+};
+
+}  // namespace host

@@ -1,0 +1,90 @@
+// Draws a test picture on the machine through the PC's own interfaces (text memory at B800,
+// INT 10h for the cursor, INT 16h for keys, INT 2Fh to idle) and answers keys, so that a
+// terminal shows what the machine shows:
+//   q ends normally, e ends with run-time error 5, any other key shows its BIOS key code.
+// A change of the screen size shows the new size. "/?" prints a usage line and ends without
+// touching the terminal.
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "host/terminal/process_host.h"
+#include "machine/pc.h"
+#include "machine/runtime.h"
+#include "machine/screen_size_change.h"
+
+namespace {
+
+constexpr uint16_t kTextSegment = 0xB800;
+
+void Write(int column, int row, const std::string& text, uint8_t attribute) {
+  const int columns = pc::Peek16(pc::bda::kColumns);
+  for (size_t i = 0; i < text.size(); ++i) {
+    const auto offset = static_cast<uint16_t>((row * columns + column + static_cast<int>(i)) * 2);
+    pc::Poke8({kTextSegment, offset}, static_cast<uint8_t>(text[i]));
+    pc::Poke8({kTextSegment, static_cast<uint16_t>(offset + 1)}, attribute);
+  }
+}
+
+void SetCursor(int column, int row) {
+  pc::Registers regs;
+  regs.set_ah(0x02);
+  regs.set_dh(static_cast<uint8_t>(row));
+  regs.set_dl(static_cast<uint8_t>(column));
+  pc::Intr(0x10, regs);
+}
+
+void DrawPicture() {
+  Write(0, 0, " Terminal demo ", 0x1F);
+  // Control codes, DEL, CSI's code and line characters must all show as pictures.
+  Write(0, 1, "\x01\x02\x1b\x7f\x9b\xb0\xdb\xc9\xcd\xbb", 0x4E);
+  SetCursor(20, 1);
+}
+
+void ShowStatus(const std::string& text) {
+  Write(0, 2, text + "        ", 0x70);
+}
+
+// Returns the BIOS key code of the next key, idling (INT 2Fh AX=1680h) until there is one
+// and showing every change of the screen size on the way.
+uint16_t NextKey(pc::ScreenSizeWatch& size) {
+  for (;;) {
+    if (size.Changed()) {
+      const pc::ScreenSize now = size.current();
+      ShowStatus("size " + std::to_string(now.columns) + "x" + std::to_string(now.rows));
+    }
+    pc::Registers regs;
+    regs.set_ah(0x11);  // enhanced keystroke check: ZF clear when a key is waiting
+    pc::Intr(0x16, regs);
+    if (!regs.zero()) {
+      regs.set_ah(0x10);
+      pc::Intr(0x16, regs);
+      return regs.ax;
+    }
+    regs.ax = 0x1680;
+    pc::Intr(0x2F, regs);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc > 1 && std::strcmp(argv[1], "/?") == 0) {
+    std::fputs("terminal-demo: draws a test picture; q quits, e ends with an error\n", stdout);
+    return 0;
+  }
+  auto host = host::MakeHostForProcess();
+  pc::Machine machine(*host);
+  host->Attach(machine);
+  DrawPicture();
+  pc::ScreenSizeWatch size;
+  for (;;) {
+    const uint16_t key = NextKey(size);
+    if ((key & 0xFF) == 'q') pc::Halt(0);
+    if ((key & 0xFF) == 'e') pc::RunError(5);
+    char text[16];
+    std::snprintf(text, sizeof text, "key %04X", key);
+    ShowStatus(text);
+  }
+}
