@@ -54,6 +54,7 @@ inline constexpr int kSignalExitBase = 128;
 //   SIGABRT                  -> run-time error 217 (unhandled exception)
 //   uncaught C++ exception   -> run-time error 217 (through std::set_terminate)
 //   SIGTERM, SIGHUP, SIGINT  -> a normal end with exit code 128 + signal, no report
+//   return from main, exit() -> a normal end with the status given to exit()
 // The error address of a fatal signal is the faulting instruction's, given as for RunError.
 // The handlers run on an alternate signal stack, so a stack overflow still ends through the
 // chain. Once the end has begun, a further fatal signal (or uncaught exception) ends the

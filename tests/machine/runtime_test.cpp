@@ -181,6 +181,18 @@ TEST_F(RunTimeDeathTest, TerminationRequestsEndThroughTheChainNormally) {
   }
 }
 
+TEST_F(RunTimeDeathTest, APlainExitStillRunsTheChain) {
+  EXPECT_EXIT(
+      {
+        ReportToStderr();
+        pc::InstallProcessEndHandlers();
+        pc::SetHostGiveBack([] { Say("give-back"); });
+        ProcA::Install();
+        std::exit(4);
+      },
+      ExitedWithCode(4), "^A give-back$");
+}
+
 volatile int recursion_limit = 1 << 30;  // far beyond any stack
 
 [[gnu::noinline]] int Recurse(int depth) {

@@ -1,5 +1,5 @@
-// The process-end handlers: fatal signals, termination requests and uncaught exceptions all end
-// the process through the run-time's exit chain.
+// The process-end handlers: fatal signals, termination requests, uncaught exceptions and a
+// plain exit() all end the process through the run-time's exit chain.
 
 #include <signal.h>
 #include <ucontext.h>
@@ -76,6 +76,13 @@ void OnTerminate() {
   runtime_end::Finish(true);
 }
 
+// A return from main or a call of exit() that did not go through Halt: the chain runs here, and
+// the process then ends with the status given to exit().
+void OnExit() {
+  if (runtime_end::Begin()) return;
+  RunExitChain();
+}
+
 void InstallAlternateStack() {
   stack_t stack{};
   stack.ss_sp = alternate_stack;
@@ -103,6 +110,7 @@ void InstallProcessEndHandlers() {
   for (const FatalSignal& fatal : kFatalSignals) Handle(fatal.number, OnFatalSignal, SA_NODEFER);
   for (int number : kTerminationSignals) Handle(number, OnTerminationSignal, 0);
   std::set_terminate(OnTerminate);
+  std::atexit(OnExit);
 }
 
 }  // namespace pc
