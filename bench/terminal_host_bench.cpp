@@ -1,0 +1,130 @@
+// The terminal host's costs: bytes written for a change of the screen, CPU used while idle,
+// and the time from start to the first complete frame.
+
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <string>
+#include <thread>
+
+#include "host/terminal/cp437.h"
+#include "host/terminal/frame.h"
+#include "host/terminal/screen_painter.h"
+#include "host/terminal/terminal_host.h"
+#include "machine/machine.h"
+
+namespace {
+
+constexpr int kColumns = 80;
+constexpr int kRows = 25;
+
+// A page of a text file: lines of varying length in the viewer's colours, starting at `first`.
+host::Frame TextPage(int first) {
+  host::Frame frame;
+  frame.columns = kColumns;
+  frame.rows = kRows;
+  frame.colours = {host::ColourDepth::kAnsi16, false, false};
+  for (int row = 0; row < kRows; ++row) {
+    const std::string line = "line " + std::to_string(first + row) + ": " +
+                             std::string(static_cast<size_t>((first + row) * 7 % 60), 'x');
+    for (int column = 0; column < kColumns; ++column) {
+      const char c = column < static_cast<int>(line.size()) ? line[static_cast<size_t>(column)] : ' ';
+      frame.cells.emplace_back(host::Cp437ToUtf8(static_cast<uint8_t>(c)), host::Pen{0x1E});
+    }
+  }
+  return frame;
+}
+
+int ChangedCells(const host::Frame& a, const host::Frame& b) {
+  int changed = 0;
+  for (size_t i = 0; i < a.cells.size(); ++i) changed += !(a.cells[i] == b.cells[i]);
+  return changed;
+}
+
+// Scrolling a full 80 by 25 screen by one page: bytes written against changed cells.
+void BM_ScrollPageBytes(benchmark::State& state) {
+  const host::Frame pages[2] = {TextPage(0), TextPage(kRows)};
+  host::ScreenPainter painter;
+  painter.Paint(pages[0]);
+  size_t bytes = 0;
+  int page = 0;
+  for (auto _ : state) {
+    page ^= 1;
+    const std::string out = painter.Paint(pages[page]);
+    bytes = out.size();
+    benchmark::DoNotOptimize(out.data());
+  }
+  const int changed = ChangedCells(pages[0], pages[1]);
+  state.counters["bytes"] = static_cast<double>(bytes);
+  state.counters["changed_cells"] = changed;
+  state.counters["bytes_per_changed_cell"] = static_cast<double>(bytes) / changed;
+}
+BENCHMARK(BM_ScrollPageBytes);
+
+// A pseudo-terminal whose other end is read and thrown away, so the host's writes never block.
+class PseudoTerminal {
+ public:
+  PseudoTerminal() {
+    master_ = posix_openpt(O_RDWR | O_NOCTTY);
+    grantpt(master_);
+    unlockpt(master_);
+    terminal_ = open(ptsname(master_), O_RDWR | O_NOCTTY);
+    drain_ = std::thread([this] {
+      char buffer[4096];
+      while (!stop_) {
+        pollfd fd{master_, POLLIN, 0};
+        if (poll(&fd, 1, 10) > 0 && read(master_, buffer, sizeof buffer) <= 0) break;
+      }
+    });
+  }
+  ~PseudoTerminal() {
+    stop_ = true;
+    drain_.join();
+    close(terminal_);
+    close(master_);
+  }
+  int terminal() const { return terminal_; }
+
+ private:
+  int master_ = -1;
+  int terminal_ = -1;
+  std::atomic<bool> stop_{false};
+  std::thread drain_;
+};
+
+host::TerminalTraits Traits() {
+  host::TerminalTraits traits;
+  traits.shows_redefined_glyphs = true;
+  return traits;
+}
+
+// Idle with no input: the CPU time column should stay near zero against the real time.
+void BM_IdleWait(benchmark::State& state) {
+  PseudoTerminal pty;
+  host::TerminalHost host(pty.terminal(), pty.terminal(), Traits());
+  pc::Machine machine(host);
+  host.Attach(machine);
+  host.WaitForInput(host.Now(), pc::HostLink::WaitKind::kIdle);  // takes the terminal
+  for (auto _ : state) {
+    host.WaitForInput(host.Now() + std::chrono::milliseconds(50), pc::HostLink::WaitKind::kIdle);
+  }
+}
+BENCHMARK(BM_IdleWait)->Iterations(10)->Unit(benchmark::kMillisecond);
+
+// From making the host to the first complete frame written to the terminal.
+void BM_FirstFrame(benchmark::State& state) {
+  PseudoTerminal pty;
+  for (auto _ : state) {
+    host::TerminalHost host(pty.terminal(), pty.terminal(), Traits());
+    pc::Machine machine(host);
+    host.Attach(machine);
+    host.WaitForInput(host.Now(), pc::HostLink::WaitKind::kIdle);
+  }
+}
+BENCHMARK(BM_FirstFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace

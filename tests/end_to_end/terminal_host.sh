@@ -1,0 +1,165 @@
+#!/bin/bash
+# The terminal host in a real terminal: runs the terminal demo (next to the program under test)
+# in a detached tmux session of a fixed size and reads the pane back with capture-pane:
+# characters, colours, cursor, the start-up screen read back into the machine, keys, a resize,
+# and the give-back of the terminal after a normal end, a run-time error, SIGTERM, a stop and
+# continue, and a killed terminal.
+set -u
+
+program="$1"
+demo="$(dirname "$program")/terminal-demo"
+
+if ! command -v tmux >/dev/null 2>&1; then
+  echo "tmux is not installed: skipping the terminal end-to-end test"
+  exit 0
+fi
+if [ ! -x "$demo" ]; then
+  echo "FAIL: $demo was not built"
+  exit 1
+fi
+
+socket="terminal-host-check-$$-$RANDOM"
+work="$(mktemp -d)"
+tmux_() { tmux -L "$socket" -f /dev/null "$@"; }
+cleanup() {
+  tmux_ kill-server >/dev/null 2>&1
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+failures=0
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+pane() { tmux_ capture-pane -p -t check:1; }
+pane_row() { pane | sed -n "$(($1 + 1))p"; }
+flag() { tmux_ display-message -p -t check:1 "#{$1}"; }
+type_line() { tmux_ send-keys -t check:1 "$1" Enter; }
+
+# Waits up to five seconds for the pane to show a text.
+wait_for() {
+  for _ in $(seq 50); do
+    pane | grep -qF -- "$1" && return 0
+    sleep 0.1
+  done
+  fail "the pane never showed '$1'; it shows:"
+  pane
+  return 1
+}
+expect_pane() {
+  pane | grep -qF -- "$1" || fail "$2: '$1' not on the pane"
+}
+expect_not_on_pane() {
+  if pane | grep -qF -- "$1"; then fail "$2: '$1' still on the pane"; fi
+}
+expect_equal() {
+  [ "$1" = "$2" ] || fail "$3: got '$1', expected '$2'"
+}
+# The terminal is given back: normal screen, no mouse reporting, cursor shown.
+expect_given_back() {
+  expect_equal "$(flag alternate_on)" 0 "$1: alternate screen"
+  expect_equal "$(flag mouse_button_flag)$(flag mouse_sgr_flag)" 00 "$1: mouse reporting"
+  expect_equal "$(flag cursor_flag)" 1 "$1: cursor"
+  expect_pane "hello marker" "$1: the screen from before"
+  expect_not_on_pane "Terminal demo" "$1"
+}
+start_demo() {
+  rm -f "$work/pid"
+  type_line "bash -c 'echo \$\$ > $work/pid; exec $demo'; echo \"done-\$?\""
+  wait_for "Terminal demo"
+}
+demo_pid() { cat "$work/pid"; }
+
+# Output only, no terminal needed: the usage text, and the message when there is no terminal.
+"$demo" '/?' >"$work/usage" </dev/null
+expect_equal "$?" 0 "usage exit code"
+grep -q "q quits" "$work/usage" || fail "usage text not printed"
+"$demo" >"$work/out" 2>"$work/err" </dev/null
+expect_equal "$?" 1 "exit code without a terminal"
+grep -qF "standard input and output must be a terminal" "$work/err" || fail "no message without a terminal"
+
+tmux_ new-session -d -x 80 -y 25 -s check -n 1 "bash --norc --noprofile"
+tmux_ set-option -t check base-index 1 >/dev/null
+type_line "export PS1='$ ' LANG=C.UTF-8; clear; printf '\\n\\n\\n\\n   hello marker\\n'"
+wait_for "hello marker"
+
+start_demo
+# Characters: code page 437 pictures for the control codes, DEL and 9Bh; line characters.
+expect_row_starts() {
+  [[ "$(pane_row "$1")" == "$2"* ]] || fail "$3: row $1 is '$(pane_row "$1")'"
+}
+expect_row_starts 0 " Terminal demo " "title row"
+expect_row_starts 1 "☺☻←⌂¢░█╔═╗" "character row"
+# The start-up screen, read back from the pane, is the machine's text memory.
+expect_equal "$(pane_row 4)" "   hello marker" "start-up screen"
+# Colours as SGR parameters on a row of capture-pane -e: bright white on blue, yellow on red.
+expect_sgr() {
+  tmux_ capture-pane -p -e -t check:1 | sed -n "$(($1 + 1))p" |
+    grep -qE $'\e\\[([0-9]+;)*'"$2"$'(;[0-9]+)*m' || fail "$3: no SGR $2 on row $1"
+}
+expect_sgr 0 97 "title foreground"
+expect_sgr 0 44 "title background"
+expect_sgr 1 93 "character row foreground"
+expect_sgr 1 41 "character row background"
+# Cursor where the machine put it.
+expect_equal "$(flag cursor_x),$(flag cursor_y)" "20,1" "cursor position"
+expect_equal "$(flag alternate_on)" 1 "alternate screen while running"
+expect_equal "$(flag mouse_sgr_flag)" 1 "SGR mouse reporting while running"
+
+# Keys through the BIOS: a letter, a function key, Alt with a letter, a grey cursor key.
+for key in "a:1E61" "F1:3B00" "M-x:2D00" "Up:48E0"; do
+  tmux_ send-keys -t check:1 "${key%%:*}"
+  wait_for "key ${key##*:}"
+done
+
+# A resize reaches the machine's BIOS data area.
+tmux_ resize-window -t check:1 -x 100 -y 30
+wait_for "size 100x30"
+tmux_ resize-window -t check:1 -x 80 -y 25
+wait_for "size 80x25"
+
+# Stop and continue: the terminal comes back while stopped and is taken again after.
+kill -TSTP "$(demo_pid)"
+wait_for "Stopped"
+expect_given_back "stopped"
+type_line "fg"
+wait_for "Terminal demo"
+expect_equal "$(flag alternate_on)" 1 "taken again after fg"
+
+# A normal end.
+tmux_ send-keys -t check:1 q
+wait_for "done-0"
+expect_given_back "normal end"
+
+# A run-time error: the report lands on the normal screen.
+start_demo
+tmux_ send-keys -t check:1 e
+wait_for "done-5"
+expect_given_back "run-time error"
+expect_pane "Runtime error 5 at" "run-time error report"
+
+# SIGTERM ends the program through the exit chain.
+start_demo
+kill -TERM "$(demo_pid)"
+wait_for "done-"
+expect_given_back "SIGTERM"
+
+# A killed terminal: the program ends instead of spinning on a dead input.
+rm -f "$work/pid2"
+tmux_ new-window -d -t check:2 "bash -c 'echo \$\$ > $work/pid2; exec $demo'"
+for _ in $(seq 50); do [ -s "$work/pid2" ] && break; sleep 0.1; done
+sleep 0.5
+pid2="$(cat "$work/pid2")"
+tmux_ kill-window -t check:2
+for _ in $(seq 50); do kill -0 "$pid2" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$pid2" 2>/dev/null; then
+  fail "the program still runs after its terminal was killed"
+  kill -KILL "$pid2"
+fi
+
+if [ "$failures" -ne 0 ]; then
+  echo "$failures check(s) failed"
+  exit 1
+fi
+echo "terminal end-to-end checks passed"
