@@ -1,0 +1,33 @@
+#include "platform/trangevalidator.h"
+
+#include <charconv>
+
+#include "platform/messagebox.h"
+
+TRangeValidator::TRangeValidator(long min, long max)
+    : Min(min), Max(max), validChars_(min < 0 ? "+-0123456789" : "+0123456789") {}
+
+void TRangeValidator::Error() {
+  TFormatParam params[2];
+  params[0].Number = Min;
+  params[1].Number = Max;
+  MessageBox("Value not in the range %d to %d", params, 2, mfError | mfOKButton);
+}
+
+bool TRangeValidator::OnlyValidChars(std::string_view text) const {
+  return text.find_first_not_of(validChars_) == std::string_view::npos;
+}
+
+bool TRangeValidator::IsValidInput(std::string& text, bool) {
+  return OnlyValidChars(text);
+}
+
+bool TRangeValidator::IsValid(const std::string& text) {
+  if (!OnlyValidChars(text)) return false;
+  std::string_view digits = text;
+  if (!digits.empty() && digits[0] == '+') digits.remove_prefix(1);
+  long value = 0;
+  auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  if (error != std::errc() || end != digits.data() + digits.size()) return false;
+  return value >= Min && value <= Max;
+}
