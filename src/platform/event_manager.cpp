@@ -2,6 +2,7 @@
 
 #include "machine/pc.h"
 #include "platform/program_globals.h"
+#include "platform/sys_error.h"
 
 uint16_t DoubleDelay = 8;
 uint16_t RepeatDelay = 8;
@@ -20,6 +21,7 @@ struct MouseTracking {
   TPoint down_where;
   bool down_counts_for_double = false;  // the last press was a single click
   uint16_t auto_ticks = 0;              // when the next evMouseAuto is due
+  uint16_t last_ticks = 0;              // the tick count as last read
 };
 
 MouseTracking tracking;
@@ -75,7 +77,7 @@ void PressEvent(TEvent& event, uint8_t buttons, TPoint where) {
 // While a button is held and the mouse stays put, evMouseAuto comes after RepeatDelay ticks and
 // then once a tick.
 void AutoEvent(TEvent& event) {
-  const uint16_t now = Ticks();
+  const uint16_t now = tracking.last_ticks;
   if (static_cast<int16_t>(now - tracking.auto_ticks) < 0) return;
   tracking.auto_ticks = static_cast<uint16_t>(now + 1);
   MakeMouseEvent(event, evMouseAuto, MouseButtons, MouseWhere, false);
@@ -171,10 +173,17 @@ void GetKeyEvent(TEvent& event) {
   regs.ax = 0x1100;  // key available? ZF set when none
   pc::Intr(0x16, regs);
   if (regs.zero()) return;
+  const uint16_t slot = pc::Peek16(pc::bda::kKeyboardHead);
   regs.ax = 0x1000;
   pc::Intr(0x16, regs);
-  const uint16_t shift = GetShiftState();
+  // The shift state that goes with the key is the one when it was typed, not now.
+  uint16_t shift = 0;
+  if (!ShiftStateOfStoredKey(slot, regs.ax, shift)) shift = GetShiftState();
   event.What = evKeyDown;
   event.KeyDown.KeyCode = NormalizeGreyKey(regs.ax);
   event.KeyDown.ShiftState = shift;
+}
+
+void WaitForTick() {
+  Ticks();
 }

@@ -22,12 +22,16 @@ void DoneEvents();
 // The next mouse event (evMouseDown, evMouseUp, evMouseMove, evMouseAuto) or evNothing; does not
 // wait.
 void GetMouseEvent(TEvent& event);
-// The next key (INT 16h, enhanced service) with the shift state, or evNothing; does not wait.
+// The next key (INT 16h, enhanced service) with the shift state it was typed with (when the
+// system-error handler saw it go in; else the state now), or evNothing; does not wait.
 void GetKeyEvent(TEvent& event);
 // The BIOS shift flags (INT 16h AH=12h: the low byte as at 0040:0017).
 uint16_t GetShiftState();
 // True while a mouse button is held: waiting then has to watch the clock for auto-repeat.
 bool MouseButtonHeld();
+// Reads the timer tick count, which the machine answers by waiting for the next tick (or for
+// input) when the count has not moved since the last read; evMouseAuto follows the count read.
+void WaitForTick();
 
 // Sets the mouse driver's range to the screen (after a change of its size).
 void UpdateMouseRange();

@@ -1,5 +1,8 @@
 #include "platform/sys_error.h"
 
+#include <array>
+#include <cstddef>
+
 #include "machine/pc.h"
 #include "platform/tevent.h"
 
@@ -16,10 +19,23 @@ constexpr uint8_t kDelScanCode = 0x53;
 constexpr uint8_t kCtrlInsScanCode = 0x92;  // as the enhanced keyboard service reports them
 constexpr uint8_t kCtrlDelScanCode = 0x93;
 
+// What the shift keys were when a key went into the BIOS buffer, by buffer slot.
+struct StoredShift {
+  uint16_t code = 0;
+  uint16_t shift = 0;
+  bool known = false;
+};
+constexpr std::size_t kSlots = 128;
+
 struct Hook {
   bool active = false;
   pc::FarPointer saved_vector;
+  std::array<StoredShift, kSlots> slots;
 };
+
+std::size_t SlotIndex(uint16_t offset) {
+  return (offset / 2) % kSlots;
+}
 
 Hook hook;
 
@@ -61,8 +77,10 @@ void TranslateStoredKey(uint16_t tail_before) {
   if (pc::Peek16(pc::bda::kKeyboardTail) == tail_before) return;
   const pc::FarPointer entry{0x0040, tail_before};
   const uint16_t code = pc::Peek16(entry);
-  const uint16_t translated = TranslateShiftedKey(code, pc::Peek8(pc::bda::kShiftFlags));
+  const uint8_t shift = pc::Peek8(pc::bda::kShiftFlags);
+  const uint16_t translated = TranslateShiftedKey(code, shift);
   if (translated != code) pc::Poke16(entry, translated);
+  hook.slots[SlotIndex(tail_before)] = {translated, shift, true};
 }
 
 // Notes Ctrl+Break as it is typed, lets the handler it replaced see the key as before, and
@@ -94,4 +112,11 @@ void DoneSysError() {
 
 bool SysErrorActive() {
   return hook.active;
+}
+
+bool ShiftStateOfStoredKey(uint16_t slot, uint16_t code, uint16_t& shift) {
+  const StoredShift& stored = hook.slots[SlotIndex(slot)];
+  if (!hook.active || !stored.known || stored.code != code) return false;
+  shift = stored.shift;
+  return true;
 }

@@ -136,9 +136,7 @@ void TProgram::Idle() {
 // slice goes back to the host (INT 2Fh AX=1680h), which returns when input arrives.
 void TProgram::WaitForEvent() {
   if (MouseButtonHeld()) {
-    const uint16_t start = pc::Peek16(pc::bda::kTickCount);
-    while (pc::Peek16(pc::bda::kTickCount) == start) {
-    }
+    WaitForTick();
     return;
   }
   pc::Registers regs;

@@ -95,17 +95,22 @@ void TView::DragByMouse(TEvent& event, uint8_t mode, const TRect& limits, TPoint
   auto owner_local = [this](TPoint where) {
     return Owner != nullptr ? Owner->MakeLocal(where) : where;
   };
+  // Every position counts, the one where the button is let go included.
   if ((mode & dmDragMove) != 0) {
     const TPoint grip = Origin - owner_local(event.Mouse.Where);
-    do {
+    bool held = true;
+    while (held) {
+      held = MouseEvent(event, evMouseMove);
       MoveGrow(owner_local(event.Mouse.Where) + grip, Size, limits, minSize, maxSize, mode);
-    } while (MouseEvent(event, evMouseMove));
+    }
   } else if ((mode & dmDragGrow) != 0) {
     const TPoint grip = Size - (owner_local(event.Mouse.Where) - Origin);
-    do {
+    bool held = true;
+    while (held) {
+      held = MouseEvent(event, evMouseMove);
       MoveGrow(Origin, owner_local(event.Mouse.Where) - Origin + grip, limits, minSize, maxSize,
                mode);
-    } while (MouseEvent(event, evMouseMove));
+    }
   }
 }
 

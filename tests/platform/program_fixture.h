@@ -34,6 +34,17 @@ class ProgramTest : public ::testing::Test {
     return Row(row).substr(static_cast<std::size_t>(from), static_cast<std::size_t>(to - from));
   }
 
+  // Runs the program's own loop over what the script holds, and ends it once the script is done.
+  void RunScript() {
+    host_.QueueAction([this] {
+      TEvent quit;
+      quit.What = evCommand;
+      quit.Message.Command = cmQuit;
+      app_->PutEvent(quit);
+    });
+    app_->Run();
+  }
+
   // Shift held around a grey arrow key, as the keyboard sends it.
   void QueueShifted(uint8_t grey_scan_code) {
     host_.QueueScanCodes(
