@@ -70,7 +70,8 @@ bool TextFile::Fill() {
   const Registers read =
       CallDosChecked(0x3F, Registers{.bx = handle_, .cx = kBufferSize, .dx = 0, .ds = segment_});
   bytes_.resize(read.ax);
-  for (uint16_t i = 0; i < read.ax; ++i) bytes_[i] = Peek8({segment_, i});
+  Memory& memory = Machine::Current().memory();
+  for (uint16_t i = 0; i < read.ax; ++i) bytes_[i] = memory.Read8(FarPointer{segment_, i});
   position_ = 0;
   file_ended_ = read.ax == 0;
   return !file_ended_;
