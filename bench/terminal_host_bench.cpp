@@ -32,7 +32,8 @@ host::Frame TextPage(int first) {
     const std::string line = "line " + std::to_string(first + row) + ": " +
                              std::string(static_cast<size_t>((first + row) * 7 % 60), 'x');
     for (int column = 0; column < kColumns; ++column) {
-      const char c = column < static_cast<int>(line.size()) ? line[static_cast<size_t>(column)] : ' ';
+      const char c =
+          column < static_cast<int>(line.size()) ? line[static_cast<size_t>(column)] : ' ';
       frame.cells.emplace_back(host::Cp437ToUtf8(static_cast<uint8_t>(c)), host::Pen{0x1E});
     }
   }

@@ -3,10 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "host/headless/headless_host.h"
 #include "host/terminal/colour.h"
 #include "host/terminal/cp437.h"
 #include "host/terminal/frame.h"
 #include "host/terminal/screen_painter.h"
+#include "machine/glyph_renderings.h"
 
 namespace {
 
@@ -166,6 +168,41 @@ INSTANTIATE_TEST_SUITE_P(
         SgrCase{"NoColourLightOnDark", {0x1F}, kNoColour, "\x1b[0;1m"},
         SgrCase{"NoColourDarkOnLight", {0x70}, kNoColour, "\x1b[0;7m"}),
     [](const testing::TestParamInfo<SgrCase>& info) { return std::string(info.param.name); });
+
+// The display reads the machine's planes: characters from plane 0, attributes from plane 1, and
+// for each code its shape in plane 2 against the stock shapes.
+TEST(ReadFrame, ShowsRedefinedShapesWithTheirRegisteredRendering) {
+  host::HeadlessHost headless;
+  pc::Vga& vga = headless.machine().vga();
+  vga.SetGeometry({4, 1, 16, false});
+  std::vector<uint8_t> stock(256 * 16, 0x00);
+  stock['A' * 16 + 3] = 0x18;
+  auto plane2 = vga.MutablePlane(2);
+  plane2['A' * 32 + 3] = 0x18;  // the stock shape
+  const std::vector<uint8_t> corner{0xFF, 0xFF, 0xC0, 0xC0, 0xC0, 0xC0, 0xC0, 0xC0,
+                                    0xC0, 0xC0, 0xC0, 0xC0, 0xC0, 0xC0, 0xC0, 0xC0};
+  std::copy(corner.begin(), corner.end(), plane2.begin() + 0xC9 * 32);
+  plane2[0xCD * 32] = 0xFF;  // redefined, but nothing registered for this shape
+  pc::GlyphRenderings renderings;
+  renderings.Register(corner, {"\U0001FB7D", true});
+
+  const uint8_t characters[4] = {0xC9, 0xCD, 'A', 0x00};
+  for (int cell = 0; cell < 4; ++cell) {
+    vga.MutablePlane(0)[static_cast<size_t>(cell * 2)] = characters[cell];
+    vga.MutablePlane(1)[static_cast<size_t>(cell * 2)] = static_cast<uint8_t>(0x70 + cell);
+  }
+  const Frame frame = host::ReadFrame(vga, renderings, stock, ColourDepth::kAnsi16);
+  ASSERT_EQ(frame.cells.size(), 4u);
+  EXPECT_EQ(frame.At(0, 0), TerminalCell("\U0001FB7D", Pen{0x70, true}));
+  EXPECT_EQ(frame.At(1, 0), TerminalCell("═", Pen{0x71}));
+  EXPECT_EQ(frame.At(2, 0), TerminalCell("A", Pen{0x72}));
+  EXPECT_EQ(frame.At(3, 0), TerminalCell(" ", Pen{0x73}));
+
+  // Loading the stock shape back restores the stock character.
+  std::fill_n(plane2.begin() + 0xC9 * 32, 16, 0x00);
+  EXPECT_EQ(host::ReadFrame(vga, renderings, stock, ColourDepth::kAnsi16).At(0, 0),
+            TerminalCell("╔", Pen{0x70}));
+}
 
 TEST(Cp437, ReadsBackEveryCodeItShows) {
   for (int code = 1; code < 0xFF; ++code) {

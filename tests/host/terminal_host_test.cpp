@@ -1,0 +1,165 @@
+#include "host/terminal/terminal_host.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <stdlib.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "machine/machine.h"
+#include "machine/pc.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using Kind = pc::HostLink::WaitKind;
+
+// A terminal host on a pseudo-terminal; the test plays the terminal at the other end.
+class TerminalHostOnAPty : public testing::Test {
+ protected:
+  TerminalHostOnAPty() {
+    master_ = posix_openpt(O_RDWR | O_NOCTTY);
+    grantpt(master_);
+    unlockpt(master_);
+    terminal_ = open(ptsname(master_), O_RDWR | O_NOCTTY);
+    host::TerminalTraits traits;
+    traits.shows_redefined_glyphs = true;
+    host_.emplace(terminal_, terminal_, traits);
+    machine_.emplace(*host_);
+    host_->Attach(*machine_);
+  }
+  ~TerminalHostOnAPty() override {
+    machine_.reset();
+    host_.reset();
+    close(terminal_);
+    close(master_);
+  }
+
+  // Everything the host wrote that arrives within `patience`.
+  std::string Written(std::chrono::milliseconds patience = 100ms) {
+    std::string out;
+    char buffer[4096];
+    pollfd fd{master_, POLLIN, 0};
+    while (poll(&fd, 1, static_cast<int>(patience.count())) > 0) {
+      const ssize_t got = read(master_, buffer, sizeof buffer);
+      if (got <= 0) break;
+      out.append(buffer, static_cast<size_t>(got));
+      patience = 20ms;
+    }
+    return out;
+  }
+  void Type(const std::string& bytes) {
+    ASSERT_EQ(write(master_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+  }
+  bool Canonical() {
+    termios settings{};
+    tcgetattr(terminal_, &settings);
+    return (settings.c_lflag & ICANON) != 0;
+  }
+  void Wait(std::chrono::milliseconds at_most) {
+    host_->WaitForInput(host_->Now() + at_most, Kind::kIdle);
+  }
+  // The next key in the BIOS keyboard buffer, or 0 when there is none.
+  uint16_t BiosKey() {
+    pc::Registers regs;
+    regs.set_ah(0x11);
+    pc::Intr(0x16, regs);
+    if (regs.zero()) return 0;
+    regs.set_ah(0x10);
+    pc::Intr(0x16, regs);
+    return regs.ax;
+  }
+
+  int master_ = -1;
+  int terminal_ = -1;
+  std::optional<host::TerminalHost> host_;
+  std::optional<pc::Machine> machine_;
+};
+
+TEST_F(TerminalHostOnAPty, TakesTheTerminalOnlyAtTheFirstWaitAndGivesItBackAtTheEnd) {
+  EXPECT_EQ(Written(30ms), "") << "a program that only prints leaves the terminal alone";
+  EXPECT_TRUE(Canonical());
+
+  Wait(0ms);
+  const std::string taken = Written();
+  EXPECT_TRUE(taken.starts_with("\x1b[?1049h")) << "alternate screen first";
+  for (const char* part :
+       {"\x1b[?1002h", "\x1b[?1006h", "\x1b[?2004h", "\x1b[?u\x1b[c", "\x1b[2J"}) {
+    EXPECT_NE(taken.find(part), std::string::npos) << part;
+  }
+  EXPECT_FALSE(Canonical());
+
+  host_.reset();
+  const std::string given_back = Written();
+  EXPECT_NE(given_back.find("\x1b[?1049l"), std::string::npos);
+  EXPECT_NE(given_back.find("\x1b[?1002l"), std::string::npos);
+  EXPECT_EQ(given_back.find("\x1b[<u"), std::string::npos) << "no kitty flags were pushed";
+  EXPECT_TRUE(Canonical());
+}
+
+TEST_F(TerminalHostOnAPty, TypedKeysReachTheBiosAsKeyCodes) {
+  Wait(0ms);
+  Written();
+  Type("a\x1b[1;5C");
+  const auto before = host_->Now();
+  Wait(2000ms);
+  EXPECT_LT(host_->Now() - before, 1s) << "input ends the wait";
+  EXPECT_EQ(BiosKey(), 0x1E61);
+  EXPECT_EQ(BiosKey(), 0x74E0) << "Ctrl+grey Right";
+}
+
+TEST_F(TerminalHostOnAPty, LoneEscIsTheKeyAfterAShortWait) {
+  Wait(0ms);
+  Written();
+  Type("\x1b");
+  const auto before = host_->Now();
+  Wait(2000ms);
+  const auto waited = host_->Now() - before;
+  EXPECT_GE(waited, host::TerminalHost::kEscapeTimeout);
+  EXPECT_LT(waited, 1s);
+  EXPECT_EQ(BiosKey(), 0x011B);
+}
+
+TEST_F(TerminalHostOnAPty, KittyAnswerSwitchesThePressAndReleaseProtocolOn) {
+  Wait(0ms);
+  Written();
+  Type("\x1b[?0u\x1b[?62;22c");
+  Wait(50ms);
+  EXPECT_NE(Written().find("\x1b[>15u"), std::string::npos);
+  // A lone Alt tap arrives as press and release, as a PC keyboard sends it.
+  constexpr uint8_t kAltDown = 0x08;
+  Type("\x1b[57443;3u");
+  Wait(500ms);
+  EXPECT_EQ(pc::Peek8(pc::bda::kShiftFlags) & kAltDown, kAltDown) << "Alt held";
+  Type("\x1b[57443;1:3u");
+  Wait(500ms);
+  EXPECT_EQ(pc::Peek8(pc::bda::kShiftFlags) & kAltDown, 0) << "Alt let go";
+  host_.reset();
+  EXPECT_NE(Written().find("\x1b[<u"), std::string::npos) << "flags popped at the give-back";
+}
+
+TEST_F(TerminalHostOnAPty, DeviceAttributesAloneLeaveTheProtocolOff) {
+  Wait(0ms);
+  Written();
+  Type("\x1b[?62;22c");
+  Wait(50ms);
+  EXPECT_EQ(Written().find("\x1b[>"), std::string::npos);
+  EXPECT_EQ(BiosKey(), 0) << "the answer is no key";
+}
+
+TEST_F(TerminalHostOnAPty, ShowsAChangeWithinARefreshOfGoingIdle) {
+  Wait(0ms);
+  Written();
+  pc::Poke8({0xB800, 0}, 'Z');
+  pc::Poke8({0xB800, 1}, 0x1E);
+  Wait(40ms);
+  const std::string out = Written(30ms);
+  EXPECT_NE(out.find("Z"), std::string::npos) << out;
+  Wait(30ms);
+  EXPECT_EQ(Written(30ms), "") << "nothing more while nothing changes";
+}
+
+}  // namespace
