@@ -24,6 +24,8 @@ Machine::Machine(HostLink& host)
   ports_.Attach(0x60, 0x60, keyboard_controller_);
   ports_.Attach(0x64, 0x64, keyboard_controller_);
   ports_.Attach(0x3C0, 0x3CF, vga_);
+  ports_.Attach(0x3B4, 0x3B5, vga_);
+  ports_.Attach(0x3BA, 0x3BA, vga_);
   ports_.Attach(0x3D4, 0x3D5, vga_);
   ports_.Attach(0x3DA, 0x3DA, vga_);
   InstallBiosVectors();

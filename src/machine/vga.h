@@ -2,14 +2,15 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 
+#include "machine/host_link.h"
 #include "machine/io_ports.h"
 #include "machine/memory.h"
 
 namespace pc {
 
-class HostLink;
 class MachineLog;
 
 // The VGA: four 64 KiB planes behind the CPU window A0000-BFFFF, decoded through the sequencer
@@ -64,16 +65,73 @@ class Vga : public MemoryMappedDevice, public IoPortDevice {
   // whether there is anything to present.
   uint64_t change_count() const { return change_count_; }
 
-  // Direct access for the video BIOS (font loading and clearing as the BIOS ROM does it).
+  // The video BIOS's side: it programs the registers as its ROM does, without going through
+  // the ports (so the machine log shows only what the program itself wrote).
+  void ProgramTextMode(bool monochrome);
+  void SetBlink(bool enabled);
+  void SetCursorShape(uint8_t start_register, uint8_t end_register);
+  void SetCursorLocation(uint16_t cell);
   std::span<uint8_t> MutablePlane(int plane);
   void MarkChanged() { ++change_count_; }
 
  private:
+  // Sequencer registers (port 3C4h index, 3C5h data).
+  struct Sequencer {
+    uint8_t index = 0;
+    uint8_t map_mask = 0x03;         // reg 2: bit n enables CPU writes to plane n
+    uint8_t memory_mode = 0x03;      // reg 4: bit 1 extended memory, bit 2 odd/even disable,
+                                     // bit 3 chain-4
+    std::array<uint8_t, 5> other{};  // reset, clocking mode, character map select
+  };
+  // Graphics controller registers (port 3CEh index, 3CFh data).
+  struct GraphicsController {
+    uint8_t index = 0;
+    uint8_t read_map_select = 0;   // reg 4: plane read in sequential mode (bits 0-1)
+    uint8_t mode = 0x10;           // reg 5: bit 4 odd/even reads, bits 0-1 write mode
+    uint8_t miscellaneous = 0x0E;  // reg 6: bit 1 chain odd/even, bits 2-3 memory map select
+    std::array<uint8_t, 9> other{};
+  };
+  // Attribute controller (port 3C0h, index and data through one flip-flop, reset by reading the
+  // input status register).
+  struct AttributeController {
+    bool expecting_index = true;
+    uint8_t index = 0;
+    std::array<uint8_t, 0x15> registers{};  // reg 10h Mode Control: bit 3 blink enable
+  };
+  // CRT controller (port 3D4h/3B4h index, 3D5h/3B5h data).
+  struct CrtController {
+    uint8_t index = 0;
+    std::array<uint8_t, 0x19> registers{};  // 0Ah cursor start (bit 5 cursor off), 0Bh cursor
+                                            // end, 0Eh/0Fh cursor location high/low
+  };
+
+  struct Target {
+    int plane;
+    uint32_t offset;
+  };
+  // The CPU window's offset for a linear address, or nothing when the memory map select leaves
+  // the address outside the window.
+  std::optional<uint32_t> WindowOffset(uint32_t linear) const;
+  bool OddEvenWrites() const { return (sequencer_.memory_mode & 0x04) == 0; }
+  bool OddEvenReads() const { return (graphics_.mode & 0x10) != 0; }
+  bool ChainOddEven() const { return (graphics_.miscellaneous & 0x02) != 0; }
+  bool InRetrace(HostLink::Duration now) const;
+  HostLink::Duration NextRetraceChange(HostLink::Duration now) const;
+  uint8_t ReadInputStatus();
+  void WriteAttribute(uint8_t value);
+
   HostLink& host_;
   MachineLog& log_;
   TextGeometry geometry_;
   std::array<std::array<uint8_t, kPlaneSize>, kPlaneCount> planes_{};
   uint64_t change_count_ = 0;
+  Sequencer sequencer_;
+  GraphicsController graphics_;
+  AttributeController attribute_;
+  CrtController crtc_;
+  uint8_t miscellaneous_output_ = 0x67;
+  std::optional<HostLink::Duration> last_status_read_;
+  bool last_retrace_bit_ = false;
 };
 
 }  // namespace pc
