@@ -4,6 +4,7 @@
 
 #include "platform/strings.h"
 #include "platform/tframe.h"
+#include "platform/tscrollbar.h"
 
 // The three window colour sets: frame passive, frame active, frame icons, scroll bar page,
 // scroll bar controls, scroller normal text, scroller selected text, reserved.
@@ -40,6 +41,16 @@ void TWindow::ReplaceFrame() {
 
 void TWindow::Close() {
   if (Valid(cmClose)) delete this;
+}
+
+TScrollBar* TWindow::StandardScrollBar(uint16_t options) {
+  const TRect r = GetExtent();
+  auto* bar =
+      new TScrollBar((options & sbVertical) != 0 ? TRect(r.B.x - 1, r.A.y + 1, r.B.x, r.B.y - 1)
+                                                 : TRect(r.A.x + 2, r.B.y - 1, r.B.x - 2, r.B.y));
+  Insert(bar);
+  if ((options & sbHandleKeyboard) != 0) bar->Options |= ofPostProcess;
+  return bar;
 }
 
 std::string TWindow::GetTitle(int) {

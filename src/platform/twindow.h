@@ -23,6 +23,12 @@ inline constexpr int wpGrayWindow = 2;
 // Window numbers: a window without one.
 inline constexpr int wnNoNumber = 0;
 
+// Options of StandardScrollBar: which edge, and whether the bar takes its keys after the
+// focused view (ofPostProcess).
+inline constexpr uint16_t sbHorizontal = 0x0000;
+inline constexpr uint16_t sbVertical = 0x0001;
+inline constexpr uint16_t sbHandleKeyboard = 0x0002;
+
 // The smallest size a window can be dragged to.
 inline constexpr TPoint MinWinSize{16, 6};
 
@@ -46,6 +52,8 @@ class TWindow : public TGroup {
   virtual std::string GetTitle(int maxSize);
   virtual void InitFrame();  // sets Frame (nullptr for no frame)
   virtual void Zoom();
+  // A scroll bar on the frame's bottom edge (between the corners' two cells) or right edge,
+  // inserted into the window.
   TScrollBar* StandardScrollBar(uint16_t options);
 
   TPalette GetPalette() const override;
