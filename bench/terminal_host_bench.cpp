@@ -7,6 +7,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <string>
 #include <thread>
@@ -22,15 +23,20 @@ namespace {
 constexpr int kColumns = 80;
 constexpr int kRows = 25;
 
-// A page of a text file: lines of varying length in the viewer's colours, starting at `first`.
+// A page of a text file in the viewer's colours: the lines of a page starting at line
+// `first`, words of varying length that fill most of each row.
 host::Frame TextPage(int first) {
   host::Frame frame;
   frame.columns = kColumns;
   frame.rows = kRows;
   frame.colours = {host::ColourDepth::kAnsi16, false, false};
   for (int row = 0; row < kRows; ++row) {
-    const std::string line = "line " + std::to_string(first + row) + ": " +
-                             std::string(static_cast<size_t>((first + row) * 7 % 60), 'x');
+    std::string line;
+    for (int word = 0; line.size() < 60 + static_cast<size_t>((first + row) % 17); ++word) {
+      line += std::string(static_cast<size_t>(1 + (first * 31 + row * 7 + word * 13) % 9),
+                          static_cast<char>('a' + (first + row + word) % 26));
+      line += ' ';
+    }
     for (int column = 0; column < kColumns; ++column) {
       const char c =
           column < static_cast<int>(line.size()) ? line[static_cast<size_t>(column)] : ' ';
@@ -40,13 +46,29 @@ host::Frame TextPage(int first) {
   return frame;
 }
 
-int ChangedCells(const host::Frame& a, const host::Frame& b) {
-  int changed = 0;
-  for (size_t i = 0; i < a.cells.size(); ++i) changed += !(a.cells[i] == b.cells[i]);
-  return changed;
+// The least a terminal can be sent for a change, one row at a time: one byte per cell written
+// and a cursor move ("ESC [ row ; column H", the column left out when it is the first) before
+// each run of written cells, with the runs chosen as well as they can be.
+size_t LeastBytes(const host::Frame& from, const host::Frame& to) {
+  size_t least = 0;
+  for (int row = 0; row < kRows; ++row) {
+    constexpr size_t kNever = 1u << 30;
+    size_t outside_run = 0, inside_run = kNever;  // cheapest cost so far, ending in each state
+    for (int column = 0; column < kColumns; ++column) {
+      const bool changed = !(from.At(column, row) == to.At(column, row));
+      const size_t move = ("\x1b[" + std::to_string(row + 1) +
+                           (column != 0 ? ";" + std::to_string(column + 1) : "") + "H")
+                              .size();
+      const size_t written = std::min(inside_run, outside_run + move) + 1;
+      outside_run = changed ? kNever : std::min(outside_run, inside_run);
+      inside_run = written;
+    }
+    least += std::min(outside_run, inside_run);
+  }
+  return least;
 }
 
-// Scrolling a full 80 by 25 screen by one page: bytes written against changed cells.
+// Scrolling a full 80 by 25 screen by one page: bytes written against the least possible.
 void BM_ScrollPageBytes(benchmark::State& state) {
   const host::Frame pages[2] = {TextPage(0), TextPage(kRows)};
   host::ScreenPainter painter;
@@ -59,10 +81,10 @@ void BM_ScrollPageBytes(benchmark::State& state) {
     bytes = out.size();
     benchmark::DoNotOptimize(out.data());
   }
-  const int changed = ChangedCells(pages[0], pages[1]);
+  const size_t least = LeastBytes(pages[0], pages[1]);
   state.counters["bytes"] = static_cast<double>(bytes);
-  state.counters["changed_cells"] = changed;
-  state.counters["bytes_per_changed_cell"] = static_cast<double>(bytes) / changed;
+  state.counters["least_bytes"] = static_cast<double>(least);
+  state.counters["bytes_over_least"] = static_cast<double>(bytes) / static_cast<double>(least);
 }
 BENCHMARK(BM_ScrollPageBytes);
 

@@ -79,4 +79,21 @@ Frame ReadFrame(const pc::Vga& vga, const pc::GlyphRenderings& renderings,
   return frame;
 }
 
+Frame CroppedFrame(const Frame& frame, int columns, int rows) {
+  if (columns >= frame.columns && rows >= frame.rows) return frame;
+  Frame cropped;
+  cropped.columns = std::min(columns, frame.columns);
+  cropped.rows = std::min(rows, frame.rows);
+  cropped.colours = frame.colours;
+  cropped.cursor = frame.cursor;
+  cropped.cursor.visible = frame.cursor.visible && frame.cursor.row < cropped.rows &&
+                           frame.cursor.column < cropped.columns;
+  for (int row = 0; row < cropped.rows; ++row) {
+    for (int column = 0; column < cropped.columns; ++column) {
+      cropped.cells.push_back(frame.At(column, row));
+    }
+  }
+  return cropped;
+}
+
 }  // namespace host

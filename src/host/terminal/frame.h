@@ -63,4 +63,8 @@ struct Frame {
 Frame ReadFrame(const pc::Vga& vga, const pc::GlyphRenderings& renderings,
                 std::span<const uint8_t> stock_font, ColourDepth depth);
 
+// The part of `frame` that fits a terminal of `columns` by `rows`; a terminal smaller than the
+// machine's screen (narrower than the smallest text mode) shows its top left.
+Frame CroppedFrame(const Frame& frame, int columns, int rows);
+
 }  // namespace host

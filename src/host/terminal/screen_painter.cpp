@@ -8,9 +8,25 @@ constexpr std::string_view kBeginUpdate = "\x1b[?2026h";  // synchronised output
 constexpr std::string_view kEndUpdate = "\x1b[?2026l";
 constexpr std::string_view kClear = "\x1b[0m\x1b[2J";
 
-// Unchanged cells this short between two changed ones are written again rather than skipped
-// with a cursor move, which takes at least as many bytes.
-constexpr int kLongestRewrittenGap = 3;
+int Digits(int value) {
+  return value >= 100 ? 3 : value >= 10 ? 2 : 1;
+}
+
+// The length of CursorMove(row, column), without building it.
+int CursorMoveLength(int row, int column) {
+  return 3 + Digits(row + 1) + (column != 0 ? 1 + Digits(column + 1) : 0);
+}
+
+std::string CursorMove(int row, int column) {
+  std::string move = "\x1b[" + std::to_string(row + 1);
+  if (column != 0) move += ';' + std::to_string(column + 1);
+  return move + 'H';
+}
+
+// A cell that costs one byte to write again without a change of pen.
+bool IsAsciiInPen(const TerminalCell& cell, const Pen& pen) {
+  return cell.pen() == pen && cell.text().size() == 1;
+}
 
 bool SameShape(const Frame& a, const Frame& b) {
   return a.columns == b.columns && a.rows == b.rows && a.colours == b.colours;
@@ -50,15 +66,19 @@ void ScreenPainter::PaintCells(const Frame& frame, std::string& out) {
         ++column;
         continue;
       }
-      // Extend the run over short gaps of unchanged cells.
+      // The run goes on over unchanged cells in the same pen where writing them again takes
+      // fewer bytes than a cursor move past them.
       int end = column + 1;
       int gap = 0;
-      for (int next = end; next < frame.columns && gap <= kLongestRewrittenGap; ++next) {
+      for (int next = end; next < frame.columns; ++next) {
         if (Changed(frame, next, row)) {
+          if (gap > 0 && gap >= CursorMoveLength(row, next)) break;
           end = next + 1;
           gap = 0;
-        } else {
+        } else if (IsAsciiInPen(frame.At(next, row), frame.At(end - 1, row).pen())) {
           ++gap;
+        } else {
+          break;
         }
       }
       PaintRun(frame, row, column, end, out);
@@ -85,9 +105,7 @@ void ScreenPainter::PaintRun(const Frame& frame, int row, int first, int end, st
 
 void ScreenPainter::MoveTo(int row, int column, std::string& out) {
   if (row == cursor_row_ && column == cursor_column_) return;
-  out += "\x1b[" + std::to_string(row + 1);
-  if (column != 0) out += ';' + std::to_string(column + 1);
-  out += 'H';
+  out += CursorMove(row, column);
   cursor_row_ = row;
   cursor_column_ = column;
 }

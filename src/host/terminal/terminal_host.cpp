@@ -16,19 +16,20 @@ namespace host {
 
 namespace {
 
-// Alternate screen; mouse button-event tracking reported in SGR form; focus reports; bracketed
+// Alternate screen; no automatic wrap, so that writing the last cell of the screen never
+// scrolls it; mouse button-event tracking reported in SGR form; focus reports; bracketed
 // paste. Then the kitty keyboard protocol's query with a primary device-attributes query
 // behind it: every terminal answers the second, so an answer to it with none to the first
 // before it says the protocol is not there.
 constexpr std::string_view kTakeSequence =
-    "\x1b[?1049h\x1b[?1002h\x1b[?1006h\x1b[?1004h\x1b[?2004h";
+    "\x1b[?1049h\x1b[?7l\x1b[?1002h\x1b[?1006h\x1b[?1004h\x1b[?2004h";
 constexpr std::string_view kKeyboardQuery = "\x1b[?u\x1b[c";
 // Kitty keyboard flags: disambiguate (1), event types (2), alternate keys (4), all keys as
 // escape codes (8); pushed on the terminal's stack and popped at the give-back.
 constexpr std::string_view kKittyPush = "\x1b[>15u";
 constexpr std::string_view kKittyPop = "\x1b[<u";
 constexpr std::string_view kGiveBackSequence =
-    "\x1b[?2004l\x1b[?1004l\x1b[?1006l\x1b[?1002l\x1b[0m\x1b[0 q\x1b[?25h\x1b[?1049l";
+    "\x1b[?2004l\x1b[?1004l\x1b[?1006l\x1b[?1002l\x1b[?7h\x1b[0m\x1b[0 q\x1b[?25h\x1b[?1049l";
 
 constexpr size_t kReadChunk = 4096;
 
@@ -136,7 +137,8 @@ void TerminalHost::Present() {
   present_due_.reset();
   const Frame frame = ReadFrame(vga, machine_->glyph_renderings(),
                                 StockFont(vga.geometry().character_height), traits_.colour_depth);
-  const std::string bytes = painter_.Paint(frame);
+  const auto terminal = device_.size().value_or(machine_size_);
+  const std::string bytes = painter_.Paint(CroppedFrame(frame, terminal.columns, terminal.rows));
   TerminationSignalsBlocked blocked;
   device_.Write(bytes);
 }
