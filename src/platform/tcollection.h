@@ -18,7 +18,9 @@ inline constexpr int coOverflow = -2;
 class TCollection {
  public:
   TCollection(int limit, int delta);
-  virtual ~TCollection();  // frees all items (FreeAll)
+  // A destructor cannot reach an override of FreeItem: a collection that owns its items calls
+  // FreeAll in its own destructor, as TStringCollection does.
+  virtual ~TCollection();
   TCollection(const TCollection&) = delete;
   TCollection& operator=(const TCollection&) = delete;
 
@@ -67,6 +69,7 @@ class TSortedCollection : public TCollection {
 class TStringCollection : public TSortedCollection {
  public:
   TStringCollection(int limit, int delta) : TSortedCollection(limit, delta) {}
+  ~TStringCollection() override { FreeAll(); }
 
   int Compare(void* key1, void* key2) override;
   void FreeItem(void* item) override;
