@@ -7,8 +7,19 @@ TListBox::TListBox(const TRect& bounds, int numCols, TScrollBar* scrollBar)
   SetRange(0);
 }
 
+namespace {
+
+// A list box owns its list and the items in it.
+void FreeList(TCollection* list) {
+  if (list == nullptr) return;
+  list->FreeAll();
+  delete list;
+}
+
+}  // namespace
+
 TListBox::~TListBox() {
-  delete List;
+  FreeList(List);
 }
 
 uint16_t TListBox::DataSize() {
@@ -35,7 +46,7 @@ std::string TListBox::GetText(int item, int maxLen) {
 }
 
 void TListBox::NewList(TCollection* list) {
-  if (list != List) delete List;
+  if (list != List) FreeList(List);
   List = list;
   Focused = 0;
   TopItem = 0;

@@ -13,8 +13,8 @@ struct TListBoxRec {
 };
 #pragma pack(pop)
 
-// A list viewer over a collection of heap strings (PString). It owns its list: NewList and the
-// destructor free the list it had.
+// A list viewer over a collection of heap strings (PString). It owns its list and the items in
+// it: NewList and the destructor free the list it had.
 class TListBox : public TListViewer {
  public:
   TListBox(const TRect& bounds, int numCols, TScrollBar* scrollBar);
