@@ -3,6 +3,7 @@
 #include "platform/file_dialog_parts.h"
 #include "platform/file_directory.h"
 #include "platform/messagebox.h"
+#include "platform/tgroup.h"
 
 int TFileList::MaxEntries = MaxCollectionSize;
 
