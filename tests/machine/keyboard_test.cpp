@@ -4,55 +4,12 @@
 #include <optional>
 #include <ostream>
 #include <string>
-#include <vector>
 
-#include "host/headless/headless_host.h"
+#include "machine/keyboard_fixture.h"
 #include "machine/pc.h"
 
+namespace keyboard_test {
 namespace {
-
-using Codes = std::vector<uint8_t>;
-
-// Scan codes of the modifiers and locks, to keep the tables readable.
-constexpr uint8_t kShift = 0x2A, kShiftUp = 0xAA;
-constexpr uint8_t kCtrl = 0x1D, kCtrlUp = 0x9D;
-constexpr uint8_t kAlt = 0x38, kAltUp = 0xB8;
-constexpr uint8_t kCaps = 0x3A, kCapsUp = 0xBA;
-constexpr uint8_t kNum = 0x45, kNumUp = 0xC5;
-constexpr uint8_t kGrey = 0xE0;
-
-// A machine with its BIOS keyboard, typed on through the keyboard controller and read through
-// INT 16h.
-class Keyboard {
- public:
-  pc::Machine& machine() { return headless_.machine(); }
-  void Type(const Codes& codes) { machine().keyboard_controller().PushScanCodes(codes); }
-
-  // INT 16h with AH = function; returns the registers as the BIOS leaves them.
-  pc::Registers Service(uint8_t function, uint16_t cx = 0) {
-    pc::Registers regs;
-    regs.set_ah(function);
-    regs.cx = cx;
-    pc::Intr(0x16, regs);
-    return regs;
-  }
-
-  // The key the peek function (01h or 11h) offers; nothing when it reports none. When it offers
-  // one, the read function (00h or 10h) must return and remove the same.
-  std::optional<uint16_t> ReadKey(bool enhanced) {
-    const pc::Registers peek = Service(enhanced ? 0x11 : 0x01);
-    if (peek.zero()) return std::nullopt;
-    const pc::Registers read = Service(enhanced ? 0x10 : 0x00);
-    EXPECT_EQ(read.ax, peek.ax) << "peek and read disagree";
-    return read.ax;
-  }
-
-  uint8_t Bda(uint16_t offset) { return pc::Peek8(pc::FarPointer{0x0040, offset}); }
-
-  host::HeadlessHost headless_;
-};
-
-class BiosKeyboardTest : public testing::Test, protected Keyboard {};
 
 // ---------------------------------------------------------------------------------------------
 // Key translation: one machine per service, since the standard one may throw keys away.
@@ -83,9 +40,6 @@ TEST_P(Translation, GivesTheBiosKeyCodeThroughEachService) {
   EXPECT_EQ(TypeAndRead(c.codes, true), c.enhanced) << "enhanced service";
   EXPECT_EQ(TypeAndRead(c.codes, false), c.standard) << "standard service";
 }
-
-using K = std::optional<uint16_t>;
-constexpr std::nullopt_t kNone = std::nullopt;
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, Translation,
@@ -294,91 +248,5 @@ TEST_F(BiosKeyboardTest, EnhancedFlagsRecordAPendingE0Prefix) {
   EXPECT_EQ(Bda(0x96), 0x10);
 }
 
-// ---------------------------------------------------------------------------------------------
-// The buffer: 16 slots from 0040:001E, one always free.
-
-TEST_F(BiosKeyboardTest, BufferHoldsFifteenKeysAndDropsTheRest) {
-  const Codes letters{0x10, 0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17,
-                      0x18, 0x19, 0x1E, 0x1F, 0x20, 0x21, 0x22, 0x23};
-  Type(letters);
-  for (size_t i = 0; i < 15; ++i) {
-    EXPECT_EQ(ReadKey(true).value_or(0) >> 8, letters[i]) << i;
-  }
-  EXPECT_EQ(ReadKey(true), kNone) << "the sixteenth key was kept";
-}
-
-TEST_F(BiosKeyboardTest, BufferWrapsAroundItsEnd) {
-  // Nine keys in and out leave head and tail near the end; nine more must wrap.
-  for (int round = 0; round < 2; ++round) {
-    for (uint16_t key = 0; key < 9; ++key) {
-      EXPECT_EQ(Service(0x05, static_cast<uint16_t>(0x1000 * round + key)).al(), 0);
-    }
-    for (uint16_t key = 0; key < 9; ++key) {
-      EXPECT_EQ(ReadKey(true), K{static_cast<uint16_t>(0x1000 * round + key)});
-    }
-  }
-  const uint16_t head = pc::Peek16(pc::bda::kKeyboardHead);
-  EXPECT_GE(head, 0x1E);
-  EXPECT_LT(head, 0x3E);
-  EXPECT_EQ(head, pc::Peek16(pc::bda::kKeyboardTail));
-}
-
-TEST_F(BiosKeyboardTest, StoreServiceReportsAFullBuffer) {
-  for (uint16_t key = 1; key <= 15; ++key) EXPECT_EQ(Service(0x05, key).al(), 0);
-  EXPECT_EQ(Service(0x05, 16).al(), 1);
-}
-
-TEST_F(BiosKeyboardTest, BufferFollowsStartAndEndWordsMovedByAProgram) {
-  // A program may give the BIOS a larger buffer elsewhere in segment 0040h.
-  pc::Poke16(pc::bda::kKeyboardBufferStart, 0x0100);
-  pc::Poke16(pc::bda::kKeyboardBufferEnd, 0x0106);
-  pc::Poke16(pc::bda::kKeyboardHead, 0x0100);
-  pc::Poke16(pc::bda::kKeyboardTail, 0x0100);
-  Type({0x1E, 0x30, 0x2E});  // a, b, c: the third does not fit in three slots
-  EXPECT_EQ(pc::Peek16(pc::FarPointer{0x0040, 0x0100}), 0x1E61);
-  EXPECT_EQ(ReadKey(true), K{0x1E61});
-  EXPECT_EQ(ReadKey(true), K{0x3062});
-  EXPECT_EQ(ReadKey(true), kNone);
-}
-
-// ---------------------------------------------------------------------------------------------
-// Waiting for a key: the BIOS blocks on the host, which delivers the scripted input.
-
-TEST_F(BiosKeyboardTest, WaitForKeyBlocksOnTheHostUntilAKeyIsTyped) {
-  headless_.QueueKey(0x1E61);
-  EXPECT_EQ(Service(0x00).ax, 0x1E61);
-  EXPECT_TRUE(headless_.ScriptDone());
-}
-
-TEST_F(BiosKeyboardTest, WaitForKeyWithNoInputToComeReachesTheHost) {
-  EXPECT_THROW(Service(0x00), host::ScriptExhausted);
-  EXPECT_THROW(Service(0x10), host::ScriptExhausted);
-}
-
-TEST_F(BiosKeyboardTest, PeekDoesNotWait) {
-  headless_.QueueKey(0x1E61);
-  EXPECT_TRUE(Service(0x01).zero());
-  EXPECT_TRUE(Service(0x11).zero());
-  EXPECT_FALSE(headless_.ScriptDone());
-}
-
-TEST_F(BiosKeyboardTest, StandardWaitPassesOverF12ToTheNextKey) {
-  headless_.QueueKey(0x8600);
-  headless_.QueueKey(0x1E61);
-  EXPECT_EQ(Service(0x00).ax, 0x1E61);
-}
-
-TEST_F(BiosKeyboardTest, EnhancedWaitReturnsF12) {
-  headless_.QueueKey(0x8600);
-  EXPECT_EQ(Service(0x10).ax, 0x8600);
-}
-
-TEST_F(BiosKeyboardTest, WaitWithInterruptsDisabledStillGetsTheKeyAndLeavesThemDisabled) {
-  headless_.QueueKey(0x2D00);
-  pc::DisableInterrupts();
-  EXPECT_EQ(Service(0x00).ax, 0x2D00);
-  EXPECT_FALSE(machine().interrupts().enabled());
-  pc::EnableInterrupts();
-}
-
 }  // namespace
+}  // namespace keyboard_test
