@@ -69,7 +69,21 @@ start_demo() {
   type_line "bash -c 'echo \$\$ > $work/pid; exec $demo'; echo \"done-\$?\""
   wait_for "Terminal demo"
 }
+# The demo without a command after it, for job control: a stopped job lets the shell go on.
+start_demo_alone() {
+  rm -f "$work/pid"
+  type_line "clear; printf '\\n\\n\\n\\n   hello marker\\n'; bash -c 'echo \$\$ > $work/pid; exec $demo'"
+  wait_for "Terminal demo"
+}
 demo_pid() { cat "$work/pid"; }
+# Waits up to five seconds for a text to leave the pane.
+wait_gone() {
+  for _ in $(seq 50); do
+    pane | grep -qF -- "$1" || return 0
+    sleep 0.1
+  done
+  fail "'$1' stayed on the pane"
+}
 
 # Output only, no terminal needed: the usage text, and the message when there is no terminal.
 "$demo" '/?' >"$work/usage" </dev/null
@@ -89,7 +103,7 @@ start_demo
 expect_row_starts() {
   [[ "$(pane_row "$1")" == "$2"* ]] || fail "$3: row $1 is '$(pane_row "$1")'"
 }
-expect_row_starts 0 " Terminal demo " "title row"
+expect_row_starts 0 " Terminal demo" "title row"
 expect_row_starts 1 "☺☻←⌂¢░█╔═╗" "character row"
 # The start-up screen, read back from the pane, is the machine's text memory.
 expect_equal "$(pane_row 4)" "   hello marker" "start-up screen"
@@ -119,14 +133,6 @@ wait_for "size 100x30"
 tmux_ resize-window -t check:1 -x 80 -y 25
 wait_for "size 80x25"
 
-# Stop and continue: the terminal comes back while stopped and is taken again after.
-kill -TSTP "$(demo_pid)"
-wait_for "Stopped"
-expect_given_back "stopped"
-type_line "fg"
-wait_for "Terminal demo"
-expect_equal "$(flag alternate_on)" 1 "taken again after fg"
-
 # A normal end.
 tmux_ send-keys -t check:1 q
 wait_for "done-0"
@@ -144,6 +150,18 @@ start_demo
 kill -TERM "$(demo_pid)"
 wait_for "done-"
 expect_given_back "SIGTERM"
+
+# Stop and continue: the terminal comes back while stopped and is taken again after.
+start_demo_alone
+kill -TSTP "$(demo_pid)"
+wait_for "Stopped"
+expect_given_back "stopped"
+type_line "fg"
+wait_for "Terminal demo"
+expect_equal "$(flag alternate_on)" 1 "taken again after fg"
+tmux_ send-keys -t check:1 q
+wait_gone "Terminal demo"
+expect_given_back "end after a stop"
 
 # A killed terminal: the program ends instead of spinning on a dead input.
 rm -f "$work/pid2"

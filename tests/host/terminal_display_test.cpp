@@ -126,6 +126,16 @@ TEST(ScreenPainter, ForgetOrANewSizeRepaintsAll) {
   EXPECT_EQ(TextOf(resized), U"     ");
 }
 
+TEST(CroppedFrame, KeepsTheTopLeftThatFitsTheTerminal) {
+  Frame frame = BlankFrame(4, 3);
+  Put(frame, 1, 1, 'k');
+  frame.cursor = {2, 0, true, false};
+  const Frame cropped = host::CroppedFrame(frame, 2, 2);
+  ASSERT_EQ(cropped.cells.size(), 4u);
+  EXPECT_EQ(cropped.At(1, 1).text(), "k");
+  EXPECT_FALSE(cropped.cursor.visible) << "the cursor's row is cut off";
+}
+
 struct SgrCase {
   const char* name;
   Pen pen;

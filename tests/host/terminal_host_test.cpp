@@ -109,6 +109,10 @@ TEST_F(TerminalHostOnAPty, TypedKeysReachTheBiosAsKeyCodes) {
   EXPECT_LT(host_->Now() - before, 1s) << "input ends the wait";
   EXPECT_EQ(BiosKey(), 0x1E61);
   EXPECT_EQ(BiosKey(), 0x74E0) << "Ctrl+grey Right";
+
+  Type("é");  // not on a US keyboard: typed as Alt with 130 on the keypad
+  Wait(2000ms);
+  EXPECT_EQ(BiosKey() & 0xFF, 0x82);
 }
 
 TEST_F(TerminalHostOnAPty, LoneEscIsTheKeyAfterAShortWait) {
