@@ -38,7 +38,8 @@ pc::Registers Mouse(uint16_t ax, uint16_t cx = 0, uint16_t dx = 0) {
 // Reading the tick count finds it unchanged only when the program asks again within one tick;
 // the machine then waits for the next tick instead of letting the program spin.
 uint16_t Ticks() {
-  return pc::Peek16(pc::bda::kTickCount);
+  tracking.last_ticks = pc::Peek16(pc::bda::kTickCount);
+  return tracking.last_ticks;
 }
 
 uint8_t SwapButtons(uint8_t buttons) {

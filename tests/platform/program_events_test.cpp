@@ -1,7 +1,10 @@
 // The program's event source: one pending event before mouse and keyboard, and modal runs.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
+#include <functional>
+#include <vector>
 
 #include "platform/memory.h"
 #include "platform/tdialog.h"
@@ -42,8 +45,10 @@ TEST_F(ProgramEventsTest, KeysCarryCharacterScanCodeAndTheAltTranslation) {
     uint16_t typed;
     uint16_t expected;
   };
-  const Case cases[] = {{0x1E61, 0x1E61},         {kbAltX, kbAltX},     {kbAltSpace, kbAltSpace},
-                        {kbShiftTab, kbShiftTab}, {kbCtrlF5, kbCtrlF5}, {kbLeft, kbLeft}};
+  const Case cases[] = {
+      {0x1E61, 0x1E61},         {kbAltX, kbAltX},         {kbAltSpace, kbAltSpace},
+      {kbShiftTab, kbShiftTab}, {kbCtrlF5, kbCtrlF5},     {kbLeft, kbLeft},
+      {kbCtrlIns, kbCtrlIns},   {kbShiftDel, kbShiftDel}, {kbF12, kbF12}};
   for (const Case& c : cases) host_.QueueKey(c.typed);
   for (const Case& c : cases) {
     TEvent e;
@@ -51,6 +56,52 @@ TEST_F(ProgramEventsTest, KeysCarryCharacterScanCodeAndTheAltTranslation) {
     EXPECT_EQ(e.KeyDown.KeyCode, c.expected) << std::hex << c.typed;
     EXPECT_EQ(e.KeyDown.ScanCode(), c.expected >> 8);
   }
+}
+
+TEST_F(ProgramEventsTest, ASecondPressSoonAtTheSamePlaceIsADoubleClick) {
+  struct Case {
+    const char* name;
+    std::function<void()> second_click;
+    bool dbl;
+  };
+  const Case cases[] = {
+      {"at once", [&] { host_.QueueClick(5, 5); }, true},
+      {"elsewhere", [&] { host_.QueueClick(6, 5); }, false},
+      {"a second later",
+       [&] {
+         host_.QueueWait(std::chrono::seconds(1));
+         host_.QueueClick(5, 5);
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    host_.QueueWait(std::chrono::seconds(2));  // far from the case before
+    host_.QueueClick(5, 5);
+    c.second_click();
+    std::vector<bool> doubles;
+    while (doubles.size() < 2) {
+      TEvent e;
+      app_->GetEvent(e);
+      if (e.What == evMouseDown) doubles.push_back(e.Mouse.Double);
+    }
+    EXPECT_EQ(doubles, (std::vector<bool>{false, c.dbl})) << c.name;
+  }
+}
+
+TEST_F(ProgramEventsTest, AHeldButtonRepeatsOnlyAfterTheRepeatDelay) {
+  // The button is held for `steps` steps of 50 ms of machine time.
+  auto autos_while_held = [&](int steps) {
+    host_.QueueMouseDown(5, 5);
+    for (int i = 0; i < steps; ++i) host_.QueueWait(std::chrono::milliseconds(50));
+    host_.QueueMouseUp(5, 5);
+    int autos = 0;
+    for (TEvent e; e.What != evMouseUp; app_->GetEvent(e)) {
+      if (e.What == evMouseAuto) ++autos;
+    }
+    return autos;
+  };
+  EXPECT_EQ(autos_while_held(4), 0);   // 200 ms: under 8 ticks
+  EXPECT_GT(autos_while_held(20), 0);  // a second
 }
 
 // A view that ends the modal run it is in when it sees F2.
