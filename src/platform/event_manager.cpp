@@ -170,19 +170,24 @@ uint16_t GetShiftState() {
 
 void GetKeyEvent(TEvent& event) {
   event.What = evNothing;
-  pc::Registers regs;
-  regs.ax = 0x1100;  // key available? ZF set when none
-  pc::Intr(0x16, regs);
-  if (regs.zero()) return;
-  const uint16_t slot = pc::Peek16(pc::bda::kKeyboardHead);
-  regs.ax = 0x1000;
-  pc::Intr(0x16, regs);
-  // The shift state that goes with the key is the one when it was typed, not now.
-  uint16_t shift = 0;
-  if (!ShiftStateOfStoredKey(slot, regs.ax, shift)) shift = GetShiftState();
-  event.What = evKeyDown;
-  event.KeyDown.KeyCode = NormalizeGreyKey(regs.ax);
-  event.KeyDown.ShiftState = shift;
+  for (;;) {
+    pc::Registers regs;
+    regs.ax = 0x1100;  // key available? ZF set when none
+    pc::Intr(0x16, regs);
+    if (regs.zero()) return;
+    const uint16_t slot = pc::Peek16(pc::bda::kKeyboardHead);
+    regs.ax = 0x1000;
+    pc::Intr(0x16, regs);
+    // The BIOS stores a zero word for Ctrl+Break; it is no key.
+    if (regs.ax == kbNoKey) continue;
+    // The shift state that goes with the key is the one when it was typed, not now.
+    uint16_t shift = 0;
+    if (!ShiftStateOfStoredKey(slot, regs.ax, shift)) shift = GetShiftState();
+    event.What = evKeyDown;
+    event.KeyDown.KeyCode = NormalizeGreyKey(regs.ax);
+    event.KeyDown.ShiftState = shift;
+    return;
+  }
 }
 
 void WaitForTick() {
