@@ -21,7 +21,11 @@ TWindow::TWindow(const TRect& bounds, std::string_view title, int number)
   InsertFrame();
 }
 
-TWindow::~TWindow() = default;
+// Hidden here, while it is still a window: losing the selection then disables the window's
+// commands, which the base destructors could no longer reach.
+TWindow::~TWindow() {
+  Hide();
+}
 
 void TWindow::InitFrame() {
   Frame = new TFrame(GetExtent());

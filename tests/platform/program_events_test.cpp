@@ -104,6 +104,41 @@ TEST_F(ProgramEventsTest, AHeldButtonRepeatsOnlyAfterTheRepeatDelay) {
   EXPECT_GT(autos_while_held(20), 0);  // a second
 }
 
+// Counts the broadcasts of a change of the command set.
+class CommandSetWatcher : public TView {
+ public:
+  CommandSetWatcher() : TView(TRect(0, 0, 1, 1)) { EventMask |= evBroadcast; }
+  void HandleEvent(TEvent& event) override {
+    if (event.What == evBroadcast && event.Message.Command == cmCommandSetChanged) ++changes;
+  }
+  int changes = 0;
+};
+
+TEST_F(ProgramEventsTest, ACommandSetChangeIsBroadcastOnceWhenTheProgramIdles) {
+  auto* watcher = new CommandSetWatcher;
+  Desktop->Insert(watcher);
+  TView::DisableCommands({cmOK, 1000});
+  TView::DisableCommand(cmYes);
+  EXPECT_FALSE(TView::CommandEnabled(cmOK));
+  EXPECT_FALSE(TView::CommandEnabled(cmYes));
+  EXPECT_TRUE(TView::CommandEnabled(1000));  // above 255: always enabled
+  RunScript();
+  EXPECT_EQ(watcher->changes, 1);
+  TView::EnableCommands({cmOK, cmYes});
+  EXPECT_TRUE(TView::CommandEnabled(cmOK));
+}
+
+TEST_F(ProgramEventsTest, TheSelectedWindowEnablesItsCommands) {
+  auto* window = new TWindow(TRect(0, 0, 20, 8), "w", 1);
+  window->Flags = wfClose | wfMove;
+  Desktop->Insert(window);
+  EXPECT_TRUE(TView::CommandEnabled(cmClose));
+  EXPECT_TRUE(TView::CommandEnabled(cmResize));
+  EXPECT_FALSE(TView::CommandEnabled(cmZoom));
+  delete window;
+  EXPECT_FALSE(TView::CommandEnabled(cmClose));
+}
+
 // A view that ends the modal run it is in when it sees F2.
 class Ender : public TView {
  public:
