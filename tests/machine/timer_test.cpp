@@ -98,8 +98,9 @@ TEST_F(TimerTest, UnchangedCountWaitsOnTheHostForTheNextTick) {
 TEST_F(TimerTest, ProgramPollingLoopWaitsOncePerTick) {
   constexpr uint16_t kTicks = 5;
   const uint16_t start = ReadLowWord();
+  // Bounded, so that a machine that lets the program spin fails here instead of hanging.
   int reads = 0;
-  while (static_cast<uint16_t>(ReadLowWord() - start) < kTicks) ++reads;
+  while (static_cast<uint16_t>(ReadLowWord() - start) < kTicks && reads < 100) ++reads;
   EXPECT_EQ(reads, kTicks - 1);
   EXPECT_EQ(host_.waits.size(), size_t{kTicks});
   EXPECT_EQ(host_.now, machine_.timer().TimeOfTick(kTicks));
@@ -115,7 +116,8 @@ TEST_F(TimerTest, HighWordAloneDoesNotWait) {
 TEST(TimerOnHeadlessHost, PollingMovesTheVirtualClock) {
   host::HeadlessHost headless;
   const uint16_t start = pc::Peek16(pc::bda::kTickCount);
-  while (static_cast<uint16_t>(pc::Peek16(pc::bda::kTickCount) - start) < 18) {
+  for (int reads = 0; static_cast<uint16_t>(pc::Peek16(pc::bda::kTickCount) - start) < 18;) {
+    ASSERT_LT(++reads, 100) << "the clock does not move while the program polls";
   }
   EXPECT_EQ(headless.Now(), headless.machine().timer().TimeOfTick(start + 18u));
 }
