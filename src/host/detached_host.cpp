@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <thread>
 
 #include "machine/machine.h"
 #include "machine/runtime.h"
@@ -17,7 +18,12 @@ DetachedHost::Duration DetachedHost::Now() {
   return std::chrono::duration_cast<Duration>(std::chrono::steady_clock::now() - start_);
 }
 
-void DetachedHost::WaitForInput(std::optional<Duration>, WaitKind) {
+// A program that polls the clock gets its time; one that waits for input would wait forever.
+void DetachedHost::WaitForInput(std::optional<Duration> deadline, WaitKind kind) {
+  if (kind == WaitKind::kClockPoll && deadline) {
+    std::this_thread::sleep_until(start_ + *deadline);
+    return;
+  }
   [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, kMessage, std::strlen(kMessage));
   pc::Halt(1);
 }

@@ -8,8 +8,9 @@ namespace host {
 
 // The host of a process whose standard input or output is not a terminal: a real clock and
 // no display. The program may still print to standard output and end (its usage text, for
-// instance); the first time it waits for input the process ends through the exit chain with
-// a one-line message on standard error and exit code 1.
+// instance), and waits on the clock take their time; the first time it waits for input the
+// process ends through the exit chain with a one-line message on standard error and exit
+// code 1.
 class DetachedHost final : public ProcessHost {
  public:
   static constexpr const char* kMessage = "viewer: standard input and output must be a terminal\n";

@@ -3,7 +3,9 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <signal.h>
 #include <stdlib.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -164,6 +166,44 @@ TEST_F(TerminalHostOnAPty, ShowsAChangeWithinARefreshOfGoingIdle) {
   EXPECT_NE(out.find("Z"), std::string::npos) << out;
   Wait(30ms);
   EXPECT_EQ(Written(30ms), "") << "nothing more while nothing changes";
+}
+
+TEST_F(TerminalHostOnAPty, MouseReportsReachTheMouseDriverInPixels) {
+  Wait(0ms);
+  Written();
+  pc::Registers regs;
+  pc::Intr(0x33, regs);  // reset
+  Type("\x1b[<0;11;6M");
+  Wait(500ms);
+  regs = {};
+  regs.ax = 0x0003;
+  pc::Intr(0x33, regs);
+  EXPECT_EQ(regs.bx & 0x07, pc::MouseDriver::kLeftButton);
+  EXPECT_EQ(regs.cx, 10 * pc::MouseDriver::kPixelsPerCell);
+  EXPECT_EQ(regs.dx, 5 * pc::MouseDriver::kPixelsPerCell);
+  Type("\x1b[<0;11;6m");
+  Wait(500ms);
+  regs = {};
+  regs.ax = 0x0003;
+  pc::Intr(0x33, regs);
+  EXPECT_EQ(regs.bx & 0x07, 0);
+}
+
+TEST_F(TerminalHostOnAPty, ANewTerminalSizeWakesTheWaitAndReachesTheBiosDataArea) {
+  Wait(0ms);
+  Written();
+  winsize size{};
+  size.ws_col = 100;
+  size.ws_row = 30;
+  ioctl(master_, TIOCSWINSZ, &size);
+  raise(SIGWINCH);  // the kernel sends it only to the terminal's own process group
+  const auto before = host_->Now();
+  Wait(2000ms);
+  EXPECT_LT(host_->Now() - before, 1s);
+  EXPECT_EQ(pc::Peek16(pc::bda::kColumns), 100);
+  EXPECT_EQ(pc::Peek8(pc::bda::kRowsMinusOne), 29);
+  Wait(40ms);
+  EXPECT_NE(Written().find("\x1b[2J"), std::string::npos) << "the new size is drawn afresh";
 }
 
 }  // namespace
