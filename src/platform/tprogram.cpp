@@ -22,6 +22,7 @@ void TProgram::InitProgram() {
   State = sfVisible | sfSelected | sfFocused | sfModal | sfExposed;
   Options = 0;
   Pending.What = evNothing;
+  TheTopView = nullptr;
   started_ = true;
   InitDesktop();
   InitStatusLine();
