@@ -166,11 +166,16 @@ TEST_F(BiosKeyboardTest, CtrlAltDelLeavesTheMachineWorking) {
   EXPECT_EQ(Bda(0x17), 0x00);
 }
 
-TEST_F(BiosKeyboardTest, CtrlBreakEmptiesTheBufferAndSetsTheBreakFlag) {
-  Type({0x1E, 0x30, kCtrl, 0x46});
+TEST_F(BiosKeyboardTest, CtrlBreakEmptiesTheBufferSetsTheBreakFlagAndCallsInt1B) {
+  int breaks = 0;
+  machine().interrupts().SetVector(
+      0x1B, pc::RegisterInterruptHandler("test break", [&](pc::Registers&) { ++breaks; }));
+  Type({0x1E, 0x30, kCtrl, 0x46});  // a, b, then Ctrl+Scroll Lock
   EXPECT_EQ(ReadKey(true), K{0x0000});
   EXPECT_EQ(ReadKey(true), kNone);
   EXPECT_EQ(Bda(0x71) & 0x80, 0x80);
+  EXPECT_EQ(breaks, 1);
+  EXPECT_EQ(Bda(0x17) & 0x10, 0x00) << "Ctrl+Scroll Lock toggled Scroll Lock";
 }
 
 // ---------------------------------------------------------------------------------------------
