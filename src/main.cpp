@@ -1,7 +1,14 @@
-#include <cstdio>
+#include "host/terminal/process_host.h"
+#include "machine/machine.h"
+#include "machine/runtime.h"
+#include "viewer/entry.h"
 
-// The program's entry; the viewer takes its place as it is built.
-int main() {
-  std::fputs("File viewer\r\nUsage VIEWER [filname.ext]\r\n\nMade by Tarnwick.\n\r", stdout);
-  return 0;
+// The process: the host that shows the PC, the PC, then the program on it. The process ends
+// through the run-time's exit chain, so that every exit procedure runs while the machine still
+// stands, the terminal's give-back among them.
+int main(int argc, char** argv) {
+  auto host = host::MakeHostForProcess();
+  pc::Machine machine(*host);
+  host->Attach(machine);
+  pc::Halt(ViewerMain(argc, argv));
 }

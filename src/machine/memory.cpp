@@ -29,8 +29,6 @@ void Memory::Write8(uint32_t linear, uint8_t value) {
     if (video_) video_->WriteByte(linear, value);
     return;
   }
-  // The ROM area above C0000 is not writable RAM on a PC; writes there are lost.
-  if (linear >= 0xC0000) return;
   ram_[linear] = value;
 }
 
