@@ -23,7 +23,11 @@ class KeyboardController : public IoPortDevice {
 
   // The host's keyboard: make and break codes (with E0 prefixes) in the order the keys moved.
   void PushScanCodes(std::span<const uint8_t> codes);
-  bool HasPendingInput() const { return !queue_.empty() || irq_outstanding_; }
+  // Whether bytes wait to be handled. Those held back while the keyboard is disabled do not
+  // count: nothing takes them before the program enables it again.
+  bool HasPendingInput() const {
+    return irq_outstanding_ || (keyboard_enabled_ && !queue_.empty());
+  }
 
   uint8_t In(uint16_t port) override;  // 60h data, 64h status
   void Out(uint16_t port, uint8_t value) override;

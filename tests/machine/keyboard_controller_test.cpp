@@ -137,6 +137,7 @@ TEST_F(KeyboardControllerTest, DisabledKeyboardHoldsItsBytesUntilEnabled) {
   pc::PortOut8(0x64, 0xAD);
   Type({0x1E});
   EXPECT_TRUE(BufferedKeys().empty());
+  EXPECT_FALSE(machine().keyboard_controller().HasPendingInput());
   pc::PortOut8(0x64, 0xAE);
   EXPECT_EQ(BufferedKeys(), std::vector<uint16_t>{0x1E61});
   EXPECT_TRUE(machine().log().warnings().empty());
