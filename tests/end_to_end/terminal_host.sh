@@ -3,7 +3,7 @@
 # in a detached tmux session of a fixed size and reads the pane back with capture-pane:
 # characters, colours, cursor, the start-up screen read back into the machine, keys, a resize,
 # and the give-back of the terminal after a normal end, a run-time error, SIGTERM, a stop and
-# continue, and a killed terminal.
+# continue, a fatal signal, and a killed terminal.
 set -u
 
 program="$1"
@@ -162,6 +162,13 @@ expect_equal "$(flag alternate_on)" 1 "taken again after fg"
 tmux_ send-keys -t check:1 q
 wait_gone "Terminal demo"
 expect_given_back "end after a stop"
+
+# A fatal signal ends through the chain as a run-time error, reported on the normal screen.
+start_demo
+kill -SEGV "$(demo_pid)"
+wait_for "done-"
+expect_given_back "fatal signal"
+expect_pane "Runtime error" "fatal signal report"
 
 # A killed terminal: the program ends instead of spinning on a dead input.
 rm -f "$work/pid2"
