@@ -98,13 +98,20 @@ void TFileDialogCore::SetData(void* rec) {
 }
 
 void TFileDialogCore::ReadDirectory() {
+  listed_ = Directory + WildCard;
   FileName->WildCard = WildCard;
   InfoPane->SetPath(Directory + WildCard);
   FileList->ReadDirectory(Directory, WildCard);
 }
 
 void TFileDialogCore::ChangeList(uint16_t command) {
-  if (command != cmFileInit) FileList->Select();
+  if (command == cmFileInit) {
+    // The record given to the dialog names what the list already shows: no second reading
+    // (nor a second "Too many files.").
+    if (listed_ == Directory + WildCard) return;
+  } else {
+    FileList->Select();
+  }
   ReadDirectory();
 }
 

@@ -65,4 +65,5 @@ class TFileDialogCore {
   void ChangeList(uint16_t command);
 
   const TFileDialogParts& parts_;
+  std::string listed_;  // the directory and wildcard the list shows
 };
