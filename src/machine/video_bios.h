@@ -2,11 +2,14 @@
 
 #include <cstdint>
 
+#include "machine/far_pointer.h"
 #include "machine/registers.h"
+#include "machine/video_modes.h"
 
 namespace pc {
 
 class Machine;
+class Memory;
 
 // The video BIOS, INT 10h: mode set (text modes 2, 3, 7 and the extended text modes 50h-5Ah),
 // cursor shape and position, current mode, blink switch, ROM font loading and font information.
@@ -33,7 +36,51 @@ class VideoBios {
   static int MaxRows(int columns) { return 0x8000 / (columns * 2); }
 
  private:
+  // The video ROM's fonts and tables, which INT 10h AX=1130h and INT 1Fh/43h point at.
+  static constexpr FarPointer kFont16Address{0xC000, 0x0000};
+  static constexpr FarPointer kFont8Address{0xC000, 0x1000};
+  static constexpr FarPointer kFont8UpperHalfAddress{0xC000, 0x1400};
+  static constexpr FarPointer kNoAlternateShapes{0xC000, 0x1800};
+
+  // The text screen in force: mode, size, character height and the scan lines it shows.
+  struct TextScreen {
+    uint8_t mode = 0x03;
+    int columns = 80;
+    int rows = 25;
+    int character_height = 16;
+    int display_lines = 400;
+    bool monochrome = false;
+  };
+
+  void Warn(const char* what, uint16_t ax);
+  void SetMode(Registers& regs);
+  void Enter(const TextScreen& screen);
+  void WriteDataArea();
+  void ClearWindow();
+  void SetCursorShape(uint16_t shape);
+  void ProgramCursorShape();
+  void SetCursorPosition(uint8_t page, uint16_t row_and_column);
+  void ProgramCursorLocation();
+  void ReadCursor(Registers& regs);
+  void ReportMode(Registers& regs);
+  void SetBlink(Registers& regs);
+  void AlternateSelect(Registers& regs);
+  void SelectScanLines(int lines);
+  int ScanLinesForStandardModes();
+  void DisplayCombination(Registers& regs);
+  void KeepTextOf(const TextScreen& before);
+  void InstallRomImage();
+  void LoadRomFont(int height, int block);
+  void FitRowsToFont(int height);
+  void LoadUserFont(const Registers& regs);
+  void CharacterGenerator(Registers& regs);
+  void FontInformation(Registers& regs);
+
   Machine& machine_;
+  Memory& memory_;
+  TextScreen screen_;
+  int host_columns_ = 80;
+  int host_rows_ = 25;
 };
 
 }  // namespace pc
