@@ -117,6 +117,30 @@ TEST_F(TerminalHostOnAPty, TypedKeysReachTheBiosAsKeyCodes) {
   EXPECT_EQ(BiosKey() & 0xFF, 0x82);
 }
 
+TEST_F(TerminalHostOnAPty, PastedTextIsTypedAndItsEscapesAreNoKeys) {
+  Wait(0ms);
+  Written();
+  Type("\x1b[200~ab\r\n\x1b[A\x1b[201~");
+  Wait(2000ms);
+  for (uint16_t expected : {0x1E61, 0x3062, 0x1C0D, 0x1A5B, 0x1E41}) {
+    EXPECT_EQ(BiosKey(), expected);
+  }
+  EXPECT_EQ(BiosKey(), 0) << "one Enter for CR LF, and the pasted ESC [ A is not Up";
+}
+
+TEST_F(TerminalHostOnAPty, LosingTheFocusLetsGoOfHeldKeys) {
+  Wait(0ms);
+  Type("\x1b[?0u\x1b[?62c");
+  Wait(50ms);
+  constexpr uint8_t kCtrlDown = 0x04;
+  Type("\x1b[57442;5u");
+  Wait(500ms);
+  EXPECT_EQ(pc::Peek8(pc::bda::kShiftFlags) & kCtrlDown, kCtrlDown);
+  Type("\x1b[O");  // the release happens in another window and is never reported
+  Wait(500ms);
+  EXPECT_EQ(pc::Peek8(pc::bda::kShiftFlags) & kCtrlDown, 0);
+}
+
 TEST_F(TerminalHostOnAPty, LoneEscIsTheKeyAfterAShortWait) {
   Wait(0ms);
   Written();
