@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/hot_keys.h"
+#include "platform/tgroup.h"
 
 const uint8_t CInputLine[] = {4, 19, 19, 20, 21};
 
@@ -23,6 +24,12 @@ TInputLine::TInputLine(const TRect& bounds, int maxLen, TValidator* validator)
     : TView(bounds), MaxLen(std::clamp(maxLen, 0, 255)), Validator(validator) {
   State |= sfCursorVis;
   Options |= ofSelectable | ofFirstClick;
+}
+
+// Leaving the owner moves the focus, and its broadcast lets a history icon record the text:
+// that has to happen while the text still exists.
+TInputLine::~TInputLine() {
+  if (Owner != nullptr) Owner->Delete(this);
 }
 
 TPalette TInputLine::GetPalette() const {

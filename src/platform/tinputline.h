@@ -22,6 +22,7 @@ extern const uint8_t CInputLine[];
 class TInputLine : public TView {
  public:
   TInputLine(const TRect& bounds, int maxLen, TValidator* validator = nullptr);
+  ~TInputLine() override;
 
   uint16_t DataSize() override;
   void Draw() override;

@@ -44,10 +44,11 @@ void TLabel::HandleEvent(TEvent& event) {
          UpCase(static_cast<char>(event.KeyDown.CharCode())) == c)) {
       FocusLink(event);
     }
-  } else if (event.What == evBroadcast && Link != nullptr &&
+  } else if (event.What == evBroadcast && Link != nullptr && event.Message.InfoPtr == Link &&
              (event.Message.Command == cmReceivedFocus ||
               event.Message.Command == cmReleasedFocus)) {
-    Light = (Link->State & sfFocused) != 0;
+    // Told by the link itself, so the label never reads a link that has gone.
+    Light = event.Message.Command == cmReceivedFocus;
     DrawView();
   }
 }

@@ -125,7 +125,8 @@ void TListViewer::SetRange(int range) {
 
 void TListViewer::ShowScrollBars() {
   for (TScrollBar* bar : {HScrollBar, VScrollBar}) {
-    if (bar == nullptr) continue;
+    // While the owner is taken apart the bars may have gone before this view.
+    if (bar == nullptr || Owner == nullptr || Owner->IndexOf(bar) < 0) continue;
     if (GetState(sfActive)) {
       bar->Show();
     } else {

@@ -1,5 +1,6 @@
 #include "platform/tscroller.h"
 
+#include "platform/tgroup.h"
 #include "platform/tscrollbar.h"
 
 const uint8_t CScroller[] = {2, 6, 7};
@@ -74,7 +75,8 @@ void TScroller::SetLimit(int x, int y) {
 }
 
 void TScroller::ShowScrollBar(TScrollBar* bar) {
-  if (bar == nullptr) return;
+  // While the owner is taken apart the bars may have gone before this view.
+  if (bar == nullptr || Owner == nullptr || Owner->IndexOf(bar) < 0) return;
   if (GetState(sfActive | sfSelected)) {
     bar->Show();
   } else {

@@ -126,8 +126,8 @@ TEST_F(ControlsTest, KeyboardFillsTheRecord) {
   EXPECT_EQ(Run(form, rec), cmOK);
   EXPECT_EQ(Text(rec.name), "Ada");
   EXPECT_EQ(Text(rec.number), "123");
-  EXPECT_EQ(rec.styles, 1);
-  EXPECT_EQ(rec.align, 2);
+  EXPECT_EQ(int{rec.styles}, 1);
+  EXPECT_EQ(int{rec.align}, 2);
 }
 
 TEST_F(ControlsTest, RecordShowsAndComesBackUnchangedOnCancel) {
@@ -170,8 +170,8 @@ TEST_F(ControlsTest, MouseFillsTheRecord) {
   EXPECT_EQ(Run(form, rec), cmOK);
   EXPECT_EQ(Text(rec.name), "Bob");
   EXPECT_EQ(Text(rec.number), "42");
-  EXPECT_EQ(rec.styles, 2);
-  EXPECT_EQ(rec.align, 1);
+  EXPECT_EQ(int{rec.styles}, 2);
+  EXPECT_EQ(int{rec.align}, 1);
 }
 
 TEST_F(ControlsTest, ButtonsByAltLetterLetterSpaceAndMouse) {
@@ -249,8 +249,8 @@ TEST_F(ControlsTest, CheckBoxesAndRadioButtonsByKeys) {
   QueueKeys({kbAltB});  // Bold off again
   QueueKeys({kbEnter});
   EXPECT_EQ(Run(form, rec), cmOK);
-  EXPECT_EQ(rec.styles, 2);
-  EXPECT_EQ(rec.align, 2);
+  EXPECT_EQ(int{rec.styles}, 2);
+  EXPECT_EQ(int{rec.align}, 2);
 }
 
 TEST_F(ControlsTest, LabelLightsWhileItsLineHasTheFocus) {
