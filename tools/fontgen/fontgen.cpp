@@ -1,13 +1,20 @@
-// Writes the code page 437 ROM fonts of the machine (8x16 and 8x8) as C++ sources.
+// Writes the code page 437 ROM fonts of the machine (8x16 and 8x8) as C++
+// sources.
 //
-// Text characters and symbols are rasterised from a monospaced TrueType font (with a second font
-// for the symbols the first one lacks) and cut at a fixed coverage threshold; the line, block and
-// shade characters 0xB0-0xDF, the small square 0xFE and the arrows and triangles among the
-// control-code pictures are drawn geometrically so that they join at the cell edges.
+// Text characters and symbols are rasterised from a monospaced TrueType font
+// (with a second font for the symbols the first one lacks) and cut at a
+// coverage threshold. Drawn geometrically instead: the line, block and shade
+// characters 0xB0-0xDF, so that they join at the cell edges; the small square
+// 0xFE, the arrows, triangles, bullets and rings among the control-code
+// pictures, the three bars 0xF0 and the integral halves 0xF4/0xF5, so that they
+// are straight and symmetric (and the halves meet); and in eight rows the
+// accents over small letters.
 //
 // Build and run (not part of the project build):
-//   c++ -std=c++20 -O2 tools/fontgen/fontgen.cpp $(pkg-config --cflags --libs freetype2) -o fontgen
-//   ./fontgen FONT_DIR OUTPUT_DIR         writes OUTPUT_DIR/rom_font_16.cpp and rom_font_8.cpp
+//   c++ -std=c++20 -O2 tools/fontgen/fontgen.cpp $(pkg-config --cflags --libs
+//   freetype2) -o fontgen
+//   ./fontgen FONT_DIR OUTPUT_DIR         writes OUTPUT_DIR/rom_font_16.cpp and
+//   rom_font_8.cpp
 //   ./fontgen FONT_DIR --show [CODE...]   prints the glyphs as text instead
 // FONT_DIR holds DejaVuSansMono.ttf and DejaVuSans.ttf.
 
@@ -27,7 +34,8 @@
 
 namespace {
 
-// Unicode of every code page 437 code; 0x00 is left blank and 0xFF is the no-break space.
+// Unicode of every code page 437 code; 0x00 is left blank and 0xFF is the
+// no-break space.
 constexpr std::array<char32_t, 256> kCp437 = {
     0x0000, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022,  // 00
     0x25D8, 0x25CB, 0x25D9, 0x2642, 0x2640, 0x266A, 0x266B, 0x263C,  // 08
@@ -76,12 +84,18 @@ struct Cell {
   int line_row;      // the row of a single horizontal line
   int line_column;   // the column of a single vertical line
   int threshold;     // coverage (0-255) from which a pixel is set
+  int max_lift;      // rows a glyph reaching below bottom_limit may be raised
+                     // instead of shrunk
 };
 
-// The 16-row cell keeps its top and bottom rows free for text, so the 14-row font made by dropping
-// them loses nothing.
-constexpr Cell kCell16 = {16, 13.0, 13.0, 12, 1, 14, 7, 3, 112};
-constexpr Cell kCell8 = {8, 12.0, 8.2, 7, 0, 7, 3, 3, 100};
+// In 16 rows capitals are nine rows tall and stand on row 11; the top and
+// bottom rows stay free for text, so the 14-row font made by dropping them
+// loses nothing.
+constexpr Cell kCell16 = {16, 13.0, 13.0, 12, 1, 14, 7, 3, 112, 0};
+// In 8 rows capitals fill rows 0-6 and small letters rows 2-6; letters with
+// descenders are raised a row, as they have only row 7 below the baseline. A
+// higher threshold keeps the small strokes apart.
+constexpr Cell kCell8 = {8, 12.0, 9.6, 7, 0, 7, 3, 3, 130, 1};
 
 using Glyph = std::vector<uint8_t>;  // one byte a row, bit 7 the leftmost pixel
 
@@ -105,10 +119,12 @@ void ClearRect(Glyph& glyph, int top, int bottom, int left, int right) {
     for (int column = left; column <= right; ++column) Clear(glyph, row, column);
 }
 
-// --- Line drawing characters ---------------------------------------------------------------
+// --- Line drawing characters
+// ---------------------------------------------------------------
 
-// Which arms a line drawing character has and whether they are single (1) or double (2) lines.
-// In code page 437 the two horizontal arms share one style, and so do the two vertical arms.
+// Which arms a line drawing character has and whether they are single (1) or
+// double (2) lines. In code page 437 the two horizontal arms share one style,
+// and so do the two vertical arms.
 struct Arms {
   bool left, right, up, down;
   int horizontal, vertical;  // 0 none, 1 single, 2 double
@@ -201,16 +217,17 @@ Arms ArmsOf(char32_t c) {
   }
 }
 
-// Single lines run through row r and column c; the two lines of a double line run one pixel to
-// either side of them.
+// Single lines run through row r and column c; the two lines of a double line
+// run one pixel to either side of them.
 Glyph DrawLines(const Cell& cell, const Arms& a) {
   Glyph g(static_cast<size_t>(cell.height), 0);
   const int r = cell.line_row, c = cell.line_column, last_row = cell.height - 1,
             last_column = kWidth - 1;
   if (a.horizontal != 1 && a.vertical != 1) {
-    // Double lines (and none): fill each arm three pixels thick up to the far side of the centre,
-    // then hollow out the middle line of every double arm. Where two double arms meet, the outer
-    // lines run into each other and the inner ones stop at the inner corner.
+    // Double lines (and none): fill each arm three pixels thick up to the far
+    // side of the centre, then hollow out the middle line of every double arm.
+    // Where two double arms meet, the outer lines run into each other and the
+    // inner ones stop at the inner corner.
     const int hr = a.vertical == 2 ? 1 : 0, vr = a.horizontal == 2 ? 1 : 0;
     if (a.left) FillRect(g, r - 1, r + 1, 0, c + hr);
     if (a.right) FillRect(g, r - 1, r + 1, c - hr, last_column);
@@ -224,8 +241,9 @@ Glyph DrawLines(const Cell& cell, const Arms& a) {
   }
   const bool both_horizontal = a.left && a.right, both_vertical = a.up && a.down;
   if (a.horizontal == 2) {
-    // Double across, single up and down: the vertical line crosses when it goes on through,
-    // meets the near line of a tee, and closes the two lines of a corner.
+    // Double across, single up and down: the vertical line crosses when it goes
+    // on through, meets the near line of a tee, and closes the two lines of a
+    // corner.
     if (a.left) FillRect(g, r - 1, r - 1, 0, c), FillRect(g, r + 1, r + 1, 0, c);
     if (a.right)
       FillRect(g, r - 1, r - 1, c, last_column), FillRect(g, r + 1, r + 1, c, last_column);
@@ -259,9 +277,11 @@ Glyph DrawLines(const Cell& cell, const Arms& a) {
   return g;
 }
 
-// --- Other geometric characters ------------------------------------------------------------
+// --- Other geometric characters
+// ------------------------------------------------------------
 
-// Block and shade characters 0xB0-0xB2 and 0xDB-0xDF, and the small square 0xFE.
+// Block and shade characters 0xB0-0xB2 and 0xDB-0xDF, and the small square
+// 0xFE.
 bool DrawBlock(const Cell& cell, uint8_t code, Glyph& g) {
   const int h = cell.height, half = h / 2;
   g.assign(static_cast<size_t>(h), 0);
@@ -290,7 +310,8 @@ bool DrawBlock(const Cell& cell, uint8_t code, Glyph& g) {
     case 0xDF:
       FillRect(g, 0, half - 1, 0, kWidth - 1);
       return true;
-    case 0xFE:  // a square of five columns centred on the line column and on the line row
+    case 0xFE:  // a square of five columns centred on the line column and on the
+                // line row
       if (h == 16) {
         FillRect(g, cell.line_row - 3, cell.line_row + 3, 1, 5);
       } else {
@@ -318,8 +339,9 @@ void HorizontalArrow(Glyph& g, int row, int left, int right, bool head_left, boo
   }
 }
 
-// The arrows and triangles among the control-code pictures, the bullets and the halves of the
-// integral sign, drawn on the line column and row so that they stay straight and symmetric.
+// The arrows, triangles, sun and bullets among the control-code pictures, and
+// the halves of the integral sign, drawn on the line column and row so that
+// they stay straight and symmetric.
 bool DrawSymbol(const Cell& cell, uint8_t code, Glyph& g) {
   const int h = cell.height, c = cell.line_column, r = cell.line_row, last = h - 1;
   const bool tall = h == 16;
@@ -337,6 +359,14 @@ bool DrawSymbol(const Cell& cell, uint8_t code, Glyph& g) {
     case 0x0A:
       DrawSymbol(cell, code == 0x08 ? 0x07 : 0x09, g);
       for (uint8_t& row : g) row = static_cast<uint8_t>(~row);
+      return true;
+    case 0x0F:  // ☼ a ring with eight rays
+      FillRect(g, r - 3, r + 3, c, c);
+      FillRect(g, r, r, c - 3, c + 3);
+      FillRect(g, r - 1, r + 1, c - 1, c + 1);
+      Clear(g, r, c);
+      for (int dy : {-2, 2})
+        for (int dx : {-2, 2}) Set(g, r + dy, c + dx);
       return true;
     case 0x12:  // ↕
       VerticalArrow(g, c, tall ? 2 : 0, tall ? 12 : 6, true, true);
@@ -360,7 +390,8 @@ bool DrawSymbol(const Cell& cell, uint8_t code, Glyph& g) {
     case 0x1D:  // ↔
       HorizontalArrow(g, r, 0, 6, true, true);
       return true;
-    case 0x10:  // ► and ◄: seven rows, two columns narrower each row away from the middle
+    case 0x10:  // ► and ◄: seven rows, two columns narrower each row away from the
+                // middle
     case 0x11:
       for (int d = -3; d <= 3; ++d) {
         const int length = 7 - 2 * std::abs(d);
@@ -371,7 +402,8 @@ bool DrawSymbol(const Cell& cell, uint8_t code, Glyph& g) {
         }
       }
       return true;
-    case 0x1E:  // ▲ and ▼: one, three, five and seven pixels wide, each row twice in 16 rows
+    case 0x1E:  // ▲ and ▼: one, three, five and seven pixels wide, each row twice
+                // in 16 rows
     case 0x1F: {
       const int repeat = tall ? 2 : 1, rows = 4 * repeat, top = tall ? r - 3 : r - 1;
       for (int i = 0; i < rows; ++i) {
@@ -386,7 +418,8 @@ bool DrawSymbol(const Cell& cell, uint8_t code, Glyph& g) {
         FillRect(g, row, row, 0, 6);
       }
       return true;
-    case 0xF4:  // ⌠ the upper half of the integral sign, running on into the cell below
+    case 0xF4:  // ⌠ the upper half of the integral sign, running on into the cell
+                // below
       FillRect(g, tall ? 3 : 1, last, c, c);
       FillRect(g, tall ? 2 : 0, tall ? 2 : 0, c + 1, c + 2);
       Set(g, tall ? 3 : 1, c + 3);
@@ -396,7 +429,8 @@ bool DrawSymbol(const Cell& cell, uint8_t code, Glyph& g) {
       FillRect(g, last - (tall ? 2 : 0), last - (tall ? 2 : 0), c - 2, c - 1);
       Set(g, last - (tall ? 3 : 1), c - 3);
       return true;
-    case 0xF7:  // ≈ in eight rows, where the rasterised one would be the equals sign
+    case 0xF7:  // ≈ in eight rows, where the rasterised one would be the equals
+                // sign
       if (tall) return false;
       for (int row : {r - 1, r + 2}) {
         Set(g, row, c - 1), Set(g, row, c), Set(g, row, c + 3);
@@ -408,12 +442,13 @@ bool DrawSymbol(const Cell& cell, uint8_t code, Glyph& g) {
   }
 }
 
-// --- Rasterised characters -----------------------------------------------------------------
+// --- Rasterised characters
+// -----------------------------------------------------------------
 
-#ifndef FONTGEN_LOAD
-#define FONTGEN_LOAD FT_LOAD_TARGET_MONO
-#endif
-constexpr FT_Int32 kLoadFlags = FONTGEN_LOAD;
+// The font's own hinting for monochrome output snaps stems to whole pixels, one
+// pixel wide at these sizes; the grey image it gives is then cut at the cell's
+// threshold.
+constexpr FT_Int32 kLoadFlags = FT_LOAD_TARGET_MONO;
 
 struct Fonts {
   FT_Library library = nullptr;
@@ -421,8 +456,9 @@ struct Fonts {
   FT_Face fallback = nullptr;
 };
 
-// A grey image of one glyph placed on its pen origin; rows downwards from `top`, columns rightwards
-// from `left`, both relative to the baseline and the origin.
+// A grey image of one glyph placed on its pen origin; rows downwards from
+// `top`, columns rightwards from `left`, both relative to the baseline and the
+// origin.
 struct Raster {
   int left = 0, top = 0, width = 0, rows = 0;
   std::vector<uint8_t> coverage;
@@ -450,7 +486,8 @@ bool Render(FT_Face face, char32_t c, double em_x, double em_y, Raster& out) {
   return true;
 }
 
-// The inked box of a raster at a threshold, in raster coordinates; empty when nothing is inked.
+// The inked box of a raster at a threshold, in raster coordinates; empty when
+// nothing is inked.
 struct InkBox {
   int x0 = 1 << 20, y0 = 1 << 20, x1 = -1, y1 = -1;
   bool empty() const { return x1 < 0; }
@@ -467,9 +504,41 @@ InkBox InkOf(const Raster& raster, int threshold) {
   return box;
 }
 
-// Rasterises one character into the cell: on the baseline, its ink centred across the first seven
-// columns (all eight when it needs them); a glyph too wide or too tall for the cell is drawn
-// smaller until it fits.
+// The number of 8-connected pieces of ink in a raster at a threshold.
+int Pieces(const Raster& raster, int threshold) {
+  std::vector<bool> seen(raster.coverage.size(), false);
+  int pieces = 0;
+  for (int start = 0; start < static_cast<int>(seen.size()); ++start) {
+    if (seen[static_cast<size_t>(start)] ||
+        !raster.Ink(threshold, start % raster.width, start / raster.width))
+      continue;
+    ++pieces;
+    std::vector<int> stack = {start};
+    seen[static_cast<size_t>(start)] = true;
+    while (!stack.empty()) {
+      const int at = stack.back();
+      stack.pop_back();
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+          const int x = at % raster.width + dx, y = at / raster.width + dy;
+          if (x < 0 || y < 0 || x >= raster.width || y >= raster.rows) continue;
+          const int next = y * raster.width + x;
+          if (seen[static_cast<size_t>(next)] || !raster.Ink(threshold, x, y)) continue;
+          seen[static_cast<size_t>(next)] = true;
+          stack.push_back(next);
+        }
+    }
+  }
+  return pieces;
+}
+
+// The lowest threshold tried: below it the grey fringes of the strokes come in
+// as well.
+constexpr int kLowestThreshold = 64;
+
+// Rasterises one character into the cell: on the baseline, its ink centred
+// across the first seven columns (all eight when it needs them); a glyph too
+// wide or too tall for the cell is drawn smaller until it fits.
 Glyph Rasterise(const Fonts& fonts, const Cell& cell, char32_t c) {
   Glyph g(static_cast<size_t>(cell.height), 0);
   FT_Face face = FT_Get_Char_Index(fonts.mono, c) != 0 ? fonts.mono : fonts.fallback;
@@ -480,29 +549,40 @@ Glyph Rasterise(const Fonts& fonts, const Cell& cell, char32_t c) {
   double em_x = cell.em_x, em_y = cell.em_y;
   Raster raster;
   InkBox box;
+  int lift = 0;
   for (int attempt = 0; attempt < 40; ++attempt) {
     if (!Render(face, c, em_x, em_y, raster)) return g;
-    box = InkOf(raster, cell.threshold);
+    box = InkOf(raster, kLowestThreshold);
     if (box.empty()) return g;
     const int top_row = cell.baseline - raster.top + box.y0;
     const int bottom_row = cell.baseline - raster.top + box.y1;
     const bool too_wide = box.x1 - box.x0 + 1 > kWidth;
-    const bool too_tall = top_row < cell.top_limit || bottom_row > cell.bottom_limit;
+    const int below = bottom_row - cell.bottom_limit, room_above = top_row - cell.top_limit;
+    lift = below > 0 && below <= cell.max_lift && below <= room_above ? below : 0;
+    const bool too_tall = room_above < 0 || below > lift;
     if (!too_wide && !too_tall) break;
     if (too_wide) em_x *= 0.95;
     if (too_tall) em_y *= 0.95;
   }
+  // The cell's threshold keeps strokes one pixel thin; where it would break a
+  // stroke apart (thin diagonals, small symbols) the glyph is cut lower, down
+  // to where it holds together.
+  const int whole = Pieces(raster, kLowestThreshold);
+  int threshold = cell.threshold;
+  while (threshold > kLowestThreshold && Pieces(raster, threshold) != whole) threshold -= 8;
+  box = InkOf(raster, threshold);
   const int ink_width = box.x1 - box.x0 + 1;
   const int area = ink_width <= kWidth - 1 ? kWidth - 1 : kWidth;
   const int shift = (area - ink_width + 1) / 2 - box.x0;
   for (int y = 0; y < raster.rows; ++y)
     for (int x = 0; x < raster.width; ++x)
-      if (raster.Ink(cell.threshold, x, y)) Set(g, cell.baseline - raster.top + y, x + shift);
+      if (raster.Ink(threshold, x, y)) Set(g, cell.baseline - raster.top + y - lift, x + shift);
   return g;
 }
 
-// Accents over the small letters of the 8-row font, drawn because rasterised ones come out
-// as one or two pixels that tell grave, acute and circumflex apart no better than chance.
+// Accents over the small letters of the 8-row font, drawn because rasterised
+// ones come out as one or two pixels that tell grave, acute and circumflex
+// apart no better than chance.
 enum class Accent { kAcute, kGrave, kCircumflex, kDiaeresis, kRing, kTilde };
 
 struct Accented {
@@ -540,32 +620,37 @@ constexpr Accented kAccented[] = {
 
 Glyph Rasterise(const Fonts& fonts, const Cell& cell, char32_t c);
 
-// The base letter rasterised, the accent drawn in the rows above its x-height, centred on it.
+// The base letter rasterised, the accent drawn in the two rows above its
+// x-height, centred on the letter.
 Glyph Compose(const Fonts& fonts, const Cell& cell, const Accented& accented) {
   Glyph g = Rasterise(fonts, cell, accented.base);
-  int left = kWidth, right = -1;
-  for (uint8_t row : g)
+  int left = kWidth, right = -1, top = cell.height;
+  for (int row = 0; row < cell.height; ++row)
     for (int column = 0; column < kWidth; ++column)
-      if (row & (0x80 >> column)) left = std::min(left, column), right = std::max(right, column);
-  const int m = (left + right + 1) / 2;
+      if (g[static_cast<size_t>(row)] & (0x80 >> column)) {
+        left = std::min(left, column), right = std::max(right, column), top = std::min(top, row);
+      }
+  // A raised letter (ÿ) leaves one row above it, which the diaeresis then takes.
+  const int m = (left + right + 1) / 2, upper = std::max(top - 2, 0), lower = top - 1;
   switch (accented.accent) {
     case Accent::kAcute:
-      Set(g, 1, m + 1), Set(g, 2, m);
+      Set(g, upper, m + 1), Set(g, lower, m);
       break;
     case Accent::kGrave:
-      Set(g, 1, m - 1), Set(g, 2, m);
+      Set(g, upper, m - 1), Set(g, lower, m);
       break;
     case Accent::kCircumflex:
-      Set(g, 1, m), Set(g, 2, m - 1), Set(g, 2, m + 1);
+      Set(g, upper, m), Set(g, lower, m - 1), Set(g, lower, m + 1);
       break;
     case Accent::kDiaeresis:
-      Set(g, 1, m - 1), Set(g, 1, m + 1);
+      Set(g, upper, m - 1), Set(g, upper, m + 1);
       break;
     case Accent::kRing:
-      Set(g, 0, m), Set(g, 1, m - 1), Set(g, 1, m + 1), Set(g, 2, m);
+      FillRect(g, upper, lower, m - 1, m);
       break;
     case Accent::kTilde:
-      Set(g, 1, m - 1), Set(g, 1, m), Set(g, 1, m + 2), Set(g, 2, m - 2), Set(g, 2, m + 1);
+      Set(g, upper, m - 1), Set(g, upper, m), Set(g, upper, m + 2);
+      Set(g, lower, m - 2), Set(g, lower, m + 1);
       break;
   }
   return g;
@@ -583,13 +668,14 @@ Glyph MakeGlyph(const Fonts& fonts, const Cell& cell, uint8_t code) {
       if (accented.code == code) return Compose(fonts, cell, accented);
   }
   g = Rasterise(fonts, cell, c);
-  // In eight rows the bar fills the whole height and would be the line character 0xB3; it
-  // stops a row short so that bars in a column stay apart.
+  // In eight rows the bar fills the whole height and would be the line
+  // character 0xB3; it stops a row short so that bars in a column stay apart.
   if (cell.height == 8 && c == '|') g.back() = 0;
   return g;
 }
 
-// --- Output --------------------------------------------------------------------------------
+// --- Output
+// --------------------------------------------------------------------------------
 
 std::string Utf8(char32_t c) {
   std::string s;
@@ -645,12 +731,13 @@ std::string FontSource(const Fonts& fonts, const Cell& cell, const std::string& 
   const int h = cell.height;
   std::ostringstream out;
   out << "// Generated by tools/fontgen/fontgen.cpp; do not edit by hand.\n"
-      << "// The code page 437 ROM font of 8x" << h << " cells. Text and symbols are rasterised "
-      << "from\n// DejaVu Sans Mono (" << kMonoFile << "), the symbols it lacks from DejaVu Sans ("
-      << kFallbackFile << ");\n// line, block and shade characters are drawn. Font licence: "
-      << "LICENSES/DejaVu-fonts.txt.\n"
+      << "// The code page 437 ROM font of 8x" << h << " cells. Text and symbols are rasterised\n"
+      << "// from DejaVu Sans Mono (" << kMonoFile << "), the symbols it lacks from DejaVu Sans\n"
+      << "// (" << kFallbackFile << "); line, block and shade characters and some symbols are\n"
+      << "// drawn. The fonts' licence is in LICENSES/DejaVu-fonts.txt.\n"
       << "// Regenerate from the top of the source tree with:\n"
-      << "//   c++ -std=c++20 -O2 tools/fontgen/fontgen.cpp $(pkg-config --cflags --libs "
+      << "//   c++ -std=c++20 -O2 tools/fontgen/fontgen.cpp $(pkg-config "
+         "--cflags --libs "
          "freetype2) "
       << "-o fontgen\n"
       << "//   ./fontgen " << font_dir << " " << output_dir << "\n"
@@ -678,7 +765,8 @@ std::string FontSource(const Fonts& fonts, const Cell& cell, const std::string& 
 int main(int argc, char** argv) {
   if (argc < 3) {
     std::fprintf(stderr,
-                 "usage: %s FONT_DIR OUTPUT_DIR       writes rom_font_16.cpp and rom_font_8.cpp\n"
+                 "usage: %s FONT_DIR OUTPUT_DIR       writes rom_font_16.cpp and "
+                 "rom_font_8.cpp\n"
                  "       %s FONT_DIR --show [CODE...] prints the glyphs as text\n"
                  "FONT_DIR holds %s and %s.\n",
                  argv[0], argv[0], kMonoFile, kFallbackFile);
