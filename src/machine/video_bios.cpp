@@ -302,14 +302,12 @@ void VideoBios::FollowHostSize(int columns, int rows) {
       after.mode == screen_.mode) {
     return;
   }
-  after.character_height = CharacterHeightFor(after.rows);
+  // The character generator keeps what it holds: the program chose its glyphs for the character
+  // height in force, and a terminal shows cells, not pixel rows, whatever their number.
   after.display_lines = after.rows * after.character_height;
 
   const TextScreen before = screen_;
   Enter(after);
-  if (after.character_height != before.character_height) {
-    LoadRomFont(after.character_height, 0);
-  }
   KeepTextOf(before);
   ProgramCursorShape();
   ProgramCursorLocation();
