@@ -339,9 +339,9 @@ void HorizontalArrow(Glyph& g, int row, int left, int right, bool head_left, boo
   }
 }
 
-// The arrows, triangles, sun and bullets among the control-code pictures, and
-// the halves of the integral sign, drawn on the line column and row so that
-// they stay straight and symmetric.
+// The arrows, triangles, sun, bullets, rings, bar and the male and female signs among the
+// control-code pictures, the three bars and the halves of the integral sign, drawn on the line
+// column and row so that they stay straight and symmetric.
 bool DrawSymbol(const Cell& cell, uint8_t code, Glyph& g) {
   const int h = cell.height, c = cell.line_column, r = cell.line_row, last = h - 1;
   const bool tall = h == 16;
@@ -367,6 +367,26 @@ bool DrawSymbol(const Cell& cell, uint8_t code, Glyph& g) {
       Clear(g, r, c);
       for (int dy : {-2, 2})
         for (int dx : {-2, 2}) Set(g, r + dy, c + dx);
+      return true;
+    case 0x0B: {  // ♂ a ring with an arrow out to the upper right
+      const int top = tall ? 3 : 0, ring = top + 3, ring_rows = tall ? 5 : 4;
+      FillRect(g, top, top, 4, 6), FillRect(g, top + 1, top + 2, 6, 6);
+      Set(g, top + 1, 5), Set(g, top + 2, 4);
+      FillRect(g, ring, ring, 1, 3), FillRect(g, ring + ring_rows - 1, ring + ring_rows - 1, 1, 3);
+      FillRect(g, ring + 1, ring + ring_rows - 2, 0, 0);
+      FillRect(g, ring + 1, ring + ring_rows - 2, 4, 4);
+      return true;
+    }
+    case 0x0C: {  // ♀ a ring over a cross
+      const int top = tall ? 3 : 0, ring_rows = tall ? 5 : 4, stem = top + ring_rows;
+      FillRect(g, top, top, c - 1, c + 1), FillRect(g, stem - 1, stem - 1, c - 1, c + 1);
+      FillRect(g, top + 1, stem - 2, c - 2, c - 2), FillRect(g, top + 1, stem - 2, c + 2, c + 2);
+      FillRect(g, stem, stem + (tall ? 3 : 2), c, c);
+      FillRect(g, stem + 1, stem + 1, c - 2, c + 2);
+      return true;
+    }
+    case 0x16:  // ▬ a thick bar below the middle
+      FillRect(g, r + 1, r + (tall ? 3 : 2), 0, 6);
       return true;
     case 0x12:  // ↕
       VerticalArrow(g, c, tall ? 2 : 0, tall ? 12 : 6, true, true);
