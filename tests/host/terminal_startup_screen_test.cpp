@@ -36,7 +36,7 @@ TEST(PaneCapture, ReadsCharactersAndColoursBackIntoCells) {
 }
 
 TEST(PaneCapture, CutsOffWhatDoesNotFitAndKeepsMonochromeAttributes) {
-  const std::string captured = "\x1b[7mwide\x1b[0m\n\x1b[4mu\x1b[0m\x1b[1;31mb\nlost\n";
+  const std::string captured = "\x1b[7mwide\x1b[0m\n\x1b(B\x1b[4mu\x1b[0m\x1b[1;31mb\nlost\n";
   const auto screen = host::ParsePaneCapture(captured, 3, 2, true);
   EXPECT_EQ(Row(screen, 0), (std::vector<Cell>{{'w', 0x70}, {'i', 0x70}, {'d', 0x70}}));
   EXPECT_EQ(Row(screen, 1), (std::vector<Cell>{{'u', 0x01}, {'b', 0x0F}, {' ', 0x07}}));

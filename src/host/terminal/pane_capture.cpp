@@ -150,7 +150,12 @@ class RowReader {
   }
 
  private:
+  // Skips one escape sequence, taking in the colours of an SGR one. ESC ( and its kin
+  // designate a character set and take one more byte.
   size_t SkipSequence(std::string_view line) {
+    if (line.size() >= 3 && std::string_view("()*+").find(line[1]) != std::string_view::npos) {
+      return 3;
+    }
     if (line.size() < 2 || line[1] != '[') return std::min<size_t>(2, line.size());
     size_t end = 2;
     while (end < line.size() && !(line[end] >= 0x40 && line[end] <= 0x7E)) ++end;
