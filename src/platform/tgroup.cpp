@@ -189,6 +189,14 @@ void TGroup::Redraw() {
   DrawSubViews(First(), nullptr);
 }
 
+void TGroup::ResetCursor() {
+  if (Current != nullptr) {
+    Current->ResetCursor();
+  } else {
+    TView::ResetCursor();
+  }
+}
+
 void TGroup::Lock() {
   if (!Buffer.empty() || LockFlag != 0) ++LockFlag;
 }

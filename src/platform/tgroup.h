@@ -35,6 +35,7 @@ class TGroup : public TView {
 
   // Drawing.
   void Draw() override;
+  void ResetCursor() override;
   void DrawSubViews(TView* p, TView* bottom);
   void Redraw();
   void Lock();

@@ -69,6 +69,9 @@ class TView {
   void NormalCursor();
   void BlockCursor();
   void DrawCursor();
+  // Puts the hardware cursor where this focused view wants it, or hides it; a group hands this
+  // to its current view.
+  virtual void ResetCursor();
 
   // State.
   virtual void SetState(uint16_t state, bool enable);
@@ -147,7 +150,6 @@ class TView {
                    TPoint maxSize);
   void DragByKeyboard(TEvent& event, uint8_t mode, const TRect& limits, TPoint minSize,
                       TPoint maxSize);
-  void ResetCursor();
   bool CursorShowsAt(TPoint& where) const;
 };
 

@@ -82,4 +82,26 @@ TEST_F(DrawingTest, ClosingAWindowRestoresWhatItCovered) {
   EXPECT_EQ(Row(17), Repeat('\xB0', 80));
 }
 
+TEST_F(DrawingTest, TheFocusedViewsCursorShowsOnTheScreenWhileItIsFocused) {
+  TWindow* window = Open(TRect(10, 5, 40, 15), "Edit", 1);
+  auto* field = new TView(TRect(1, 1, 20, 5));
+  field->Options |= ofSelectable;
+  window->Insert(field);
+  field->ShowCursor();
+  field->SetCursor(3, 1);
+  EXPECT_TRUE(host_.Cursor().visible);
+  EXPECT_EQ(host_.Cursor().row, 7);
+  EXPECT_EQ(host_.Cursor().column, 14);
+  const int normal_start = host_.Cursor().start_line;
+  field->BlockCursor();
+  EXPECT_LT(host_.Cursor().start_line, normal_start);
+
+  TWindow* other = Open(TRect(0, 0, 30, 10), "Other", 2);  // takes the focus
+  EXPECT_FALSE(host_.Cursor().visible);
+  delete other;
+  EXPECT_TRUE(host_.Cursor().visible);
+  field->SetCursor(25, 1);  // outside the view
+  EXPECT_FALSE(host_.Cursor().visible);
+}
+
 }  // namespace

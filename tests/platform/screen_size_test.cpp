@@ -1,0 +1,47 @@
+// A change of the screen's size while the program runs: the program, its desktop and the
+// background follow, the windows keep their places as their grow modes say.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/tbackground.h"
+#include "platform/tdesktop.h"
+#include "platform/twindow.h"
+#include "program_fixture.h"
+
+namespace {
+
+using ScreenSizeTest = ProgramTest;
+
+TEST_F(ScreenSizeTest, TheProgramFollowsALargerScreen) {
+  auto* relative = new TWindow(TRect(10, 5, 40, 15), "Relative", 1);  // gfGrowAll + gfGrowRel
+  auto* fixed = new TWindow(TRect(50, 2, 70, 10), "Fixed", 2);
+  fixed->GrowMode = 0;
+  Desktop->Insert(relative);
+  Desktop->Insert(fixed);
+  host_.QueueResize(100, 30);
+  RunScript();
+  EXPECT_EQ(ScreenWidth, 100);
+  EXPECT_EQ(ScreenHeight, 30);
+  EXPECT_EQ(app_->GetBounds(), TRect(0, 0, 100, 30));
+  EXPECT_EQ(Desktop->GetBounds(), TRect(0, 0, 100, 30));
+  EXPECT_EQ(Desktop->Background->GetBounds(), TRect(0, 0, 100, 30));
+  EXPECT_EQ(relative->GetBounds(), TRect(13, 6, 50, 18));  // in proportion
+  EXPECT_EQ(fixed->GetBounds(), TRect(50, 2, 70, 10));
+  EXPECT_EQ(Row(29), std::string(100, '\xB0'));  // the new area is drawn
+  EXPECT_EQ(host_.CharacterAt(50, 2), 0xC9);
+}
+
+TEST_F(ScreenSizeTest, OnASmallerScreenWindowsKeepTheirPlacesClipped) {
+  auto* w = new TWindow(TRect(50, 5, 75, 15), "Clipped", 1);
+  w->GrowMode = 0;
+  Desktop->Insert(w);
+  host_.QueueResize(60, 20);
+  RunScript();
+  EXPECT_EQ(Desktop->GetBounds(), TRect(0, 0, 60, 20));
+  EXPECT_EQ(w->GetBounds(), TRect(50, 5, 75, 15));
+  EXPECT_EQ(Row(5).substr(50), "\xC9\xCD[\xFE]\xCD\xCD\xCD C");
+  EXPECT_EQ(Row(19), std::string(60, '\xB0'));
+}
+
+}  // namespace
