@@ -95,7 +95,9 @@ TEST(RomFontTest, TextSitsOnOneBaselineWithinTheCell) {
       EXPECT_EQ(font.BottomRow(c), baseline) << c;
     for (char c : std::string("gjpqy")) EXPECT_GT(font.BottomRow(c), baseline) << c;
     if (font.height != 16) continue;
-    for (int code = 0x21; code < 0xB0; ++code) {
+    for (int code = 0x21; code < 0xFF; ++code) {
+      // Lines, blocks and shades fill the cell, and the integral halves meet their other half.
+      if ((code >= 0xB0 && code <= 0xDF) || code == 0xF4 || code == 0xF5) continue;
       EXPECT_EQ(font.RowMask(code, 0), 0u) << code;
       EXPECT_EQ(font.RowMask(code, 15), 0u) << code;
     }
@@ -165,6 +167,9 @@ TEST(RomFontTest, LineDrawingCharactersMeetTheEdgesWhereTheirNeighboursDo) {
     EXPECT_EQ(font.RowMask(0xD7, row), 0xFFu);                          // ╫
     EXPECT_EQ(font.ColumnMask(0xD8, column), (1u << font.height) - 1);  // ╪
     EXPECT_EQ(font.RowMask(0xCD, row), 0u);                             // the gap of ═
+    // The halves of the integral sign stacked in two rows make one stroke.
+    EXPECT_NE(font.RowMask(0xF4, font.height - 1), 0u);
+    EXPECT_EQ(font.RowMask(0xF4, font.height - 1), font.RowMask(0xF5, 0));
   }
 }
 
