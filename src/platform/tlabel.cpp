@@ -21,7 +21,7 @@ void TLabel::Draw() {
   TDrawBuffer b;
   b.MoveChar(0, ' ', static_cast<uint8_t>(color), Size.x);
   b.MoveCStr(1, Text, color);
-  if (ShowMarkers && Light) b.PutChar(0, '\x10');
+  if (ShowMarkers && Light) b.PutChar(0, '\xAF');  // the monochrome focus marker
   WriteLine(0, 0, Size.x, 1, b);
 }
 
