@@ -46,9 +46,18 @@ host::Frame TextPage(int first) {
   return frame;
 }
 
+size_t Digits(int value) {
+  return std::to_string(value).size();
+}
+
+// The length of "ESC [ row ; column H", the column left out when it is the first.
+size_t CursorMoveLength(int row, int column) {
+  return 3 + Digits(row + 1) + (column != 0 ? 1 + Digits(column + 1) : 0);
+}
+
 // The least a terminal can be sent for a change, one row at a time: one byte per cell written
-// and a cursor move ("ESC [ row ; column H", the column left out when it is the first) before
-// each run of written cells, with the runs chosen as well as they can be.
+// and a cursor move before each run of written cells, with the runs chosen as well as they can
+// be.
 size_t LeastBytes(const host::Frame& from, const host::Frame& to) {
   size_t least = 0;
   for (int row = 0; row < kRows; ++row) {
@@ -56,9 +65,7 @@ size_t LeastBytes(const host::Frame& from, const host::Frame& to) {
     size_t outside_run = 0, inside_run = kNever;  // cheapest cost so far, ending in each state
     for (int column = 0; column < kColumns; ++column) {
       const bool changed = !(from.At(column, row) == to.At(column, row));
-      const size_t move = ("\x1b[" + std::to_string(row + 1) +
-                           (column != 0 ? ";" + std::to_string(column + 1) : "") + "H")
-                              .size();
+      const size_t move = CursorMoveLength(row, column);
       const size_t written = std::min(inside_run, outside_run + move) + 1;
       outside_run = changed ? kNever : std::min(outside_run, inside_run);
       inside_run = written;

@@ -1,3 +1,9 @@
+// GCC 12 at -O2 and above warns, wrongly, that comparing two std::vector<uint8_t> map keys
+// reads past the largest object; the comparison is the standard library's own.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wstringop-overread"
+#endif
+
 #include "machine/glyph_renderings.h"
 
 #include <array>
