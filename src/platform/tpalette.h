@@ -16,14 +16,6 @@ class TPalette {
   constexpr uint8_t operator[](int index) const { return data_[index]; }
   constexpr const uint8_t* Data() const { return data_; }
 
-  // The entry for `color`, or 0 (the error attribute's marker) when `color` is out of range;
-  // an empty palette gives `color` back.
-  constexpr uint8_t Map(uint8_t color) const {
-    if (Empty()) return color;
-    if (color == 0 || color > Length()) return 0;
-    return data_[color];
-  }
-
  private:
   const uint8_t* data_ = nullptr;
 };
