@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "part2_script.h"
 #include "platform/history_lists.h"
 #include "platform/tbutton.h"
 #include "platform/tcheckboxes.h"
@@ -97,24 +98,10 @@ class ControlsTest : public ProgramTest {
     ProgramTest::SetUp();
     ClearHistory();
   }
-  // Key codes, and plain characters given as codes below 100h.
-  void QueueKeys(const std::vector<uint16_t>& keys) {
-    for (uint16_t key : keys) {
-      if (key < 0x100) {
-        host_.QueueText(std::string(1, static_cast<char>(key)));
-      } else {
-        host_.QueueKey(key);
-      }
-    }
-  }
+  void QueueKeys(const std::vector<uint16_t>& keys) { ::QueueKeys(host_, keys); }
   void Check(std::function<void()> check) { host_.QueueAction(std::move(check)); }
   uint16_t Run(Form& form, FormRec& rec) { return app_->ExecuteDialog(form.dialog, &rec); }
-  int ScreenRowWith(const std::string& text) {
-    for (int row = 0; row < 25; ++row) {
-      if (Row(row).find(text) != std::string::npos) return row;
-    }
-    return -1;
-  }
+  int ScreenRowWith(const std::string& text) { return ::ScreenRowWith(host_, text); }
 };
 
 TEST_F(ControlsTest, KeyboardFillsTheRecord) {

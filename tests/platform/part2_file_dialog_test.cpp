@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "part2_script.h"
 #include "platform/file_info_pane.h"
 #include "platform/file_input_line.h"
 #include "platform/file_list.h"
@@ -63,16 +64,9 @@ class FileDialogTest : public ProgramTest {
     std::ofstream(root_ / name) << text;
   }
   std::string Root() const { return root_.string(); }
-  void QueueKeys(const std::vector<uint16_t>& keys) {
-    for (uint16_t key : keys) host_.QueueKey(key);
-  }
+  void QueueKeys(const std::vector<uint16_t>& keys) { ::QueueKeys(host_, keys); }
   void Check(std::function<void()> check) { host_.QueueAction(std::move(check)); }
-  int ScreenRowWith(const std::string& text) {
-    for (int row = 0; row < 25; ++row) {
-      if (Row(row).find(text) != std::string::npos) return row;
-    }
-    return -1;
-  }
+  int ScreenRowWith(const std::string& text) { return ::ScreenRowWith(host_, text); }
   TFileDialog* MakeDialog() {
     dialog_ = new TFileDialog("*.*", "View a file", "File ~n~ame", fdOkButton, kFileHistory);
     return dialog_;

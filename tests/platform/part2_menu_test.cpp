@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "part2_script.h"
 #include "platform/tinputline.h"
 #include "platform/tmenubar.h"
 #include "platform/tmenubox.h"
@@ -64,16 +65,7 @@ class MenuTest : public ProgramTest {
       app_->PutEvent(e);
     });
   }
-  // Key codes, and plain characters given as codes below 100h.
-  void QueueKeys(const std::vector<uint16_t>& keys) {
-    for (uint16_t key : keys) {
-      if (key < 0x100) {
-        host_.QueueText(std::string(1, static_cast<char>(key)));
-      } else {
-        host_.QueueKey(key);
-      }
-    }
-  }
+  void QueueKeys(const std::vector<uint16_t>& keys) { ::QueueKeys(host_, keys); }
   // Screen column of the bar item that starts with `name`.
   int BarColumn(const std::string& name) { return static_cast<int>(Row(1).find(name)); }
 
