@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/tdialog.h"
 #include "platform/tgroup.h"
 #include "platform/tview.h"
 
@@ -112,6 +113,36 @@ TEST(EventRoutingTest, MessageGivesTheReceiversInfoWhenItTookTheEvent) {
   EXPECT_EQ(Message(&r.group, evBroadcast, cmCommandSetChanged, nullptr), r.focused);
   r.focused->takes = false;
   EXPECT_EQ(Message(&r.group, evBroadcast, cmCommandSetChanged, nullptr), nullptr);
+}
+
+TEST(FocusOrderTest, TabAndShiftTabGoThroughTheControlsInTheOrderTheyWereInserted) {
+  TDialog dialog(TRect(0, 0, 40, 12), "Order");
+  TView* controls[3];
+  for (int i = 0; i < 3; ++i) {
+    controls[i] = new TView(TRect(2, 2 + i, 20, 3 + i));
+    controls[i]->Options |= ofSelectable;
+    dialog.Insert(controls[i]);
+  }
+  auto* disabled = new TView(TRect(2, 6, 20, 7));
+  disabled->Options |= ofSelectable;
+  dialog.InsertBefore(disabled, controls[1]);  // between the second and the third
+  disabled->SetState(sfDisabled, true);
+  dialog.SelectNext(false);  // as a dialog is made ready: the first control
+  EXPECT_EQ(dialog.Current, controls[0]);
+  const struct {
+    uint16_t key;
+    TView* then;
+  } steps[] = {{kbTab, controls[1]},
+               {kbTab, controls[2]},
+               {kbTab, controls[0]},
+               {kbShiftTab, controls[2]},
+               {kbShiftTab, controls[1]}};
+  for (const auto& step : steps) {
+    TEvent e = Key(step.key);
+    dialog.HandleEvent(e);
+    EXPECT_EQ(e.What, evNothing);
+    EXPECT_EQ(dialog.Current, step.then);
+  }
 }
 
 }  // namespace
