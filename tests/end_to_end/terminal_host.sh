@@ -65,15 +65,15 @@ expect_given_back() {
   expect_pane "hello marker" "$1: the screen from before"
   expect_not_on_pane "Terminal demo" "$1"
 }
+# Runs the demo after a fresh screen with the marker on it, then its exit code: each run's
+# "done-" is the only one on the pane. The first argument goes before the demo, as in
+# "NO_COLOR=1"; with "alone" nothing runs after it, for job control, where a stopped job lets
+# the shell go on.
 start_demo() {
+  local after="; echo \"done-\$?\""
+  [ "${2:-}" = alone ] && after=""
   rm -f "$work/pid"
-  type_line "bash -c 'echo \$\$ > $work/pid; exec $demo'; echo \"done-\$?\""
-  wait_for "Terminal demo"
-}
-# The demo without a command after it, for job control: a stopped job lets the shell go on.
-start_demo_alone() {
-  rm -f "$work/pid"
-  type_line "clear; printf '\\n\\n\\n\\n   hello marker\\n'; bash -c 'echo \$\$ > $work/pid; exec $demo'"
+  type_line "clear; printf '\\n\\n\\n\\n   hello marker\\n'; ${1:-} bash -c 'echo \$\$ > $work/pid; exec $demo'$after"
   wait_for "Terminal demo"
 }
 demo_pid() { cat "$work/pid"; }
@@ -153,7 +153,7 @@ wait_for "done-"
 expect_given_back "SIGTERM"
 
 # Stop and continue: the terminal comes back while stopped and is taken again after.
-start_demo_alone
+start_demo "" alone
 kill -TSTP "$(demo_pid)"
 wait_for "Stopped"
 expect_given_back "stopped"
@@ -170,6 +170,16 @@ kill -SEGV "$(demo_pid)"
 wait_for "done-"
 expect_given_back "fatal signal"
 expect_pane "Runtime error" "fatal signal report"
+
+# Without colour the machine runs in mode 7: bright white on blue is bold, and no colour is
+# sent.
+start_demo NO_COLOR=1
+expect_sgr 0 1 "monochrome title"
+if tmux_ capture-pane -p -e -t check:1 | head -2 | grep -qE $'\e\\[([0-9]+;)*(4[0-7]|3[0-7]|9[0-7]|10[0-7])(;[0-9]+)*m'; then
+  fail "colours sent with NO_COLOR"
+fi
+tmux_ send-keys -t check:1 q
+wait_for "done-0"
 
 # A killed terminal: the program ends instead of spinning on a dead input.
 rm -f "$work/pid2"

@@ -1,4 +1,4 @@
-// Draws a test picture on the machine through the PC's own interfaces (text memory at B800,
+// Draws a test picture on the machine through the PC's own interfaces (text memory,
 // INT 10h for the cursor, INT 16h for keys, INT 2Fh to idle) and answers keys, so that a
 // terminal shows what the machine shows:
 //   q ends normally, e ends with run-time error 5, any other key shows its BIOS key code.
@@ -16,14 +16,18 @@
 
 namespace {
 
-constexpr uint16_t kTextSegment = 0xB800;
+// Text memory is at B800 in the colour modes and at B000 in the monochrome mode 7.
+uint16_t TextSegment() {
+  return pc::Peek8(pc::bda::kVideoMode) == 7 ? 0xB000 : 0xB800;
+}
 
 void Write(int column, int row, const std::string& text, uint8_t attribute) {
   const int columns = pc::Peek16(pc::bda::kColumns);
+  const uint16_t segment = TextSegment();
   for (size_t i = 0; i < text.size(); ++i) {
     const auto offset = static_cast<uint16_t>((row * columns + column + static_cast<int>(i)) * 2);
-    pc::Poke8({kTextSegment, offset}, static_cast<uint8_t>(text[i]));
-    pc::Poke8({kTextSegment, static_cast<uint16_t>(offset + 1)}, attribute);
+    pc::Poke8({segment, offset}, static_cast<uint8_t>(text[i]));
+    pc::Poke8({segment, static_cast<uint16_t>(offset + 1)}, attribute);
   }
 }
 
