@@ -10,6 +10,7 @@ struct TMenuView::Loop {
   bool done = false;
   bool openSub = false;     // open the submenu of Current now
   bool autoSelect = false;  // a bar keeps the submenu of its Current open
+  bool subWasOpen = false;  // the event comes from the submenu that has just closed
   uint16_t result = 0;
 };
 
@@ -161,8 +162,8 @@ bool TMenuView::ParentTakes(const TEvent& event) const {
   if (ParentMenu == nullptr) return false;
   TPoint local = ParentMenu->MakeLocal(event.Mouse.Where);
   if (!ParentMenu->MouseInView(event.Mouse.Where)) return false;
-  // Moving over the parent's item that opened this menu keeps this menu open.
-  return event.What != evMouseMove || ParentMenu->ItemAt(local) != ParentMenu->Current;
+  // Moving over, or letting go on, the parent's item that opened this menu keeps it open.
+  return event.What == evMouseDown || ParentMenu->ItemAt(local) != ParentMenu->Current;
 }
 
 void TMenuView::PassUp(TEvent& event) {
@@ -186,23 +187,30 @@ void TMenuView::TrackMouse(const TEvent& event, Loop& loop) {
   bool pressOrRelease = event.What == evMouseDown || event.What == evMouseUp;
   if (!pressOrRelease && event.Mouse.Buttons == 0) return;  // the mouse moves with no button
   if (!MouseInView(event.Mouse.Where)) {
-    if (ParentTakes(event) || (pressOrRelease && ParentMenu != nullptr)) {
-      // The parent tracks it from here; a press or release outside every menu travels up to
-      // the top menu, which then leaves as well.
-      TEvent copy = event;
-      PassUp(copy);
-      loop.done = true;
+    TEvent copy = event;
+    if (ParentMenu != nullptr && ParentMenu->MouseInView(event.Mouse.Where)) {
+      if (ParentTakes(event)) {  // the parent tracks the mouse from here
+        PassUp(copy);
+        loop.done = true;
+      }
     } else if (pressOrRelease) {
+      // Outside every menu: the press or release travels up to the top menu, and all leave.
+      if (ParentMenu != nullptr) PassUp(copy);
       loop.done = true;
     }
     return;
   }
   TMenuItem* item = ItemAt(MakeLocal(event.Mouse.Where));
   if (event.What == evMouseUp) {
-    Choose(item, loop);
+    // A bar opens its boxes on the press; the release only chooses commands.
+    if (!(IsBar() && item != nullptr && item->SubMenu != nullptr)) Choose(item, loop);
     return;
   }
   if (item == nullptr) return;
+  if (IsBar() && event.What == evMouseDown && item == Current && loop.subWasOpen) {
+    loop.autoSelect = false;  // a click on the title of the open box closes it
+    return;
+  }
   if (IsBar() && (item != Current || event.What == evMouseDown)) {
     loop.autoSelect = true;
     loop.openSub = item->SubMenu != nullptr;
@@ -285,6 +293,7 @@ uint16_t TMenuView::Execute() {
     } else if (event.What == evKeyDown) {
       HandleKey(event, loop);
     }
+    loop.subWasOpen = false;
     DrawView();
     while (!loop.done && loop.openSub && Current != nullptr && Current->SubMenu != nullptr) {
       loop.openSub = false;
@@ -293,7 +302,9 @@ uint16_t TMenuView::Execute() {
       if (result != 0) {
         loop.result = result;
         loop.done = true;
-      } else if (!passedUp) {
+      } else if (passedUp) {
+        loop.subWasOpen = true;
+      } else {
         loop.autoSelect = false;  // the submenu was left with Esc
       }
     }

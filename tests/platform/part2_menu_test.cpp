@@ -184,6 +184,18 @@ TEST_F(MenuTest, MouseClicksAndDragsChooseItems) {
        },
        {}},
       {"the bar's own item", [&] { host_.QueueClick(BarColumn("About"), 1); }, {cmAbout}},
+      {"a second click on the open box's title closes it; the bar stays",
+       [&] {
+         host_.QueueClick(file(), 1);
+         host_.QueueAction([this] { EXPECT_NE(Row(3).find("Open"), std::string::npos); });
+         host_.QueueClick(file(), 1);
+         host_.QueueAction([this] {
+           EXPECT_EQ(Row(3).find("Open"), std::string::npos);
+           EXPECT_NE(bar_->Current, nullptr);
+         });
+         host_.QueueKey(kbEsc);
+       },
+       {}},
   };
   for (const MouseCase& c : cases) {
     App().commands.clear();
