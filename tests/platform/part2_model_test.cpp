@@ -90,7 +90,7 @@ TEST(WildcardTest, MatchesAsADirectorySearchDoes) {
   }
   EXPECT_TRUE(IsWild("*.txt"));
   EXPECT_TRUE(IsWild("a?"));
-  EXPECT_FALSE(IsWild("/tmp/a.txt"));
+  EXPECT_FALSE(IsWild("/home/user/a.txt"));
 }
 
 TSearchRec* Rec(const char* name, bool directory) {
