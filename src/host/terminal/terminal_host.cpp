@@ -69,7 +69,7 @@ TerminalHost::Duration TerminalHost::Elapsed() const {
   return std::chrono::duration_cast<Duration>(Clock::now() - start_);
 }
 
-void TerminalHost::Take() {
+bool TerminalHost::Take() {
   pc::InstallProcessEndHandlers();
   if (!signals_) signals_.emplace();
   {
@@ -79,9 +79,7 @@ void TerminalHost::Take() {
     device_.Write(kitty_keyboard_ ? kKittyPush : kKeyboardQuery);
     taken_ = true;
   }
-  painter_.Forget();
-  presented_changes_.reset();
-  FollowTerminalSize();
+  return FollowTerminalSize();
 }
 
 // Runs from the run-time's end of process too, possibly inside a signal handler: it only
@@ -94,14 +92,14 @@ void TerminalHost::GiveBack() {
   device_.RestoreMode();
 }
 
-void TerminalHost::Suspend() {
+bool TerminalHost::Suspend() {
   input_->ReleaseEverything();
   {
     TerminationSignalsBlocked blocked;
     GiveBack();
   }
   signals_->StopProcess();
-  Take();
+  return Take();
 }
 
 bool TerminalHost::FollowTerminalSize() {
@@ -116,8 +114,9 @@ bool TerminalHost::FollowTerminalSize() {
 
 bool TerminalHost::HandleSignals() {
   const HostSignals::Arrived arrived = signals_->Take();
-  if (arrived.stop_requested) Suspend();
-  return (arrived.resized || arrived.continued) && FollowTerminalSize();
+  bool resized = arrived.stop_requested && Suspend();
+  if (arrived.resized || arrived.continued) resized |= FollowTerminalSize();
+  return resized;
 }
 
 void TerminalHost::PresentIfDue() {

@@ -48,11 +48,12 @@ class TerminalHost final : public ProcessHost {
   using Clock = std::chrono::steady_clock;
 
   Duration Elapsed() const;
-  void Take();
-  void GiveBack();
-  void Suspend();
-  bool FollowTerminalSize();  // whether the machine's screen changed size
+  // These return whether the machine's screen changed size on the way.
+  bool Take();
+  bool Suspend();
+  bool FollowTerminalSize();
   bool HandleSignals();
+  void GiveBack();
   void PresentIfDue();
   void Present();
   bool ReadInput();
