@@ -3,6 +3,7 @@
 #include "platform/event_manager.h"
 #include "platform/history_lists.h"
 #include "platform/memory.h"
+#include "platform/platform_startup.h"
 #include "platform/sys_error.h"
 #include "platform/video.h"
 
@@ -25,6 +26,7 @@ TApplication::~TApplication() {
 }
 
 void TApplication::StartServices() {
+  InitPlatform();
   InitMemory();
   InitVideo();
   InitEvents();

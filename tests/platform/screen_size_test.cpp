@@ -44,4 +44,28 @@ TEST_F(ScreenSizeTest, OnASmallerScreenWindowsKeepTheirPlacesClipped) {
   EXPECT_EQ(Row(19), std::string(60, '\xB0'));
 }
 
+TEST_F(ScreenSizeTest, SetScreenModeSwitchesToFiftyRowsAndThePictureFollows) {
+  app_->SetScreenMode(smCO80 | smFont8x8);
+  EXPECT_EQ(ScreenHeight, 50);
+  EXPECT_EQ(Desktop->GetBounds(), TRect(0, 0, 80, 50));
+  EXPECT_EQ(ShadowSize, (TPoint{1, 1}));  // the 8-row font's cells are square: one column
+  EXPECT_EQ(Row(49), std::string(80, '\xB0'));
+  app_->SetScreenMode(smCO80);
+  EXPECT_EQ(ScreenHeight, 25);
+  EXPECT_EQ(ShadowSize, (TPoint{2, 1}));
+}
+
+class MonochromeTest : public ProgramTest {
+ protected:
+  MonochromeTest() : ProgramTest({80, 25, true, true}) {}
+};
+
+TEST_F(MonochromeTest, TheMonochromeModeChoosesItsPaletteAndNoShadows) {
+  EXPECT_EQ(ScreenMode & 0xFF, smMono);
+  EXPECT_EQ(AppPalette, apMonochrome);
+  EXPECT_EQ(ShadowSize, (TPoint{0, 0}));
+  EXPECT_TRUE(ShowMarkers);
+  EXPECT_EQ(host_.CharacterAt(0, 0), 0xB0);  // drawn into B000:0000
+}
+
 }  // namespace

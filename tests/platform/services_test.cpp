@@ -1,10 +1,12 @@
 // The program's start-up services on the machine: the keyboard handler of the system-error
-// service.
+// service and the framework's exit procedure.
 #include <gtest/gtest.h>
 
 #include "host/headless/headless_host.h"
 #include "machine/pc.h"
+#include "machine/runtime.h"
 #include "platform/event_manager.h"
+#include "platform/platform_startup.h"
 #include "platform/sys_error.h"
 
 namespace {
@@ -41,6 +43,17 @@ TEST_F(SysErrorTest, KeysStillReachTheBiosAndCtrlBreakIsNoted) {
   EXPECT_EQ(e.KeyDown.KeyCode, kbF2);  // Ctrl+Break emptied the BIOS buffer before it
   EXPECT_TRUE(CtrlBreakHit);
   DoneSysError();
+}
+
+TEST_F(SysErrorTest, TheFrameworksExitProcedureTakesTheHandlerOffAtTheEndOfTheProcess) {
+  const pc::FarPointer bios = KeyboardVector();
+  InitPlatform();
+  InitPlatform();  // chained once only
+  InitSysError();
+  pc::RunExitChain();
+  EXPECT_FALSE(SysErrorActive());
+  EXPECT_EQ(KeyboardVector(), bios);
+  EXPECT_EQ(pc::ExitProc, nullptr);  // the chain went on to its end
 }
 
 }  // namespace
