@@ -126,6 +126,11 @@ TEST(ScreenPainter, ForgetOrANewSizeRepaintsAll) {
   EXPECT_EQ(TextOf(resized), U"     ");
 }
 
+TEST(TerminalCell, CutsAnOverlongTextBetweenCharacters) {
+  const TerminalCell cell("abcdefghijklm\u2713", Pen{});  // the tick would end past the cell
+  EXPECT_EQ(cell.text(), "abcdefghijklm");
+}
+
 TEST(CroppedFrame, KeepsTheTopLeftThatFitsTheTerminal) {
   Frame frame = BlankFrame(4, 3);
   Put(frame, 1, 1, 'k');

@@ -58,7 +58,12 @@ TerminalCursor ReadCursor(const pc::Vga& vga) {
 }  // namespace
 
 TerminalCell::TerminalCell(std::string_view text, Pen pen) : pen_(pen) {
-  size_ = static_cast<uint8_t>(std::min(text.size(), kCapacity));
+  // A text too long for the cell is cut where a character begins, never inside one.
+  size_t size = std::min(text.size(), kCapacity);
+  while (size < text.size() && size > 0 && (static_cast<uint8_t>(text[size]) & 0xC0) == 0x80) {
+    --size;
+  }
+  size_ = static_cast<uint8_t>(size);
   std::copy_n(text.begin(), size_, text_.begin());
 }
 
