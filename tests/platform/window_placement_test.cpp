@@ -126,4 +126,16 @@ TEST_F(WindowPlacementTest, AWindowWithoutTheFlagsIgnoresTheCommands) {
   EXPECT_EQ(window_->GetBounds(), kStart);
 }
 
+TEST_F(WindowPlacementTest, AClickOnAWindowBehindBringsItToTheFrontWithoutMovingIt) {
+  auto* front = new TWindow(TRect(20, 8, 60, 20), "Front", 2);
+  Desktop->Insert(front);
+  ASSERT_EQ(Desktop->Current, front);
+  host_.QueueClick(12, 5);  // the back window's title line, outside the front window
+  RunScript();
+  EXPECT_EQ(Desktop->Current, window_);
+  EXPECT_EQ(Desktop->First(), window_);
+  EXPECT_EQ(window_->GetBounds(), kStart);
+  EXPECT_EQ(host_.CharacterAt(59, 8), 0xBF);  // the other window is passive now
+}
+
 }  // namespace
