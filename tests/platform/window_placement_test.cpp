@@ -138,4 +138,16 @@ TEST_F(WindowPlacementTest, AClickOnAWindowBehindBringsItToTheFrontWithoutMoving
   EXPECT_EQ(host_.CharacterAt(59, 8), 0xBF);  // the other window is passive now
 }
 
+TEST_F(WindowPlacementTest, TheCloseIconClosesOnlyWhenTheButtonIsLetGoOverIt) {
+  host_.QueueMouseDown(13, 5);
+  host_.QueueMouseMove(20, 9);
+  host_.QueueMouseUp(20, 9);
+  RunScript();
+  EXPECT_EQ(Desktop->Current, window_);
+  EXPECT_EQ(window_->GetBounds(), kStart);
+  host_.QueueClick(13, 5);
+  RunScript();
+  EXPECT_EQ(Desktop->Current, nullptr);  // closed and destroyed
+}
+
 }  // namespace
