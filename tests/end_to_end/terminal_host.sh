@@ -128,6 +128,15 @@ for key in "a:1E61" "F1:3B00" "M-x:2D00" "Up:48E0"; do
   wait_for "key ${key##*:}"
 done
 
+# Idle with no input the program is blocked: a second of waiting costs (almost) no CPU time.
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+if [ -r "/proc/$(demo_pid)/stat" ]; then
+  before="$(cpu_ticks "$(demo_pid)")"
+  sleep 1
+  spent=$(($(cpu_ticks "$(demo_pid)") - before))
+  [ "$spent" -le 2 ] || fail "idle for a second used $spent clock ticks of CPU"
+fi
+
 # A resize reaches the machine's BIOS data area.
 tmux_ resize-window -t check:1 -x 100 -y 30
 wait_for "size 100x30"
