@@ -5,8 +5,8 @@
 #include <string_view>
 
 // One parameter of FormatStr: a number (%d, %x, %c) or a pointer to a string (%s). The caller's
-// parameter block is an array of these, one per conversion, in order, as the classic framework
-// takes an array of longs and pointers.
+// parameter block is an array of these, one per conversion, in order: a record of longs and
+// pointers, each slot as wide as the wider of the two.
 union TFormatParam {
   long Number;
   const char* CString;  // a zero-terminated string for %s; nullptr reads as empty

@@ -6,7 +6,7 @@
 
 namespace {
 
-// The run-time errors of the classic collection: index out of range, and overflow.
+// The run-time errors a collection ends the program with: range check, and overflow.
 constexpr int kRangeCheckError = 213;
 constexpr int kOverflowError = 214;
 

@@ -9,7 +9,7 @@
 // The largest number of items a collection can hold.
 inline constexpr int MaxCollectionSize = 16380;
 
-// Errors a collection reports through Error (the classic codes).
+// Errors a collection reports through Error: an index out of range, and no more room.
 inline constexpr int coIndexError = -1;
 inline constexpr int coOverflow = -2;
 
