@@ -115,6 +115,15 @@ TEST(ScreenPainter, ShowsTheCursorWhereAndAsTheMachineHasIt) {
   EXPECT_EQ(painter.Paint(frame), "\x1b[?2026h\x1b[?25l\x1b[?2026l");
 }
 
+TEST(ScreenPainter, SetsTheCursorShapeTheLinuxConsoleWay) {
+  Frame frame = BlankFrame(10, 5);
+  frame.cursor = {0, 0, true, true};
+  host::ScreenPainter painter(host::ScreenPainter::CursorShapes::kLinuxConsole);
+  const std::string out = painter.Paint(frame);
+  EXPECT_NE(out.find("\x1b[?2c"), std::string::npos);
+  EXPECT_EQ(out.find(" q"), std::string::npos) << "no DECSCUSR, which the console would print";
+}
+
 TEST(ScreenPainter, ForgetOrANewSizeRepaintsAll) {
   Frame frame = BlankFrame(4, 1);
   host::ScreenPainter painter;

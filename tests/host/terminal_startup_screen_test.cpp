@@ -99,6 +99,8 @@ TEST_P(Traits, FollowTheEnvironment) {
   EXPECT_EQ(traits.shows_redefined_glyphs, c.glyphs);
   EXPECT_EQ(traits.tmux_pane, c.pane);
   EXPECT_EQ(traits.console_device, c.console);
+  EXPECT_EQ(traits.linux_console,
+            c.environment.count("TERM") && c.environment.at("TERM") == "linux");
 }
 
 using D = host::ColourDepth;

@@ -110,13 +110,19 @@ void ScreenPainter::MoveTo(int row, int column, std::string& out) {
   cursor_column_ = column;
 }
 
+// DECSCUSR 1 and 3 are a blinking block and underline, as the PC's cursor blinks; the Linux
+// console's 6 and 2 are its block and underline.
+std::string_view ScreenPainter::CursorShapeSequence(bool underline) const {
+  if (shapes_ == CursorShapes::kLinuxConsole) return underline ? "\x1b[?2c" : "\x1b[?6c";
+  return underline ? "\x1b[3 q" : "\x1b[1 q";
+}
+
 void ScreenPainter::PaintCursor(const TerminalCursor& cursor, std::string& out) {
   const bool was_visible = cursor_shown_ && cursor_shown_->visible;
   if (cursor.visible) {
     MoveTo(cursor.row, cursor.column, out);
-    // DECSCUSR: 1 blinking block, 3 blinking underline, as the PC's cursor blinks.
     if (!cursor_shown_ || cursor_shown_->underline != cursor.underline || !was_visible) {
-      out += cursor.underline ? "\x1b[3 q" : "\x1b[1 q";
+      out += CursorShapeSequence(cursor.underline);
     }
   }
   if (!cursor_shown_ || was_visible != cursor.visible) {

@@ -12,6 +12,12 @@ namespace host {
 // changes, and the cursor's position, shape and visibility at the end.
 class ScreenPainter {
  public:
+  // How the terminal is told the cursor's shape: DECSCUSR (CSI n SP q) in terminal emulators;
+  // the Linux console has its own CSI ? n c, and would show DECSCUSR's final byte as text.
+  enum class CursorShapes : uint8_t { kDecscusr, kLinuxConsole };
+
+  explicit ScreenPainter(CursorShapes shapes = CursorShapes::kDecscusr) : shapes_(shapes) {}
+
   // The bytes to write; empty when the terminal already shows `frame`.
   std::string Paint(const Frame& frame);
 
@@ -23,9 +29,11 @@ class ScreenPainter {
   void PaintCells(const Frame& frame, std::string& out);
   void PaintRun(const Frame& frame, int row, int first, int end, std::string& out);
   void PaintCursor(const TerminalCursor& cursor, std::string& out);
+  std::string_view CursorShapeSequence(bool underline) const;
   void MoveTo(int row, int column, std::string& out);
   bool Changed(const Frame& frame, int column, int row) const;
 
+  CursorShapes shapes_;
   std::optional<Frame> shown_;
   std::optional<Pen> pen_;
   std::optional<TerminalCursor> cursor_shown_;

@@ -29,7 +29,10 @@ constexpr std::string_view kKeyboardQuery = "\x1b[?u\x1b[c";
 constexpr std::string_view kKittyPush = "\x1b[>15u";
 constexpr std::string_view kKittyPop = "\x1b[<u";
 constexpr std::string_view kGiveBackSequence =
-    "\x1b[?2004l\x1b[?1004l\x1b[?1006l\x1b[?1002l\x1b[?7h\x1b[0m\x1b[0 q\x1b[?25h\x1b[?1049l";
+    "\x1b[?2004l\x1b[?1004l\x1b[?1006l\x1b[?1002l\x1b[?7h\x1b[0m\x1b[?25h\x1b[?1049l";
+// The terminal's own cursor shape back, in the form the painter set it.
+constexpr std::string_view kDefaultCursorShape = "\x1b[0 q";
+constexpr std::string_view kLinuxDefaultCursorShape = "\x1b[?0c";
 
 constexpr size_t kReadChunk = 4096;
 
@@ -46,7 +49,9 @@ TerminalHost::TerminalHost(int input_fd, int output_fd, TerminalTraits traits)
     : device_(input_fd, output_fd),
       traits_(std::move(traits)),
       machine_size_(MachineSizeFor(device_.size())),
-      startup_screen_(CaptureStartupScreen(traits_, machine_size_.columns, machine_size_.rows)) {}
+      startup_screen_(CaptureStartupScreen(traits_, machine_size_.columns, machine_size_.rows)),
+      painter_(traits_.linux_console ? ScreenPainter::CursorShapes::kLinuxConsole
+                                     : ScreenPainter::CursorShapes::kDecscusr) {}
 
 TerminalHost::~TerminalHost() {
   GiveBack();
@@ -82,12 +87,17 @@ bool TerminalHost::Take() {
   return FollowTerminalSize();
 }
 
-// Runs from the run-time's end of process too, possibly inside a signal handler: it only
-// writes and sets the line mode back.
+// Runs from the run-time's end of process too, possibly inside a signal handler, like the exit
+// procedures before it: apart from the Linux console's last picture it only writes fixed
+// sequences and sets the line mode back.
 void TerminalHost::GiveBack() {
   if (!taken_) return;
+  // The Linux console has no alternate screen: what it shows afterwards is the machine's last
+  // picture, so the screen the program put back at its end is presented first.
+  if (traits_.linux_console) Present();
   taken_ = false;
   if (kitty_keyboard_) device_.Write(kKittyPop);
+  device_.Write(traits_.linux_console ? kLinuxDefaultCursorShape : kDefaultCursorShape);
   device_.Write(kGiveBackSequence);
   device_.RestoreMode();
 }

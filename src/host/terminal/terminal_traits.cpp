@@ -60,7 +60,8 @@ TerminalTraits TraitsFromEnvironment(const EnvironmentLookup& environment,
   TerminalTraits traits;
   traits.colour_depth = DepthFrom(environment);
   const std::string term = Get(environment, "TERM");
-  traits.shows_redefined_glyphs = LocaleIsUtf8(environment) && term != "linux";
+  traits.linux_console = term == "linux";
+  traits.shows_redefined_glyphs = LocaleIsUtf8(environment) && !traits.linux_console;
   if (!Get(environment, "TMUX").empty()) traits.tmux_pane = Get(environment, "TMUX_PANE");
   traits.console_device = ConsoleDeviceFor(terminal_name);
   return traits;
