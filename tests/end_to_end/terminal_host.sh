@@ -190,6 +190,14 @@ fi
 tmux_ send-keys -t check:1 q
 wait_for "done-0"
 
+# A terminal that declares 24-bit colour gets the VGA's own colours.
+start_demo COLORTERM=truecolor
+expect_sgr 0 "38;2;255;255;255" "24-bit title foreground"
+expect_sgr 0 "48;2;0;0;170" "24-bit title background"
+expect_sgr 1 "48;2;170;0;0" "24-bit character row background"
+tmux_ send-keys -t check:1 q
+wait_for "done-0"
+
 # A killed terminal: the program ends instead of spinning on a dead input.
 rm -f "$work/pid2"
 tmux_ new-window -d -t check:2 "bash -c 'echo \$\$ > $work/pid2; exec $demo'"
