@@ -1,9 +1,9 @@
 #!/bin/bash
 # The terminal host in a real terminal: runs the terminal demo (next to the program under test)
 # in a detached tmux session of a fixed size and reads the pane back with capture-pane:
-# characters, colours, cursor, the start-up screen read back into the machine, keys, a resize,
-# and the give-back of the terminal after a normal end, a run-time error, SIGTERM, a stop and
-# continue, a fatal signal, and a killed terminal.
+# characters, colours (16, 24-bit, none), cursor, the start-up screen read back into the
+# machine, keys, no CPU while idle, a resize, and the give-back of the terminal after a normal
+# end, a run-time error, SIGTERM, a stop and continue, a fatal signal, and a killed terminal.
 set -u
 
 program="$1"
