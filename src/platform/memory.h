@@ -8,9 +8,10 @@
 // that running short shows up as LowMemory before anything fails.
 //
 // The budget is this program's own accounting; tests lower HeapLimit (SetHeapLimit) to reach
-// the out-of-memory paths.
+// the out-of-memory paths. The default leaves room for the largest text the viewer keeps (5000
+// lines of 255 characters, each with its length byte) with the views and dialogs beside it.
 
-inline constexpr std::size_t DefaultHeapLimit = 512 * 1024;
+inline constexpr std::size_t DefaultHeapLimit = 2 * 1024 * 1024;
 inline constexpr std::size_t DefaultSafetyPoolSize = 4096;
 
 // Starts and ends the accounting; InitMemory sets up the safety pool.
