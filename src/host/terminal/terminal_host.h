@@ -17,6 +17,10 @@ namespace host {
 // Shows the machine in the terminal the process runs in and feeds the terminal's keyboard and
 // mouse into it.
 //
+// At construction the host learns the terminal's size, which decides the machine's text mode,
+// and reads what the terminal shows where it can (reading changes nothing); Attach powers the
+// machine's video BIOS on in that mode with that screen in its text memory.
+//
 // The terminal is left untouched until the machine is first used for display or input (the
 // first wait), so a program that only prints to standard output and ends never changes it.
 // Then the host takes it: raw mode, the alternate screen, mouse reporting (SGR, button-event
