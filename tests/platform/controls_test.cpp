@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "part2_script.h"
+#include "dialog_script.h"
 #include "platform/history_lists.h"
 #include "platform/tbutton.h"
 #include "platform/tcheckboxes.h"

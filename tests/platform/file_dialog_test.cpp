@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "part2_script.h"
+#include "dialog_script.h"
 #include "platform/file_info_pane.h"
 #include "platform/file_input_line.h"
 #include "platform/file_list.h"

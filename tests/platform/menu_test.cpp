@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "part2_script.h"
+#include "dialog_script.h"
 #include "platform/tinputline.h"
 #include "platform/tmenubar.h"
 #include "platform/tmenubox.h"
