@@ -158,7 +158,7 @@ TEST_F(TerminalHostOnAPty, KittyAnswerSwitchesThePressAndReleaseProtocolOn) {
   Written();
   Type("\x1b[?0u\x1b[?62;22c");
   Wait(50ms);
-  EXPECT_NE(Written().find("\x1b[>15u"), std::string::npos);
+  EXPECT_NE(Written().find("\x1b[>31u"), std::string::npos);
   // A lone Alt tap arrives as press and release, as a PC keyboard sends it.
   constexpr uint8_t kAltDown = 0x08;
   Type("\x1b[57443;3u");

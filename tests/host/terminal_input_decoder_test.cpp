@@ -26,8 +26,10 @@ KeyEvent Char(char32_t c, uint8_t modifiers = 0) {
 KeyEvent K(Key key, uint8_t modifiers = 0, KeyAction action = KeyAction::kPress) {
   return {key, 0, modifiers, action};
 }
-KeyEvent Kitty(char32_t c, uint8_t modifiers, KeyAction action) {
-  return {Key::kCharacter, c, modifiers, action};
+// A numbered key (kitty protocol, fixterms): its character, and the key's own base character.
+KeyEvent Kitty(char32_t c, uint8_t modifiers, KeyAction action = KeyAction::kPress,
+               char32_t base = 0) {
+  return {Key::kCharacter, c, modifiers, action, base != 0 ? base : c};
 }
 MouseEvent Mouse(MouseEvent::Kind kind, MouseEvent::Button button, int column, int row) {
   return {kind, button, column, row, 0};
@@ -119,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
         DecoderCase{"KeypadEnterApplication", "\x1bOM", {K(Key::kKeypadEnter)}},
         // tmux (TERM=screen or tmux) sends Home and End as ESC [ 1 ~ and ESC [ 4 ~.
         DecoderCase{"TmuxHomeEnd", "\x1b[1~\x1b[4~", {K(Key::kHome), K(Key::kEnd)}},
-        DecoderCase{"TmuxExtendedKeys", "\x1b[105;5u", {Char('i', mod::kCtrl)}},
+        DecoderCase{"TmuxExtendedKeys", "\x1b[105;5u", {Kitty('i', mod::kCtrl)}},
         // The Linux console.
         DecoderCase{"LinuxF1ToF5", "\x1b[[A\x1b[[E", {K(Key::kF1), K(Key::kF5)}},
         DecoderCase{"LinuxShiftF1", "\x1b[25~", {K(Key::kF1, mod::kShift)}},
@@ -128,8 +130,10 @@ INSTANTIATE_TEST_SUITE_P(
         DecoderCase{"KittyLetterPressRelease",
                     "\x1b[97u\x1b[97;1:3u",
                     {Kitty('a', 0, KeyAction::kPress), Kitty('a', 0, KeyAction::kRelease)}},
-        DecoderCase{"KittyShiftedAlternate", "\x1b[49:33;2u", {Char('!', mod::kShift)}},
-        DecoderCase{"KittyShiftWithoutAlternate", "\x1b[97;2u", {Char('a', mod::kShift)}},
+        DecoderCase{"KittyShiftedAlternate",
+                    "\x1b[49:33;2u",
+                    {Kitty('!', mod::kShift, KeyAction::kPress, '1')}},
+        DecoderCase{"KittyShiftWithoutAlternate", "\x1b[97;2u", {Kitty('a', mod::kShift)}},
         DecoderCase{"KittyRepeat", "\x1b[120;1:2u", {Kitty('x', 0, KeyAction::kRepeat)}},
         DecoderCase{"KittyLoneAltTap",
                     "\x1b[57443;3u\x1b[57443;1:3u",
@@ -146,9 +150,13 @@ INSTANTIATE_TEST_SUITE_P(
         DecoderCase{"KittyKeypad",
                     "\x1b[57399u\x1b[57414u\x1b[57417u",
                     {K(Key::kKeypad0), K(Key::kKeypadEnter), K(Key::kKeypad4)}},
-        DecoderCase{"KittyCapsLockModifierIgnored", "\x1b[97;65u", {Char('a')}},
+        DecoderCase{"KittyCapsLockModifierIgnored", "\x1b[97;65u", {Kitty('a', 0)}},
         DecoderCase{"KittySuperKeyDropped", "\x1b[57444;9u", {}},
-        DecoderCase{"KittyAssociatedTextIgnored", "\x1b[97;1;97u", {Char('a')}},
+        DecoderCase{
+            "KittyAssociatedText", "\x1b[113;1;64u", {Kitty('@', 0, KeyAction::kPress, 'q')}},
+        DecoderCase{"KittyTextOverShiftedKey",
+                    "\x1b[55:47;2;47u",
+                    {Kitty('/', mod::kShift, KeyAction::kPress, '7')}},
         // Mouse: SGR with button-event tracking, and the X10 form.
         DecoderCase{"SgrLeftPressRelease",
                     "\x1b[<0;10;5M\x1b[<0;10;5m",

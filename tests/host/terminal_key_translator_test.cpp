@@ -117,6 +117,12 @@ INSTANTIATE_TEST_SUITE_P(
                         true,
                         {K(Key::kRightShift, mod::kShift), Char('/', mod::kShift)},
                         {0x36, 0xB6, 0x35, 0x36}},
+        // AltGr+Q types '@' on a German layout: Shift+2 on the US one, broken when Q is let go.
+        TranslationCase{"ReleaseNamesTheKeyNotTheCharacter",
+                        true,
+                        {KeyEvent{Key::kCharacter, '@', 0, KeyAction::kPress, 'q'},
+                         KeyEvent{Key::kCharacter, 'q', 0, kRelease, 'q'}},
+                        {0x2A, 0x03, 0xAA, 0x83}},
         TranslationCase{"ReleaseWithoutPressIgnored", true, {Char('q', 0, kRelease)}, {}},
         TranslationCase{"ModifierReportedButNotSeenIsMadeAround",
                         true,

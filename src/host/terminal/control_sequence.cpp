@@ -147,15 +147,21 @@ std::optional<InputEvent> InterpretTilde(const ControlSequence& sequence) {
   return std::nullopt;
 }
 
-// ESC [ key : shifted-key ; modifiers : event-type u, from the kitty protocol and fixterms.
+// ESC [ key : shifted-key ; modifiers : event-type ; text u, from the kitty protocol and
+// fixterms. The text, where the terminal sends it, is the character the key typed on the
+// user's layout (AltGr combinations included); otherwise the shifted key tells it.
 std::optional<InputEvent> InterpretKeyNumber(const ControlSequence& sequence) {
   auto event = KeyForKeyNumber(sequence.Field(0));
   if (!event) return std::nullopt;
   const KeyEvent modified = WithModifiers(event->key, sequence);
   event->modifiers = modified.modifiers;
   event->action = modified.action;
+  if (event->key != Key::kCharacter) return *event;
   const int shifted = sequence.Field(0, 1, -1);
-  if (event->key == Key::kCharacter && (event->modifiers & modifier::kShift) && shifted > 0) {
+  const int text = sequence.Field(2, 0, -1);
+  if (text >= 0x20 && text != 0x7F) {
+    event->character = static_cast<char32_t>(text);
+  } else if ((event->modifiers & modifier::kShift) && shifted > 0) {
     event->character = static_cast<char32_t>(shifted);
   }
   return *event;

@@ -70,7 +70,8 @@ std::optional<KeyEvent> KeyForKeyNumber(int number) {
   }
   const bool types_character = number >= 0x20 && number != 0x7F && number < kFirstNonCharacter;
   if (!types_character) return std::nullopt;
-  return KeyEvent{Key::kCharacter, static_cast<char32_t>(number)};
+  const auto character = static_cast<char32_t>(number);
+  return KeyEvent{Key::kCharacter, character, 0, KeyAction::kPress, character};
 }
 
 }  // namespace host

@@ -184,11 +184,14 @@ std::vector<uint8_t> KeyTranslator::TranslateModifierKey(const KeyEvent& event, 
 std::vector<uint8_t> KeyTranslator::TranslateStroke(const KeyEvent& event, ScanKey key,
                                                     bool needs_shift) {
   std::vector<uint8_t> out;
+  const auto same_key = [&](const Made& made) {
+    return event.base != 0 ? made.base == event.base : made.scan == key;
+  };
+  const auto it = std::find_if(made_.begin(), made_.end(), same_key);
   if (event.action == KeyAction::kRelease) {
-    const auto it = std::find(made_.begin(), made_.end(), key);
     if (it != made_.end()) {
+      Break(it->scan, out);
       made_.erase(it);
-      Break(key, out);
     }
     return out;
   }
@@ -206,7 +209,7 @@ std::vector<uint8_t> KeyTranslator::TranslateStroke(const KeyEvent& event, ScanK
   for (ScanKey modifier : removed) Break(modifier, out);
   Make(key, out);
   if (releases_reported_) {
-    if (std::find(made_.begin(), made_.end(), key) == made_.end()) made_.push_back(key);
+    if (it == made_.end()) made_.push_back({key, event.base});
   } else {
     Break(key, out);
   }
@@ -232,7 +235,7 @@ std::vector<uint8_t> KeyTranslator::TypeCodeOnKeypad(uint8_t code) const {
 
 std::vector<uint8_t> KeyTranslator::ReleaseAll() {
   std::vector<uint8_t> out;
-  for (ScanKey key : made_) Break(key, out);
+  for (const Made& made : made_) Break(made.scan, out);
   made_.clear();
   for (auto& held : held_) {
     for (ScanKey key : held) Break(key, out);

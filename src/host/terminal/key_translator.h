@@ -47,7 +47,13 @@ class KeyTranslator {
 
   bool releases_reported_ = false;
   std::vector<ScanKey> held_[kModifierCount];  // modifier keys made, by kind
-  std::vector<ScanKey> made_;                  // other keys made and not yet broken
+  // Other keys made and not yet broken, with the character key that made each (0 for the
+  // others): a release names the key, not what it typed.
+  struct Made {
+    ScanKey scan;
+    char32_t base = 0;
+  };
+  std::vector<Made> made_;
 };
 
 }  // namespace host

@@ -25,8 +25,9 @@ constexpr std::string_view kTakeSequence =
     "\x1b[?1049h\x1b[?7l\x1b[?1002h\x1b[?1006h\x1b[?1004h\x1b[?2004h";
 constexpr std::string_view kKeyboardQuery = "\x1b[?u\x1b[c";
 // Kitty keyboard flags: disambiguate (1), event types (2), alternate keys (4), all keys as
-// escape codes (8); pushed on the terminal's stack and popped at the give-back.
-constexpr std::string_view kKittyPush = "\x1b[>15u";
+// escape codes (8), associated text (16); pushed on the terminal's stack and popped at the
+// give-back.
+constexpr std::string_view kKittyPush = "\x1b[>31u";
 constexpr std::string_view kKittyPop = "\x1b[<u";
 constexpr std::string_view kGiveBackSequence =
     "\x1b[?2004l\x1b[?1004l\x1b[?1006l\x1b[?1002l\x1b[?7h\x1b[0m\x1b[?25h\x1b[?1049l";
