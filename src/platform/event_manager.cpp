@@ -1,5 +1,7 @@
 #include "platform/event_manager.h"
 
+#include <algorithm>
+
 #include "machine/pc.h"
 #include "platform/program_globals.h"
 #include "platform/sys_error.h"
@@ -22,6 +24,7 @@ struct MouseTracking {
   bool down_counts_for_double = false;  // the last press was a single click
   uint16_t auto_ticks = 0;              // when the next evMouseAuto is due
   uint16_t last_ticks = 0;              // the tick count as last read
+  int wheel = 0;                        // notches turned and not yet handed out
 };
 
 MouseTracking tracking;
@@ -60,6 +63,15 @@ void MakeMouseEvent(TEvent& event, uint16_t what, uint8_t buttons, TPoint where,
   event.Mouse.Buttons = buttons;
   event.Mouse.Double = dbl;
   event.Mouse.Where = where;
+  event.Mouse.Wheel = 0;
+}
+
+// A wheel turn is handed out when no button or move event competes with it in the same poll.
+void WheelEvent(TEvent& event) {
+  if (tracking.wheel == 0) return;
+  MakeMouseEvent(event, evMouseWheel, MouseButtons, MouseWhere, false);
+  event.Mouse.Wheel = static_cast<int8_t>(std::clamp(tracking.wheel, -127, 127));
+  tracking.wheel = 0;
 }
 
 void PressEvent(TEvent& event, uint8_t buttons, TPoint where) {
@@ -146,6 +158,8 @@ void GetMouseEvent(TEvent& event) {
   const pc::Registers state = Mouse(0x0003);
   const uint8_t buttons = SwapButtons(static_cast<uint8_t>(state.bx & 0x07));
   const TPoint where{state.cx / kPixelsPerCell, state.dx / kPixelsPerCell};
+  // The driver returns the notches turned since the last call in BH.
+  tracking.wheel += static_cast<int8_t>(state.bh());
   const uint8_t buttons_before = MouseButtons;
   const TPoint where_before = MouseWhere;
   MouseButtons = buttons;
@@ -156,6 +170,8 @@ void GetMouseEvent(TEvent& event) {
     MakeMouseEvent(event, evMouseUp, buttons, where, false);
   } else if (where != where_before) {
     MakeMouseEvent(event, evMouseMove, buttons, where, false);
+  } else if (tracking.wheel != 0) {
+    WheelEvent(event);
   } else if (buttons != 0) {
     AutoEvent(event);
   }

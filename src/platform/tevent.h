@@ -11,6 +11,9 @@ inline constexpr uint16_t evMouseUp = 0x0002;
 inline constexpr uint16_t evMouseMove = 0x0004;
 inline constexpr uint16_t evMouseAuto = 0x0008;
 inline constexpr uint16_t evKeyDown = 0x0010;
+// The mouse wheel turned (TEvent::Mouse.Wheel notches): routed by position like the other mouse
+// events, but kept out of evMouse so that loops tracking a held button do not take it.
+inline constexpr uint16_t evMouseWheel = 0x0020;
 inline constexpr uint16_t evCommand = 0x0100;
 inline constexpr uint16_t evBroadcast = 0x0200;
 
@@ -19,7 +22,7 @@ inline constexpr uint16_t evKeyboard = 0x0010;
 inline constexpr uint16_t evMessage = 0xFF00;
 
 // Events routed by position, and those routed to the focused chain.
-inline constexpr uint16_t positionalEvents = evMouse;
+inline constexpr uint16_t positionalEvents = evMouse | evMouseWheel;
 inline constexpr uint16_t focusedEvents = evKeyboard | evCommand;
 
 // Mouse buttons (TEvent::Mouse.Buttons).
@@ -179,7 +182,11 @@ struct TMouseEvent {
   uint8_t Buttons;
   bool Double;
   TPoint Where;
+  int8_t Wheel;  // evMouseWheel: notches turned, positive towards the user (scroll down)
 };
+
+// How far one notch of the wheel scrolls a scroller, a scroll bar or a list.
+inline constexpr int WheelScrollLines = 3;
 
 struct TEvent {
   TEvent() : Message{0, nullptr} {}

@@ -21,7 +21,7 @@ TListViewer::TListViewer(const TRect& bounds, int numCols, TScrollBar* hScrollBa
                          TScrollBar* vScrollBar)
     : TView(bounds), HScrollBar(hScrollBar), VScrollBar(vScrollBar), NumCols(std::max(1, numCols)) {
   Options |= ofFirstClick | ofSelectable;
-  EventMask |= evBroadcast;
+  EventMask |= evBroadcast | evMouseWheel;
   SetSteps();
 }
 
@@ -232,6 +232,17 @@ void TListViewer::HandleEvent(TEvent& event) {
     }
     case evKeyDown:
       if (HandleKey(event)) ClearEvent(event);
+      break;
+    case evMouseWheel:
+      // Lists of columns move sideways, a column at a time as their scroll bar does.
+      if (VScrollBar != nullptr) {
+        VScrollBar->SetValue(VScrollBar->Value + WheelScrollLines * event.Mouse.Wheel);
+      } else if (HScrollBar != nullptr) {
+        HScrollBar->SetValue(HScrollBar->Value + event.Mouse.Wheel * HScrollBar->ArStep);
+      } else {
+        FocusItemNum(Focused + WheelScrollLines * event.Mouse.Wheel);
+      }
+      ClearEvent(event);
       break;
     case evBroadcast:
       if ((Options & ofSelectable) == 0) break;

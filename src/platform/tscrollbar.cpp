@@ -16,6 +16,7 @@ constexpr char kHorizontalChars[] = "\x11\x10\xB1\xFE\xB2";
 }  // namespace
 
 TScrollBar::TScrollBar(const TRect& bounds) : TView(bounds) {
+  EventMask |= evMouseWheel;
   if (Vertical()) {
     GrowMode = gfGrowLoX | gfGrowHiX | gfGrowHiY;
     std::memcpy(Chars, kVerticalChars, sizeof Chars);
@@ -205,6 +206,10 @@ void TScrollBar::HandleEvent(TEvent& event) {
     }
     case evKeyDown:
       if ((State & sfVisible) != 0 && HandleKey(event.KeyDown.KeyCode)) ClearEvent(event);
+      break;
+    case evMouseWheel:
+      SetValue(Value + WheelScrollLines * event.Mouse.Wheel * ArStep);
+      ClearEvent(event);
       break;
     default:
       break;

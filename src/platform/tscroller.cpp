@@ -8,7 +8,7 @@ const uint8_t CScroller[] = {2, 6, 7};
 TScroller::TScroller(const TRect& bounds, TScrollBar* hScrollBar, TScrollBar* vScrollBar)
     : TView(bounds), HScrollBar(hScrollBar), VScrollBar(vScrollBar) {
   Options |= ofSelectable;
-  EventMask |= evBroadcast;
+  EventMask |= evBroadcast | evMouseWheel;
 }
 
 TPalette TScroller::GetPalette() const {
@@ -33,6 +33,11 @@ void TScroller::CheckDraw() {
 
 void TScroller::HandleEvent(TEvent& event) {
   TView::HandleEvent(event);
+  if (event.What == evMouseWheel && VScrollBar != nullptr) {
+    VScrollBar->SetValue(VScrollBar->Value + WheelScrollLines * event.Mouse.Wheel);
+    ClearEvent(event);
+    return;
+  }
   if (event.What == evBroadcast && event.Message.Command == cmScrollBarChanged &&
       event.Message.InfoPtr != nullptr &&
       (event.Message.InfoPtr == HScrollBar || event.Message.InfoPtr == VScrollBar)) {

@@ -210,4 +210,18 @@ TEST_F(ScrollerTest, BarsShowWhileActiveAndSelectedAndTakeKeysFirst) {
   EXPECT_FALSE(horizontal_->GetState(sfVisible));
 }
 
+// A notch of the wheel scrolls three lines, over the scroller or over its bar; the other way
+// scrolls back, and the range still clips.
+TEST_F(ScrollerTest, TheWheelScrollsThreeLinesANotch) {
+  scroller_->SetLimit(100, 50);
+  scroller_->Select();
+  host_.QueueWheel(5, 5, 1);  // over the scroller (window and screen coordinates agree here)
+  host_.QueueAction([this] { EXPECT_EQ(scroller_->Delta.y, 3); });
+  host_.QueueWheel(39, 5, 2);  // over the vertical bar
+  host_.QueueAction([this] { EXPECT_EQ(scroller_->Delta.y, 9); });
+  host_.QueueWheel(5, 5, -5);
+  host_.QueueAction([this] { EXPECT_EQ(scroller_->Delta.y, 0); });
+  RunScript();
+}
+
 }  // namespace
