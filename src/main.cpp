@@ -7,6 +7,7 @@
 // through the run-time's exit chain, so that every exit procedure runs while the machine still
 // stands, the terminal's give-back among them.
 int main(int argc, char** argv) {
+  pc::InstallProcessEndHandlers();
   auto host = host::MakeHostForProcess();
   pc::Machine machine(*host);
   host->Attach(machine);

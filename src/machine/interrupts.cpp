@@ -73,7 +73,20 @@ void Interrupts::DeliverPending() {
   // Hardware interrupts do not nest here: one that a handler's STI lets through waits until the
   // running handler has returned, as the interrupt controller holds it until end of interrupt.
   if (delivering_) return;
-  delivering_ = true;
+  // The flags come back as IRET restores them even when a handler leaves by an exception
+  // (a test host ending a run), so the machine is never left deaf to interrupts.
+  struct Delivery {
+    Interrupts& interrupts;
+    const bool enabled_before;
+    explicit Delivery(Interrupts& owner) : interrupts(owner), enabled_before(owner.enabled_) {
+      interrupts.delivering_ = true;
+    }
+    ~Delivery() {
+      interrupts.delivering_ = false;
+      interrupts.enabled_ = enabled_before;
+    }
+  };
+  const Delivery delivery(*this);
   while (enabled_ && pending_ != 0) {
     const uint8_t vector = static_cast<uint8_t>(__builtin_ctz(pending_));
     pending_ &= ~(1u << vector);
@@ -83,7 +96,6 @@ void Interrupts::DeliverPending() {
     enabled_ = true;
     if (auto it = done_.find(vector); it != done_.end()) it->second();
   }
-  delivering_ = false;
 }
 
 }  // namespace pc
