@@ -96,27 +96,6 @@ void AutoEvent(TEvent& event) {
   MakeMouseEvent(event, evMouseAuto, MouseButtons, MouseWhere, false);
 }
 
-// The enhanced keyboard service marks the grey keys with E0h: as key codes they are the same
-// keys as their main-block twins.
-uint16_t NormalizeGreyKey(uint16_t code) {
-  const uint8_t scan = static_cast<uint8_t>(code >> 8);
-  const uint8_t character = static_cast<uint8_t>(code & 0xFF);
-  if (scan == 0xE0) {
-    switch (character) {
-      case 0x0D:
-        return kbEnter;
-      case 0x0A:
-        return kbCtrlEnter;
-      case 0x2F:
-        return 0x352F;  // grey slash
-      default:
-        return code;
-    }
-  }
-  if (character == 0xE0 && scan != 0) return static_cast<uint16_t>(code & 0xFF00);
-  return code;
-}
-
 }  // namespace
 
 void InitEvents() {
@@ -188,11 +167,13 @@ void GetKeyEvent(TEvent& event) {
   event.What = evNothing;
   for (;;) {
     pc::Registers regs;
-    regs.ax = 0x1100;  // key available? ZF set when none
+    // The standard keyboard service: keys only an enhanced keyboard has (F11 and F12 among
+    // them) never reach the program this way, and the grey keys read as their twins.
+    regs.ax = 0x0100;  // key available? ZF set when none
     pc::Intr(0x16, regs);
     if (regs.zero()) return;
     const uint16_t slot = pc::Peek16(pc::bda::kKeyboardHead);
-    regs.ax = 0x1000;
+    regs.ax = 0x0000;
     pc::Intr(0x16, regs);
     // The BIOS stores a zero word for Ctrl+Break; it is no key.
     if (regs.ax == kbNoKey) continue;
@@ -200,7 +181,7 @@ void GetKeyEvent(TEvent& event) {
     uint16_t shift = 0;
     if (!ShiftStateOfStoredKey(slot, regs.ax, shift)) shift = GetShiftState();
     event.What = evKeyDown;
-    event.KeyDown.KeyCode = NormalizeGreyKey(regs.ax);
+    event.KeyDown.KeyCode = regs.ax;
     event.KeyDown.ShiftState = shift;
     return;
   }

@@ -72,6 +72,17 @@ uint16_t TranslateShiftedKey(uint16_t code, uint8_t shift) {
   return code;
 }
 
+// The standard keyboard service hands the grey keys out as their main-block twins: E0h in the
+// character byte becomes 00h, and the grey Enter and slash (E0h as scan code) get the scan
+// codes of Enter and of the slash key.
+uint16_t AsStandardServiceReturnsIt(uint16_t code) {
+  const uint8_t scan = static_cast<uint8_t>(code >> 8);
+  const uint8_t character = static_cast<uint8_t>(code & 0xFF);
+  if (character == 0xE0 && scan != 0) return static_cast<uint16_t>(scan << 8);
+  if (scan == 0xE0) return static_cast<uint16_t>((character == '/' ? 0x3500 : 0x1C00) | character);
+  return code;
+}
+
 // The key the BIOS put into its buffer during the call: the entry at the tail before it.
 void TranslateStoredKey(uint16_t tail_before) {
   if (pc::Peek16(pc::bda::kKeyboardTail) == tail_before) return;
@@ -116,7 +127,9 @@ bool SysErrorActive() {
 
 bool ShiftStateOfStoredKey(uint16_t slot, uint16_t code, uint16_t& shift) {
   const StoredShift& stored = hook.slots[SlotIndex(slot)];
-  if (!hook.active || !stored.known || stored.code != code) return false;
+  if (!hook.active || !stored.known || AsStandardServiceReturnsIt(stored.code) != code) {
+    return false;
+  }
   shift = stored.shift;
   return true;
 }

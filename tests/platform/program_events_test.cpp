@@ -48,7 +48,7 @@ TEST_F(ProgramEventsTest, KeysCarryCharacterScanCodeAndTheAltTranslation) {
   const Case cases[] = {
       {0x1E61, 0x1E61},         {kbAltX, kbAltX},         {kbAltSpace, kbAltSpace},
       {kbShiftTab, kbShiftTab}, {kbCtrlF5, kbCtrlF5},     {kbLeft, kbLeft},
-      {kbCtrlIns, kbCtrlIns},   {kbShiftDel, kbShiftDel}, {kbF12, kbF12}};
+      {kbCtrlIns, kbCtrlIns},   {kbShiftDel, kbShiftDel}, {kbCtrlPgDn, kbCtrlPgDn}};
   for (const Case& c : cases) host_.QueueKey(c.typed);
   for (const Case& c : cases) {
     TEvent e;
@@ -56,6 +56,17 @@ TEST_F(ProgramEventsTest, KeysCarryCharacterScanCodeAndTheAltTranslation) {
     EXPECT_EQ(e.KeyDown.KeyCode, c.expected) << std::hex << c.typed;
     EXPECT_EQ(e.KeyDown.ScanCode(), c.expected >> 8);
   }
+}
+
+// Keys are read through the standard keyboard service, which does not return the keys only an
+// enhanced keyboard has: F11 and F12 never arrive as key events of their own.
+TEST_F(ProgramEventsTest, F11AndF12DoNotArriveAsKeys) {
+  host_.QueueKey(kbF11);
+  host_.QueueKey(kbF12);
+  host_.QueueKey(0x1E61);
+  TEvent e;
+  app_->KeyEvent(e);
+  EXPECT_EQ(e.KeyDown.KeyCode, 0x1E61);
 }
 
 TEST_F(ProgramEventsTest, ASecondPressSoonAtTheSamePlaceIsADoubleClick) {
