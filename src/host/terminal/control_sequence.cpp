@@ -147,6 +147,10 @@ std::optional<InputEvent> InterpretTilde(const ControlSequence& sequence) {
   return std::nullopt;
 }
 
+bool IsKeypadKey(Key key) {
+  return key >= Key::kKeypad0 && key <= Key::kKeypadPlus;
+}
+
 // ESC [ key : shifted-key ; modifiers : event-type ; text u, from the kitty protocol and
 // fixterms. The text, where the terminal sends it, is the character the key typed on the
 // user's layout (AltGr combinations included); otherwise the shifted key tells it.
@@ -156,10 +160,18 @@ std::optional<InputEvent> InterpretKeyNumber(const ControlSequence& sequence) {
   const KeyEvent modified = WithModifiers(event->key, sequence);
   event->modifiers = modified.modifiers;
   event->action = modified.action;
-  if (event->key != Key::kCharacter) return *event;
-  const int shifted = sequence.Field(0, 1, -1);
   const int text = sequence.Field(2, 0, -1);
-  if (text >= 0x20 && text != 0x7F) {
+  const bool types_text = text >= 0x20 && text != 0x7F;
+  if (event->key != Key::kCharacter) {
+    if (!IsKeypadKey(event->key)) return *event;
+    // With Num Lock on the keypad types digits and operators: the character is what counts. Its
+    // release comes without the text, and is matched to the press by the key's number.
+    event->base = static_cast<char32_t>(sequence.Field(0));
+    if (!types_text) return *event;
+    event->key = Key::kCharacter;
+  }
+  const int shifted = sequence.Field(0, 1, -1);
+  if (types_text) {
     event->character = static_cast<char32_t>(text);
   } else if ((event->modifiers & modifier::kShift) && shifted > 0) {
     event->character = static_cast<char32_t>(shifted);

@@ -77,8 +77,8 @@ struct KeyEvent {
   char32_t character = 0;  // for Key::kCharacter: the character as typed
   uint8_t modifiers = 0;   // modifier:: bits held with the key
   KeyAction action = KeyAction::kPress;
-  // For Key::kCharacter from a numbered key: the key's own character, unshifted, which its
-  // release reports too.
+  // For a key the terminal numbers (kitty protocol, fixterms): the key's own number, its
+  // unshifted character for a character key, which its release reports too; 0 elsewhere.
   char32_t base = 0;
   bool operator==(const KeyEvent&) const = default;
 };
