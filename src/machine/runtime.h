@@ -1,5 +1,7 @@
 #pragma once
 
+#include <signal.h>
+
 #include <cstdint>
 #include <functional>
 
@@ -61,6 +63,14 @@ inline constexpr int kSignalExitBase = 128;
 // process at once with the signal's default action, and a further termination request is
 // ignored so that the end under way can finish giving the terminal back. After a signal stdio
 // is not flushed, since the signal may have struck inside it. Calling it again does nothing.
+//
+// Termination requests are held back (blocked) while the program runs and taken only while it
+// waits on the host, inside a wait that uses SignalMaskForWaits: the exit chain then starts
+// from a point where nothing is half done, not from inside whatever the signal interrupted.
 void InstallProcessEndHandlers();
+
+// The signal mask for a host's blocking wait (ppoll): the mask in force with the termination
+// requests let through.
+sigset_t SignalMaskForWaits();
 
 }  // namespace pc

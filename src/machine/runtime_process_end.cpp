@@ -109,8 +109,19 @@ void InstallProcessEndHandlers() {
   // ends the process instead of waiting, blocked, behind the end it interrupts.
   for (const FatalSignal& fatal : kFatalSignals) Handle(fatal.number, OnFatalSignal, SA_NODEFER);
   for (int number : kTerminationSignals) Handle(number, OnTerminationSignal, 0);
+  sigset_t termination;
+  sigemptyset(&termination);
+  for (int number : kTerminationSignals) sigaddset(&termination, number);
+  sigprocmask(SIG_BLOCK, &termination, nullptr);
   std::set_terminate(OnTerminate);
   std::atexit(OnExit);
+}
+
+sigset_t SignalMaskForWaits() {
+  sigset_t mask;
+  sigprocmask(SIG_SETMASK, nullptr, &mask);
+  for (int number : kTerminationSignals) sigdelset(&mask, number);
+  return mask;
 }
 
 }  // namespace pc

@@ -166,7 +166,9 @@ TEST_F(RunTimeDeathTest, FatalSignalsEndThroughTheChainAsRunTimeErrors) {
   }
 }
 
-TEST_F(RunTimeDeathTest, TerminationRequestsEndThroughTheChainNormally) {
+// A termination request waits while the program runs and ends it, through the chain, once it
+// waits on the host as a host's wait does.
+TEST_F(RunTimeDeathTest, TerminationRequestsEndThroughTheChainNormallyWhenTheProgramWaits) {
   for (int signal : {SIGTERM, SIGHUP, SIGINT}) {
     SCOPED_TRACE(strsignal(signal));
     EXPECT_EXIT(
@@ -176,8 +178,11 @@ TEST_F(RunTimeDeathTest, TerminationRequestsEndThroughTheChainNormally) {
           pc::SetHostGiveBack([] { Say("give-back"); });
           ProcA::Install();
           raise(signal);
+          Say("still running ");
+          const sigset_t mask = pc::SignalMaskForWaits();
+          sigsuspend(&mask);
         },
-        ExitedWithCode(128 + signal), "^A give-back$");
+        ExitedWithCode(128 + signal), "^still running A give-back$");
   }
 }
 

@@ -3,6 +3,8 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <time.h>
+
 #include <algorithm>
 #include <cerrno>
 
@@ -42,6 +44,15 @@ TerminalDevice::Size MachineSizeFor(std::optional<TerminalDevice::Size> terminal
   size.columns = std::min(size.columns, pc::VideoBios::kMaxColumns);
   size.rows = std::min(size.rows, pc::VideoBios::MaxRows(size.columns));
   return size;
+}
+
+// poll() that lets termination requests in only while it waits, so that the exit chain they
+// start never interrupts the program half way through something.
+int WaitForReady(pollfd (&fds)[2], int timeout_ms) {
+  const sigset_t mask = pc::SignalMaskForWaits();
+  if (timeout_ms < 0) return ppoll(fds, 2, nullptr, &mask);
+  const timespec timeout{timeout_ms / 1000, (timeout_ms % 1000) * 1'000'000L};
+  return ppoll(fds, 2, &timeout, &mask);
 }
 
 }  // namespace
@@ -209,7 +220,7 @@ void TerminalHost::WaitForInput(std::optional<Duration> deadline, WaitKind) {
     if (escape_due_ && now >= *escape_due_ && Decode(true)) return;
     if (deadline && now >= *deadline) return;
     pollfd fds[2] = {{device_.input_fd(), POLLIN, 0}, {signals_->wake_fd(), POLLIN, 0}};
-    const int ready = poll(fds, 2, PollTimeout(deadline));
+    const int ready = WaitForReady(fds, PollTimeout(deadline));
     if (ready < 0 && errno != EINTR) pc::Halt(0);
     if (ready <= 0) continue;
     if ((fds[0].revents & (POLLIN | POLLHUP | POLLERR)) && ReadInput()) return;
