@@ -117,7 +117,7 @@ void VideoBios::SetMode(Registers& regs) {
 
   machine_.vga().ProgramTextMode(screen.monochrome);
   Enter(screen);
-  LoadRomFont(screen.character_height == 8 ? 8 : 16, 0);
+  LoadRomFont(screen.character_height, 0);
   if (!keep_memory) ClearWindow();
   const uint8_t control = memory_.Read8(video::kEgaControl);
   memory_.Write8(video::kEgaControl,

@@ -41,6 +41,7 @@ class VideoBios {
   static constexpr FarPointer kFont8Address{0xC000, 0x1000};
   static constexpr FarPointer kFont8UpperHalfAddress{0xC000, 0x1400};
   static constexpr FarPointer kNoAlternateShapes{0xC000, 0x1800};
+  static constexpr FarPointer kFont14Address{0xC000, 0x2000};
 
   // The text screen in force: mode, size, character height and the scan lines it shows.
   struct TextScreen {

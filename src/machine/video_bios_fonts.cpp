@@ -18,8 +18,23 @@ namespace {
 constexpr std::array<uint32_t, 8> kMapBlockOffsets{0x0000, 0x4000, 0x8000, 0xC000,
                                                    0x2000, 0x6000, 0xA000, 0xE000};
 
+// The 8x14 font is the 8x16 one without its top and bottom rows, which the 16-row shapes
+// leave empty for just this.
+const std::array<uint8_t, 256 * 14>& RomFont14() {
+  static const auto font = [] {
+    std::array<uint8_t, 256 * 14> rows{};
+    for (size_t code = 0; code < 256; ++code) {
+      for (size_t row = 0; row < 14; ++row)
+        rows[code * 14 + row] = RomFont16()[code * 16 + row + 1];
+    }
+    return rows;
+  }();
+  return font;
+}
+
 std::span<const uint8_t> RomFontOfHeight(int height) {
   if (height == 8) return RomFont8();
+  if (height == 14) return RomFont14();
   return RomFont16();
 }
 
@@ -32,6 +47,7 @@ void VideoBios::InstallRomImage() {
     }
   };
   copy(kFont16Address, RomFont16());
+  copy(kFont14Address, RomFont14());
   copy(kFont8Address, RomFont8());
   // The shape lists that replace 8-pixel glyphs in 9-pixel modes: none, just the terminating 0.
   memory_.Write8(kNoAlternateShapes, 0);
@@ -44,7 +60,7 @@ void VideoBios::InstallRomImage() {
 // rows below the glyph are cleared.
 void VideoBios::LoadRomFont(int height, int block) {
   const std::span<const uint8_t> font = RomFontOfHeight(height);
-  const int rows = height == 8 ? 8 : 16;
+  const int rows = height == 8 || height == 14 ? height : 16;
   Vga& vga = machine_.vga();
   auto plane = vga.MutablePlane(2);
   const uint32_t base = kMapBlockOffsets[static_cast<size_t>(block & 7)];
@@ -98,14 +114,19 @@ void VideoBios::CharacterGenerator(Registers& regs) {
       LoadUserFont(regs);
       if (regs.bh() != 0 && regs.bh() <= Vga::kGlyphSlotBytes) FitRowsToFont(regs.bh());
       break;
-    case 0x01:  // 8x14 (the 16-row shapes serve)
-    case 0x04:  // 8x16
+    case 0x01:
+      LoadRomFont(14, regs.bl());
+      break;
+    case 0x04:
       LoadRomFont(16, regs.bl());
       break;
     case 0x02:
       LoadRomFont(8, regs.bl());
       break;
     case 0x11:
+      LoadRomFont(14, regs.bl());
+      FitRowsToFont(14);
+      break;
     case 0x14:
       LoadRomFont(16, regs.bl());
       FitRowsToFont(16);
@@ -134,6 +155,8 @@ void VideoBios::FontInformation(Registers& regs) {
       font = machine_.interrupts().Vector(0x43);
       break;
     case 0x02:
+      font = kFont14Address;
+      break;
     case 0x06:
       font = kFont16Address;
       break;

@@ -116,6 +116,16 @@ TEST(VideoBios, EightRowFontGivesFiftyRows) {
   EXPECT_EQ(Bda8(0x84), 24);
 }
 
+TEST(VideoBios, FourteenRowFontGivesTwentyEightRowsOfTheSixteenRowShapesTrimmed) {
+  host::HeadlessHost headless;
+  Int10(0x1111);
+  EXPECT_EQ(Bda8(0x84), 27);
+  EXPECT_EQ(Int10(0x1130, 0x0200).cx, 14);
+  const auto glyph = headless.GlyphRows('A');
+  ASSERT_EQ(glyph.size(), 14u);
+  EXPECT_TRUE(std::equal(glyph.begin(), glyph.end(), pc::RomFont16().begin() + 'A' * 16 + 1));
+}
+
 TEST(VideoBios, FollowingTheHostKeepsTextThatFits) {
   host::HeadlessHost headless;
   pc::Poke16({0xB800, 2 * (80 * 2 + 3)}, 0x1F58);  // row 2, column 3
