@@ -213,6 +213,40 @@ TEST_F(TerminalHostOnAPty, MouseReportsReachTheMouseDriverInPixels) {
   EXPECT_EQ(regs.bx & 0x07, 0);
 }
 
+// Regression: a paste longer than the BIOS keyboard buffer once lost every key past the 15th.
+TEST_F(TerminalHostOnAPty, APasteLongerThanTheKeyboardBufferArrivesWhole) {
+  Wait(0ms);
+  Written();
+  const std::string text = "the quick brown fox jumps over the lazy dog";
+  Type("\x1b[200~" + text + "\x1b[201~");
+  std::string typed;
+  for (int wait = 0; wait < 20 && typed.size() < text.size(); ++wait) {
+    Wait(500ms);
+    while (const uint16_t key = BiosKey()) typed += static_cast<char>(key & 0xFF);
+  }
+  EXPECT_EQ(typed, text);
+}
+
+// Regression: a press and its release in one read once reached the mouse driver together, so
+// a program polling the buttons never saw the click.
+TEST_F(TerminalHostOnAPty, APressAndItsReleaseInOneReadAreSeenApart) {
+  Wait(0ms);
+  Written();
+  pc::Registers regs;
+  pc::Intr(0x33, regs);  // reset
+  const auto buttons = [] {
+    pc::Registers state;
+    state.ax = 0x0003;
+    pc::Intr(0x33, state);
+    return state.bx & 0x07;
+  };
+  Type("\x1b[<0;11;6M\x1b[<0;11;6m");
+  Wait(500ms);
+  EXPECT_EQ(buttons(), pc::MouseDriver::kLeftButton) << "the press, on its own";
+  Wait(500ms);
+  EXPECT_EQ(buttons(), 0) << "then the release";
+}
+
 TEST_F(TerminalHostOnAPty, ANewTerminalSizeWakesTheWaitAndReachesTheBiosDataArea) {
   Wait(0ms);
   Written();

@@ -34,7 +34,6 @@ bool MachineInput::Push(const std::vector<uint8_t>& codes) {
 bool MachineInput::Deliver(const InputEvent& event) {
   if (const auto* key = std::get_if<KeyEvent>(&event)) return DeliverKey(*key);
   if (const auto* mouse = std::get_if<MouseEvent>(&event)) return DeliverMouse(*mouse);
-  if (const auto* paste = std::get_if<PasteEvent>(&event)) return DeliverPaste(paste->text);
   if (const auto* focus = std::get_if<FocusEvent>(&event); focus && !focus->focused) {
     ReleaseEverything();
     return true;
@@ -71,10 +70,46 @@ bool MachineInput::DeliverMouse(const MouseEvent& event) {
   return true;
 }
 
+void MachineInput::Queue(const InputEvent& event) {
+  if (const auto* paste = std::get_if<PasteEvent>(&event)) {
+    QueuePaste(paste->text);
+  } else {
+    queued_.push_back(event);
+  }
+}
+
+// Room for one more key in the BIOS keyboard buffer (0040:001A head, 001C tail, 0080 and 0082
+// the buffer's start and end), with nothing still on its way through the controller.
+bool MachineInput::KeyboardHasRoom() const {
+  if (machine_.keyboard_controller().HasPendingInput()) return false;
+  pc::Memory& memory = machine_.memory();
+  const int head = memory.Read16(0x41A);
+  const int tail = memory.Read16(0x41C);
+  const int size = memory.Read16(0x482) - memory.Read16(0x480);
+  if (size <= 2) return false;
+  const int used = ((tail - head) % size + size) % size;
+  return used + 2 < size;  // one slot always stays empty in the ring
+}
+
+bool MachineInput::DeliverQueued() {
+  bool delivered = false;
+  while (!queued_.empty()) {
+    const InputEvent& event = queued_.front();
+    const auto* mouse = std::get_if<MouseEvent>(&event);
+    const bool key = std::holds_alternative<KeyEvent>(event);
+    if (key && !KeyboardHasRoom()) break;
+    const bool button_change = mouse != nullptr && (mouse->kind == MouseEvent::Kind::kPress ||
+                                                    mouse->kind == MouseEvent::Kind::kRelease);
+    delivered |= Deliver(event);
+    queued_.pop_front();
+    if (button_change) break;
+  }
+  return delivered;
+}
+
 // Pasted text is typed key by key; line ends become Enter, and other control characters are
 // left out, so nothing pasted acts as a command sequence.
-bool MachineInput::DeliverPaste(std::string_view text) {
-  bool delivered = false;
+void MachineInput::QueuePaste(std::string_view text) {
   char32_t previous = 0;
   while (!text.empty()) {
     char32_t c = 0;
@@ -90,11 +125,10 @@ bool MachineInput::DeliverPaste(std::string_view text) {
       key = {Key::kTab};
     else if (c < 0x20 || c == 0x7F)
       continue;
-    delivered |= Push(keys_.Translate(key));
+    queued_.push_back(key);
     key.action = KeyAction::kRelease;
-    Push(keys_.Translate(key));
+    queued_.push_back(key);
   }
-  return delivered;
 }
 
 void MachineInput::ReleaseEverything() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <string_view>
 
 #include "host/terminal/input_events.h"
@@ -21,18 +22,29 @@ class MachineInput {
   // The terminal reports presses, repeats and releases (the kitty protocol is on).
   void SetReleasesReported(bool reported) { keys_.SetReleasesReported(reported); }
 
-  // Returns whether the machine got anything from it.
-  bool Deliver(const InputEvent& event);
+  // Input waits here until the machine can take it, since one read from the terminal may hold
+  // more than the PC could: more keys (a paste) than the BIOS keyboard buffer holds, or a
+  // press and its release, which the program must see apart to see the click.
+  void Queue(const InputEvent& event);
+  // Hands over what the machine can take now: keys while the BIOS keyboard buffer has room,
+  // mouse moves, and at most one change of the buttons. Returns whether the machine got
+  // anything.
+  bool DeliverQueued();
+  bool HasQueued() const { return !queued_.empty(); }
 
   // Breaks every key still made and lets go of the mouse buttons: the terminal will not report
   // their releases.
   void ReleaseEverything();
 
  private:
+  bool Deliver(const InputEvent& event);
   bool DeliverKey(const KeyEvent& event);
   bool DeliverMouse(const MouseEvent& event);
-  bool DeliverPaste(std::string_view text);
+  void QueuePaste(std::string_view text);
   bool Push(const std::vector<uint8_t>& codes);
+  bool KeyboardHasRoom() const;
+
+  std::deque<InputEvent> queued_;
 
   pc::Machine& machine_;
   KeyTranslator keys_;

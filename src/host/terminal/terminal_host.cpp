@@ -165,7 +165,6 @@ void TerminalHost::Present() {
 }
 
 bool TerminalHost::DeliverAll(const std::vector<InputEvent>& events) {
-  bool delivered = false;
   for (const InputEvent& event : events) {
     if (const auto* reply = std::get_if<ReplyEvent>(&event);
         reply && reply->kind == ReplyEvent::Kind::kKeyboardFlags && !kitty_keyboard_) {
@@ -175,9 +174,9 @@ bool TerminalHost::DeliverAll(const std::vector<InputEvent>& events) {
       device_.Write(kKittyPush);
       continue;
     }
-    delivered |= input_->Deliver(event);
+    input_->Queue(event);
   }
-  return delivered;
+  return input_->DeliverQueued();
 }
 
 bool TerminalHost::Decode(bool at_timeout) {
@@ -212,6 +211,7 @@ int TerminalHost::PollTimeout(std::optional<Duration> deadline) const {
 void TerminalHost::WaitForInput(std::optional<Duration> deadline, WaitKind) {
   if (!taken_) Take();
   if (machine_->keyboard_controller().HasPendingInput()) return;
+  if (input_->DeliverQueued()) return;
   for (;;) {
     // A new screen size is news for the program, as input is: it wakes the wait.
     if (HandleSignals()) return;
