@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "machine/pc.h"
+#include "platform/platform_startup.h"
 #include "platform/tevent.h"
 #include "screen/glyph_application.h"
 #include "screen/glyphs_loaded.h"
@@ -18,7 +19,7 @@ namespace {
 
 constexpr std::array<std::string_view, 6> kUsageSwitches = {"/?", "/h", "/H", "-?", "-h", "-H"};
 
-// The third line ends with LF alone and the fourth with LF CR, as the text has always been.
+// The third line ends with LF alone and the fourth with LF CR.
 constexpr std::string_view kUsageText =
     "File viewer\r\n"
     "Usage VIEWER [filname.ext]\r\n"
@@ -89,6 +90,9 @@ bool InWindowsEnhancedMode() {
 }
 
 int ViewerMain(int argc, char** argv) {
+  // The framework's start-up, then the screen unit's: the screen's exit procedure runs first at
+  // the end and hands on to the framework's.
+  InitPlatform();
   InitScreenUnit();
   if (argc > 1 && IsUsageSwitch(argv[1])) {
     WriteUsage();

@@ -11,6 +11,7 @@
 #include "machine/pc.h"
 #include "machine/rom_font.h"
 #include "platform/memory.h"
+#include "platform/platform_startup.h"
 #include "platform/program_globals.h"
 #include "screen/glyph_loader.h"
 #include "screen/glyph_tables.h"
@@ -196,11 +197,17 @@ TEST_F(GlyphApplicationTest, StartsAndStopsInItsOwnOrder) {
 TEST_F(GlyphApplicationTest, WithoutRedefinedGlyphsLoadsTheStandardShapesBothTimes) {
   GlyphsLoaded = false;
   const MachineState before = State();
+  const auto loads = [](const std::vector<std::string>& trace) {
+    return std::count(trace.begin(), trace.end(), "glyphs");
+  };
+  Record();
   {
     TGlyphApplication application;
-    const MachineState running = State();
-    EXPECT_EQ(running.load_set_glyphs, before.load_set_glyphs);
+    EXPECT_EQ(loads(RecordedTrace()), 1) << "the stock shapes are loaded at the start";
+    EXPECT_EQ(State().load_set_glyphs, before.load_set_glyphs);
+    Record();
   }
+  EXPECT_EQ(loads(RecordedTrace()), 1) << "and again at the end";
   EXPECT_EQ(State(), before);
 }
 
@@ -248,6 +255,7 @@ TEST_F(WithoutCopy, ModeOutsideTheSavableOnes) {
 
 TEST_F(GlyphApplicationTest, ExitProcedureAfterARunTimeErrorLeavesAUsableScreen) {
   pc::ExitProc = nullptr;
+  InitPlatform();  // the framework's start-up comes first, as in the program's entry
   InitScreenUnit();
   const pc::FarPointer bios_keyboard = host_.machine().interrupts().Vector(0x09);
   const MachineState before = State();
@@ -266,8 +274,10 @@ TEST_F(GlyphApplicationTest, ExitProcedureAfterARunTimeErrorLeavesAUsableScreen)
     EXPECT_TRUE(host_.machine().vga().blink_enabled());
     EXPECT_EQ(State().load_set_glyphs, before.load_set_glyphs);
     EXPECT_EQ(State().outside_glyph, before.outside_glyph);
+    // The chain hands on to the framework's exit procedure, which takes its keyboard handler
+    // off: the BIOS has the keyboard again before the error report.
+    EXPECT_EQ(host_.machine().interrupts().Vector(0x09), bios_keyboard);
   }
-  EXPECT_EQ(host_.machine().interrupts().Vector(0x09), bios_keyboard);
 }
 
 TEST_F(GlyphApplicationTest, ExitProcedureChangesNothingOnANormalEnd) {
