@@ -128,6 +128,20 @@ TEST_F(TerminalHostOnAPty, PastedTextIsTypedAndItsEscapesAreNoKeys) {
   EXPECT_EQ(BiosKey(), 0) << "one Enter for CR LF, and the pasted ESC [ A is not Up";
 }
 
+// Regression: a pause in the middle of a paste once ended it, and the rest became keys.
+TEST_F(TerminalHostOnAPty, APausedPasteStaysText) {
+  Wait(0ms);
+  Written();
+  Type("\x1b[200~ab");
+  Wait(200ms);
+  Type("c\x1b[A\x1b[201~");
+  Wait(2000ms);
+  for (uint16_t expected : {0x1E61, 0x3062, 0x2E63, 0x1A5B, 0x1E41}) {
+    EXPECT_EQ(BiosKey(), expected);
+  }
+  EXPECT_EQ(BiosKey(), 0) << "the pasted ESC [ A is not Up";
+}
+
 TEST_F(TerminalHostOnAPty, LosingTheFocusLetsGoOfHeldKeys) {
   Wait(0ms);
   Type("\x1b[?0u\x1b[?62c");

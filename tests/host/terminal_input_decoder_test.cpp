@@ -235,17 +235,43 @@ TEST_P(UnfinishedInput, WaitsThenResolvesAtTheTimeout) {
 
 INSTANTIATE_TEST_SUITE_P(
     Timeouts, UnfinishedInput,
-    testing::Values(
-        PendingCase{"LoneEsc", "\x1b", {K(Key::kEscape)}},
-        PendingCase{"AltOpenBracket", "\x1b[", {Char('[', mod::kAlt)}},
-        PendingCase{"AltShiftO", "\x1bO", {Char('O', mod::kAlt)}},
-        PendingCase{"AltShiftP", "\x1bP", {Char('P', mod::kAlt)}},
-        PendingCase{"AltEsc", "\x1b\x1b", {K(Key::kEscape, mod::kAlt)}},
-        PendingCase{"CutOffCsi", "\x1b[1;5", {}}, PendingCase{"CutOffMouse", "\x1b[<0;10", {}},
-        PendingCase{"CutOffX10Mouse", "\x1b[M !", {}}, PendingCase{"CutOffUtf8", "\xe2\x82", {}},
-        PendingCase{"CutOffOsc", "\x1b]11;rgb:00", {}}, PendingCase{"CutOffLinuxKey", "\x1b[[", {}},
-        PendingCase{"UnendedPaste", "\x1b[200~ab", {PasteEvent{"ab"}}}),
+    testing::Values(PendingCase{"LoneEsc", "\x1b", {K(Key::kEscape)}},
+                    PendingCase{"AltOpenBracket", "\x1b[", {Char('[', mod::kAlt)}},
+                    PendingCase{"AltShiftO", "\x1bO", {Char('O', mod::kAlt)}},
+                    PendingCase{"AltShiftP", "\x1bP", {Char('P', mod::kAlt)}},
+                    PendingCase{"AltEsc", "\x1b\x1b", {K(Key::kEscape, mod::kAlt)}},
+                    PendingCase{"CutOffCsi", "\x1b[1;5", {}},
+                    PendingCase{"CutOffMouse", "\x1b[<0;10", {}},
+                    PendingCase{"CutOffX10Mouse", "\x1b[M !", {}},
+                    PendingCase{"CutOffUtf8", "\xe2\x82", {}},
+                    PendingCase{"CutOffOsc", "\x1b]11;rgb:00", {}},
+                    PendingCase{"CutOffLinuxKey", "\x1b[[", {}}),
     [](const testing::TestParamInfo<PendingCase>& info) { return std::string(info.param.name); });
+
+// Regression: a paste whose end was slow to come once ended at the timeout, and the rest of it
+// (escape sequences included) was taken as keys. A paste waits for its end however long.
+TEST(InputDecoder, APasteStaysOpenAcrossAPause) {
+  const auto paused = DecodeInput("\x1b[200~ab", true);
+  EXPECT_EQ(paused.consumed, 0u);
+  EXPECT_TRUE(paused.events.empty());
+  EXPECT_TRUE(paused.paste_open);
+  const auto ended = DecodeInput("\x1b[200~ab\x1b[Ac\x1b[201~", false);
+  EXPECT_EQ(ended.events, Events{PasteEvent{"ab\x1b[Ac"}});
+  EXPECT_FALSE(ended.paste_open);
+}
+
+// A very long paste is handed out in pieces, each still pasted text, the end marker's first
+// bytes kept back in case it is split across reads.
+TEST(InputDecoder, AVeryLongPasteComesInPiecesThatStayPasted) {
+  const std::string text(70 * 1024, 'x');
+  const auto piece = DecodeInput(std::string(host::kBracketedPasteStart) + text + "\x1b[20", false);
+  ASSERT_EQ(piece.events.size(), 1u);
+  EXPECT_TRUE(piece.paste_open);
+  const auto* pasted = std::get_if<PasteEvent>(&piece.events[0]);
+  ASSERT_NE(pasted, nullptr);
+  EXPECT_EQ(pasted->text, text.substr(0, pasted->text.size()));
+  EXPECT_GE(pasted->text.size() + 6, text.size());
+}
 
 TEST(InputDecoder, ResumesASequenceSplitAcrossReads) {
   const std::string bytes = "\x1b[1;5Cz";

@@ -10,16 +10,19 @@ namespace host {
 namespace {
 
 constexpr char kEsc = '\x1b';
-constexpr std::string_view kPasteStart = "\x1b[200~";
+constexpr std::string_view kPasteStart = kBracketedPasteStart;
 constexpr std::string_view kPasteEnd = "\x1b[201~";
 // Strings (OSC, DCS, APC) longer than this are not replies the host asked for.
 constexpr size_t kLongestString = 4096;
+// Pasted text is handed out in pieces of at most this much while its paste goes on.
+constexpr size_t kLongestPastePiece = 64 * 1024;
 
 // One step of the decoder: how many bytes a unit of input takes and what it means.
 struct Step {
   bool complete = true;
   size_t length = 0;
   std::optional<InputEvent> event;
+  bool paste_open = false;  // the step stopped inside a paste that has not ended
 };
 
 Step Incomplete() {
@@ -93,11 +96,20 @@ Step DecodeString(std::string_view bytes) {
   return bytes.size() >= kLongestString ? Dropped(bytes.size()) : Incomplete();
 }
 
-Step DecodePaste(std::string_view bytes, bool at_timeout) {
+// A paste runs to its end marker however long that takes. A very long one is handed out in
+// pieces, keeping back what could be the start of the end marker.
+Step DecodePaste(std::string_view bytes) {
   const size_t end = bytes.find(kPasteEnd, kPasteStart.size());
   if (end == std::string_view::npos) {
-    if (!at_timeout) return Incomplete();
-    return Decoded(bytes.size(), PasteEvent{std::string(bytes.substr(kPasteStart.size()))});
+    Step step = Incomplete();
+    const size_t text = bytes.size() - kPasteStart.size();
+    if (text > kLongestPastePiece) {
+      const size_t piece = text - (kPasteEnd.size() - 1);
+      step = Decoded(kPasteStart.size() + piece,
+                     PasteEvent{std::string(bytes.substr(kPasteStart.size(), piece))});
+    }
+    step.paste_open = true;
+    return step;
   }
   const auto text = bytes.substr(kPasteStart.size(), end - kPasteStart.size());
   return Decoded(end + kPasteEnd.size(), PasteEvent{std::string(text)});
@@ -134,9 +146,9 @@ Step DecodeLinuxFunctionKey(std::string_view bytes) {
   return Decoded(4, KeyEvent{static_cast<Key>(static_cast<int>(Key::kF1) + (letter - 'A'))});
 }
 
-Step DecodeCsi(std::string_view bytes, bool at_timeout) {
+Step DecodeCsi(std::string_view bytes) {
   if (bytes.size() > 2 && bytes[2] == '[') return DecodeLinuxFunctionKey(bytes);
-  if (bytes.starts_with(kPasteStart)) return DecodePaste(bytes, at_timeout);
+  if (bytes.starts_with(kPasteStart)) return DecodePaste(bytes);
   const ParsedSequence parsed = ParseCsi(bytes.substr(2));
   switch (parsed.status) {
     case ParsedSequence::Status::kIncomplete:
@@ -209,7 +221,7 @@ Step DecodeEscape(std::string_view bytes, bool at_timeout) {
   if (bytes.size() >= 2) {
     switch (bytes[1]) {
       case '[':
-        step = DecodeCsi(bytes, at_timeout);
+        step = DecodeCsi(bytes);
         break;
       case 'O':
         step = DecodeSs3(bytes);
@@ -230,7 +242,7 @@ Step DecodeEscape(std::string_view bytes, bool at_timeout) {
         break;
     }
   }
-  if (!step.complete && at_timeout) return DecodeAtTimeout(bytes);
+  if (!step.complete && at_timeout && !step.paste_open) return DecodeAtTimeout(bytes);
   return step;
 }
 
@@ -247,9 +259,11 @@ DecodedInput DecodeInput(std::string_view bytes, bool at_timeout) {
   DecodedInput decoded;
   while (decoded.consumed < bytes.size()) {
     const Step step = DecodeOne(bytes.substr(decoded.consumed), at_timeout);
+    decoded.paste_open = step.paste_open;
     if (!step.complete) break;
     decoded.consumed += step.length;
     if (step.event) decoded.events.push_back(*step.event);
+    if (step.paste_open) break;
   }
   return decoded;
 }

@@ -10,7 +10,13 @@ namespace host {
 struct DecodedInput {
   std::vector<InputEvent> events;
   size_t consumed = 0;  // bytes taken; the rest starts a sequence that is not complete yet
+  // The rest is inside a bracketed paste whose end has not come. No timeout ends it: what
+  // follows a pause is still pasted text, never keys. When the paste's text so far was handed
+  // out (a very long paste), the caller puts kBracketedPasteStart back in front of the rest.
+  bool paste_open = false;
 };
+
+inline constexpr std::string_view kBracketedPasteStart = "\x1b[200~";
 
 // Decodes what a terminal sends: UTF-8 characters, control keys, Alt as an Esc prefix, CSI and
 // SS3 keys with modifiers (xterm, VTE, tmux, the Linux console), the kitty keyboard protocol,

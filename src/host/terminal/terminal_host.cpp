@@ -182,8 +182,11 @@ bool TerminalHost::DeliverAll(const std::vector<InputEvent>& events) {
 bool TerminalHost::Decode(bool at_timeout) {
   const DecodedInput decoded = DecodeInput(pending_input_, at_timeout);
   pending_input_.erase(0, decoded.consumed);
+  if (decoded.paste_open && !pending_input_.starts_with(kBracketedPasteStart)) {
+    pending_input_.insert(0, kBracketedPasteStart);
+  }
   escape_due_.reset();
-  if (!pending_input_.empty()) escape_due_ = Now() + kEscapeTimeout;
+  if (!pending_input_.empty() && !decoded.paste_open) escape_due_ = Now() + kEscapeTimeout;
   return DeliverAll(decoded.events);
 }
 
