@@ -44,18 +44,22 @@ void SetHostGiveBack(std::function<void()> give_back);
 // Run-time error numbers for the ways a process can fail on the host.
 inline constexpr int kDivisionByZero = 200;          // SIGFPE
 inline constexpr int kGeneralProtectionFault = 216;  // SIGSEGV, SIGBUS, SIGILL
-inline constexpr int kUnhandledException = 217;      // SIGABRT, an uncaught C++ exception
+inline constexpr int kUnhandledException = 217;      // SIGABRT and the other core-dumping signals,
+                                                     // an uncaught C++ exception
 
-// Exit code of a normal end by a termination request (SIGTERM, SIGHUP, SIGINT): 128 + the
-// signal's number, as shells report a process ended by a signal.
+// Exit code of a normal end by a termination request (SIGTERM, SIGHUP, SIGINT, SIGALRM,
+// SIGUSR1, SIGUSR2): 128 + the signal's number, as shells report a process ended by a signal.
 inline constexpr int kSignalExitBase = 128;
 
 // Installs the handlers through which every way out of the process runs the exit chain:
 //   SIGSEGV, SIGBUS, SIGILL  -> run-time error 216 (general protection fault)
 //   SIGFPE                   -> run-time error 200 (division by zero)
-//   SIGABRT                  -> run-time error 217 (unhandled exception)
+//   SIGABRT, SIGQUIT, SIGTRAP, SIGSYS, SIGXCPU, SIGXFSZ
+//                            -> run-time error 217 (unhandled exception)
 //   uncaught C++ exception   -> run-time error 217 (through std::set_terminate)
-//   SIGTERM, SIGHUP, SIGINT  -> a normal end with exit code 128 + signal, no report
+//   SIGTERM, SIGHUP, SIGINT, SIGALRM, SIGUSR1, SIGUSR2
+//                            -> a normal end with exit code 128 + signal, no report
+//   SIGPIPE                  -> ignored: the write that met a closed pipe fails instead
 //   return from main, exit() -> a normal end with the status given to exit()
 // The error address of a fatal signal is the faulting instruction's, given as for RunError.
 // The handlers run on an alternate signal stack, so a stack overflow still ends through the

@@ -23,12 +23,16 @@ struct FatalSignal {
   int number;
   int error;
 };
+// Every signal whose default action ends the process ends it through the chain: the faults
+// and the core-dumping signals as run-time errors, the rest as termination requests.
 constexpr FatalSignal kFatalSignals[] = {
     {SIGSEGV, kGeneralProtectionFault}, {SIGBUS, kGeneralProtectionFault},
     {SIGILL, kGeneralProtectionFault},  {SIGFPE, kDivisionByZero},
-    {SIGABRT, kUnhandledException},
+    {SIGABRT, kUnhandledException},     {SIGQUIT, kUnhandledException},
+    {SIGTRAP, kUnhandledException},     {SIGSYS, kUnhandledException},
+    {SIGXCPU, kUnhandledException},     {SIGXFSZ, kUnhandledException},
 };
-constexpr int kTerminationSignals[] = {SIGTERM, SIGHUP, SIGINT};
+constexpr int kTerminationSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGALRM, SIGUSR1, SIGUSR2};
 
 int ErrorForSignal(int number) {
   for (const FatalSignal& fatal : kFatalSignals) {
@@ -109,6 +113,9 @@ void InstallProcessEndHandlers() {
   // ends the process instead of waiting, blocked, behind the end it interrupts.
   for (const FatalSignal& fatal : kFatalSignals) Handle(fatal.number, OnFatalSignal, SA_NODEFER);
   for (int number : kTerminationSignals) Handle(number, OnTerminationSignal, 0);
+  // A write to a terminal or pipe that has gone away fails with EPIPE instead, which the
+  // writer sees; the terminal going away ends the program through its input.
+  signal(SIGPIPE, SIG_IGN);
   sigset_t termination;
   sigemptyset(&termination);
   for (int number : kTerminationSignals) sigaddset(&termination, number);

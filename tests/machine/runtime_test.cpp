@@ -149,7 +149,7 @@ TEST_F(RunTimeDeathTest, FatalSignalsEndThroughTheChainAsRunTimeErrors) {
     int signal;
     int error;
   } cases[] = {
-      {SIGSEGV, 216}, {SIGBUS, 216}, {SIGILL, 216}, {SIGFPE, 200}, {SIGABRT, 217},
+      {SIGSEGV, 216}, {SIGBUS, 216}, {SIGILL, 216}, {SIGFPE, 200}, {SIGABRT, 217}, {SIGQUIT, 217},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(strsignal(c.signal));
@@ -169,7 +169,7 @@ TEST_F(RunTimeDeathTest, FatalSignalsEndThroughTheChainAsRunTimeErrors) {
 // A termination request waits while the program runs and ends it, through the chain, once it
 // waits on the host as a host's wait does.
 TEST_F(RunTimeDeathTest, TerminationRequestsEndThroughTheChainNormallyWhenTheProgramWaits) {
-  for (int signal : {SIGTERM, SIGHUP, SIGINT}) {
+  for (int signal : {SIGTERM, SIGHUP, SIGINT, SIGUSR1}) {
     SCOPED_TRACE(strsignal(signal));
     EXPECT_EXIT(
         {

@@ -31,8 +31,11 @@ constexpr std::string_view kKeyboardQuery = "\x1b[?u\x1b[c";
 // give-back.
 constexpr std::string_view kKittyPush = "\x1b[>31u";
 constexpr std::string_view kKittyPop = "\x1b[<u";
+// It first ends a synchronised update that a signal may have cut short, so that the terminal
+// does not go on holding back what it shows.
 constexpr std::string_view kGiveBackSequence =
-    "\x1b[?2004l\x1b[?1004l\x1b[?1006l\x1b[?1002l\x1b[?7h\x1b[0m\x1b[?25h\x1b[?1049l";
+    "\x1b[?2026l\x1b[?2004l\x1b[?1004l\x1b[?1006l\x1b[?1002l\x1b[?7h\x1b[0m\x1b[?25h"
+    "\x1b[?1049l";
 // The terminal's own cursor shape back, in the form the painter set it.
 constexpr std::string_view kDefaultCursorShape = "\x1b[0 q";
 constexpr std::string_view kLinuxDefaultCursorShape = "\x1b[?0c";
@@ -212,7 +215,8 @@ int TerminalHost::PollTimeout(std::optional<Duration> deadline) const {
 }
 
 void TerminalHost::WaitForInput(std::optional<Duration> deadline, WaitKind) {
-  if (!taken_) Take();
+  // A new screen size found as the terminal is taken is news for the program, as input is.
+  if (!taken_ && Take()) return;
   if (machine_->keyboard_controller().HasPendingInput()) return;
   if (input_->DeliverQueued()) return;
   for (;;) {
