@@ -234,7 +234,8 @@ void TListViewer::HandleEvent(TEvent& event) {
       if (HandleKey(event)) ClearEvent(event);
       break;
     case evMouseWheel:
-      // Lists of columns move sideways, a column at a time as their scroll bar does.
+      // Three items a notch where the list scrolls up and down; a list of columns with only a
+      // horizontal bar moves a column a notch, as that bar does.
       if (VScrollBar != nullptr) {
         VScrollBar->SetValue(VScrollBar->Value + WheelScrollLines * event.Mouse.Wheel);
       } else if (HScrollBar != nullptr) {

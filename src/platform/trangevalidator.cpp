@@ -14,8 +14,10 @@ void TRangeValidator::Error() {
   MessageBox("Value not in the range %d to %d", params, 2, mfError | mfOKButton);
 }
 
+// Digits, and one sign in front of them.
 bool TRangeValidator::OnlyValidChars(std::string_view text) const {
-  return text.find_first_not_of(validChars_) == std::string_view::npos;
+  if (text.find_first_not_of(validChars_) != std::string_view::npos) return false;
+  return text.find_first_of("+-", 1) == std::string_view::npos;
 }
 
 bool TRangeValidator::IsValidInput(std::string& text, bool) {

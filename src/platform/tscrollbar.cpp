@@ -208,7 +208,8 @@ void TScrollBar::HandleEvent(TEvent& event) {
       if ((State & sfVisible) != 0 && HandleKey(event.KeyDown.KeyCode)) ClearEvent(event);
       break;
     case evMouseWheel:
-      SetValue(Value + WheelScrollLines * event.Mouse.Wheel * ArStep);
+      // Up and down by three lines a notch; sideways by one step (a column, in a list).
+      SetValue(Value + (Vertical() ? WheelScrollLines : 1) * event.Mouse.Wheel * ArStep);
       ClearEvent(event);
       break;
     default:

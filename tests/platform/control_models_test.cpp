@@ -53,8 +53,9 @@ TEST(RangeValidatorTest, TypingAcceptsDigitsAndSignsOnly) {
     std::string text;
     bool unsignedInput, signedInput;
   };
-  const Case cases[] = {{"123", true, true},   {"+12", true, true}, {"-5", false, true},
-                        {"12a", false, false}, {"", true, true},    {" 1", false, false}};
+  const Case cases[] = {{"123", true, true},   {"+12", true, true},  {"-5", false, true},
+                        {"12a", false, false}, {"", true, true},     {" 1", false, false},
+                        {"5+5", false, false}, {"++", false, false}, {"+-5", false, false}};
   for (const Case& c : cases) {
     std::string text = c.text;
     EXPECT_EQ(unsigned_range.IsValidInput(text, false), c.unsignedInput) << c.text;
