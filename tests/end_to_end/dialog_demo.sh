@@ -12,30 +12,8 @@ export LC_ALL=C.UTF-8  # so that the length of a pane row counts characters, not
 program="$1"
 demo="$(dirname "$program")/dialog-demo"
 
-if ! command -v tmux >/dev/null 2>&1; then
-  echo "tmux is not installed: skipping the dialog end-to-end test"
-  exit 0
-fi
-if [ ! -x "$demo" ]; then
-  echo "FAIL: $demo was not built"
-  exit 1
-fi
-
-socket="dialog-demo-check-$$-$RANDOM"
-work="$(mktemp -d)"
-tmux_() { tmux -L "$socket" -f /dev/null "$@"; }
-cleanup() {
-  tmux_ kill-server >/dev/null 2>&1
-  rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM HUP  # so that the server is killed on these too
-
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
+source "$(dirname "$0")/tmux_check.bash" dialog
+require_program "$demo"
 pane() { tmux_ capture-pane -p -t "check:$window"; }
 flag() { tmux_ display-message -p -t "check:$window" "#{$1}"; }
 keys() { tmux_ send-keys -t "check:$window" "$@"; }
@@ -278,8 +256,4 @@ keyboard_run
 mouse_run
 cancel_run
 
-if [ "$failures" -ne 0 ]; then
-  echo "$failures check(s) failed"
-  exit 1
-fi
-echo "dialog end-to-end checks passed"
+finish

@@ -9,30 +9,8 @@ set -u
 program="$1"
 demo="$(dirname "$program")/terminal-demo"
 
-if ! command -v tmux >/dev/null 2>&1; then
-  echo "tmux is not installed: skipping the terminal end-to-end test"
-  exit 0
-fi
-if [ ! -x "$demo" ]; then
-  echo "FAIL: $demo was not built"
-  exit 1
-fi
-
-socket="terminal-host-check-$$-$RANDOM"
-work="$(mktemp -d)"
-tmux_() { tmux -L "$socket" -f /dev/null "$@"; }
-cleanup() {
-  tmux_ kill-server >/dev/null 2>&1
-  rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM HUP  # so that the server is killed on these too
-
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
+source "$(dirname "$0")/tmux_check.bash" terminal
+require_program "$demo"
 pane() { tmux_ capture-pane -p -t check:1; }
 pane_row() { pane | sed -n "$(($1 + 1))p"; }
 flag() { tmux_ display-message -p -t check:1 "#{$1}"; }
@@ -211,8 +189,4 @@ if kill -0 "$pid2" 2>/dev/null; then
   kill -KILL "$pid2"
 fi
 
-if [ "$failures" -ne 0 ]; then
-  echo "$failures check(s) failed"
-  exit 1
-fi
-echo "terminal end-to-end checks passed"
+finish

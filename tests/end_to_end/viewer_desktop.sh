@@ -6,25 +6,7 @@
 set -u
 
 program="$1"
-if ! command -v tmux >/dev/null 2>&1; then
-  echo "tmux is not installed: skipping the viewer end-to-end test"
-  exit 0
-fi
-
-socket="viewer-desktop-check-$$-$RANDOM"
-work="$(mktemp -d)"
-tmux_() { tmux -L "$socket" -f /dev/null "$@"; }
-cleanup() {
-  tmux_ kill-server >/dev/null 2>&1
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
+source "$(dirname "$0")/tmux_check.bash" viewer-desktop
 
 # The usage text, byte for byte, for each of the six switches; no terminal is needed for it.
 printf 'File viewer\r\nUsage VIEWER [filname.ext]\r\n\nMade by Tarnwick.\n\r' >"$work/usage"
@@ -78,8 +60,4 @@ cmp -s "$work/before5" "$work/after" || {
   diff "$work/before5" "$work/after"
 }
 
-if [ "$failures" -ne 0 ]; then
-  echo "$failures check(s) failed"
-  exit 1
-fi
-echo "viewer desktop checks passed"
+finish

@@ -13,30 +13,8 @@ export LC_ALL=C.UTF-8  # so that offsets into a pane row count characters, not b
 program="$1"
 demo="$(dirname "$program")/window-demo"
 
-if ! command -v tmux >/dev/null 2>&1; then
-  echo "tmux is not installed: skipping the window end-to-end test"
-  exit 0
-fi
-if [ ! -x "$demo" ]; then
-  echo "FAIL: $demo was not built"
-  exit 1
-fi
-
-socket="window-demo-check-$$-$RANDOM"
-work="$(mktemp -d)"
-tmux_() { tmux -L "$socket" -f /dev/null "$@"; }
-cleanup() {
-  tmux_ kill-server >/dev/null 2>&1
-  rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM HUP # so that the server is killed on these too
-
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
+source "$(dirname "$0")/tmux_check.bash" window
+require_program "$demo"
 pane() { tmux_ capture-pane -p -t "check:$window"; }
 flag() { tmux_ display-message -p -t "check:$window" "#{$1}"; }
 keys() { tmux_ send-keys -t "check:$window" "$@"; }
@@ -316,8 +294,4 @@ EOF
 session_run
 escape_run
 
-if [ "$failures" -ne 0 ]; then
-  echo "$failures check(s) failed"
-  exit 1
-fi
-echo "window end-to-end checks passed"
+finish
