@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <string_view>
 
 #include "host/terminal/command_output.h"
 #include "machine/machine.h"
@@ -29,25 +30,29 @@ std::optional<std::string> ReadDevice(const std::string& path) {
 }
 
 // "x y" as tmux prints #{cursor_x} #{cursor_y}.
-void ReadTmuxCursor(const std::string& pane, StartupScreen& screen) {
-  const auto text =
-      CommandOutput({"tmux", "display-message", "-p", "-t", pane, "#{cursor_x} #{cursor_y}"});
-  if (!text) return;
+void ParseTmuxCursor(std::string_view text, StartupScreen& screen) {
   int x = 0, y = 0;
-  const char* end = text->data() + text->size();
-  auto parsed = std::from_chars(text->data(), end, x);
+  const char* end = text.data() + text.size();
+  auto parsed = std::from_chars(text.data(), end, x);
   if (parsed.ec != std::errc() || parsed.ptr == end) return;
   if (std::from_chars(parsed.ptr + 1, end, y).ec != std::errc()) return;
   screen.cursor_column = std::clamp(x, 0, screen.columns - 1);
   screen.cursor_row = std::clamp(y, 0, screen.rows - 1);
 }
 
+// One tmux command line for both the cursor (first line) and the pane's contents: each tmux
+// client costs a round trip to the server, which start-up waits for.
 std::optional<StartupScreen> CaptureTmuxPane(const std::string& pane, int columns, int rows,
                                              bool monochrome) {
-  const auto captured = CommandOutput({"tmux", "capture-pane", "-p", "-e", "-t", pane});
+  const auto captured =
+      CommandOutput({"tmux", "display-message", "-p", "-t", pane, "#{cursor_x} #{cursor_y}", ";",
+                     "capture-pane", "-p", "-e", "-t", pane});
   if (!captured) return std::nullopt;
-  StartupScreen screen = ParsePaneCapture(*captured, columns, rows, monochrome);
-  ReadTmuxCursor(pane, screen);
+  const std::string_view output = *captured;
+  const size_t cursor_end = output.find('\n');
+  if (cursor_end == std::string_view::npos) return std::nullopt;
+  StartupScreen screen = ParsePaneCapture(output.substr(cursor_end + 1), columns, rows, monochrome);
+  ParseTmuxCursor(output.substr(0, cursor_end), screen);
   return screen;
 }
 
