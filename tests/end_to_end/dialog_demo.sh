@@ -14,10 +14,6 @@ demo="$(dirname "$program")/dialog-demo"
 
 source "$(dirname "$0")/tmux_check.bash" dialog
 require_program "$demo"
-pane() { tmux_ capture-pane -p -t "check:$window"; }
-flag() { tmux_ display-message -p -t "check:$window" "#{$1}"; }
-keys() { tmux_ send-keys -t "check:$window" "$@"; }
-text() { tmux_ send-keys -t "check:$window" -l "$1"; }
 
 # Waits up to ten seconds for the pane to show a text (wait_for) or a line to match an extended
 # regular expression (wait_for_match).
@@ -39,9 +35,6 @@ wait_gone() {
     sleep 0.1
   done
   fail "$window: '$1' stayed on the pane"
-}
-expect_equal() {
-  [ "$1" = "$2" ] || fail "$3: got '$1', expected '$2'"
 }
 
 # Sets cell_x and cell_y to the 1-based cell where the pane first shows a text, as mouse reports

@@ -11,9 +11,7 @@ demo="$(dirname "$program")/terminal-demo"
 
 source "$(dirname "$0")/tmux_check.bash" terminal
 require_program "$demo"
-pane() { tmux_ capture-pane -p -t check:1; }
 pane_row() { pane | sed -n "$(($1 + 1))p"; }
-flag() { tmux_ display-message -p -t check:1 "#{$1}"; }
 type_line() { tmux_ send-keys -t check:1 "$1" Enter; }
 
 # Waits up to five seconds for the pane to show a text.
@@ -31,9 +29,6 @@ expect_pane() {
 }
 expect_not_on_pane() {
   if pane | grep -qF -- "$1"; then fail "$2: '$1' still on the pane"; fi
-}
-expect_equal() {
-  [ "$1" = "$2" ] || fail "$3: got '$1', expected '$2'"
 }
 # The terminal is given back: normal screen, no mouse reporting, cursor shown.
 expect_given_back() {

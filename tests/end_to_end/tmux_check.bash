@@ -26,6 +26,17 @@ fail() {
   failures=$((failures + 1))
 }
 
+# The pane of the tmux window a check works in ($window, the first one unless a check opens
+# its own), what it shows, its flags, and keys typed into it.
+window=1
+pane() { tmux_ capture-pane -p -t "check:$window"; }
+flag() { tmux_ display-message -p -t "check:$window" "#{$1}"; }
+keys() { tmux_ send-keys -t "check:$window" "$@"; }
+text() { tmux_ send-keys -t "check:$window" -l "$1"; }
+expect_equal() {
+  [ "$1" = "$2" ] || fail "$3: got '$1', expected '$2'"
+}
+
 # A program built next to the program under test, which must be there.
 require_program() {
   if [ ! -x "$1" ]; then

@@ -24,8 +24,6 @@ cmp -s "$work/out" "$work/usage" || fail "usage switch with an argument behind i
 [ $? -ne 0 ] || fail "/?x was taken as a usage switch"
 [ -s "$work/out" ] && fail "/?x printed to standard output"
 
-pane() { tmux_ capture-pane -p -t check:1; }
-flag() { tmux_ display-message -p -t check:1 "#{$1}"; }
 wait_for() {
   for _ in $(seq 50); do
     pane | grep -qF -- "$1" && return 0

@@ -15,10 +15,6 @@ demo="$(dirname "$program")/window-demo"
 
 source "$(dirname "$0")/tmux_check.bash" window
 require_program "$demo"
-pane() { tmux_ capture-pane -p -t "check:$window"; }
-flag() { tmux_ display-message -p -t "check:$window" "#{$1}"; }
-keys() { tmux_ send-keys -t "check:$window" "$@"; }
-text() { tmux_ send-keys -t "check:$window" -l "$1"; }
 
 # Waits up to ten seconds for the pane to show a text.
 wait_for() {
@@ -37,9 +33,6 @@ wait_gone() {
   done
   fail "$window: '$1' stayed on the pane"
   return 1
-}
-expect_equal() {
-  [ "$1" = "$2" ] || fail "$3: got '$1', expected '$2'"
 }
 
 # Cells are given as the screen has them: column and row from 0, the desktop being rows 1 to 23
