@@ -172,7 +172,9 @@ TEST_F(TerminalHostOnAPty, KittyAnswerSwitchesThePressAndReleaseProtocolOn) {
   Written();
   Type("\x1b[?0u\x1b[?62;22c");
   Wait(50ms);
-  EXPECT_NE(Written().find("\x1b[>31u"), std::string::npos);
+  EXPECT_NE(Written().find("\x1b[>31u\x1b[?u"), std::string::npos) << "flags pushed, then asked";
+  Type("\x1b[?31u");  // the flags in force: event types among them
+  Wait(50ms);
   // A lone Alt tap arrives as press and release, as a PC keyboard sends it.
   constexpr uint8_t kAltDown = 0x08;
   Type("\x1b[57443;3u");
@@ -183,6 +185,26 @@ TEST_F(TerminalHostOnAPty, KittyAnswerSwitchesThePressAndReleaseProtocolOn) {
   EXPECT_EQ(pc::Peek8(pc::bda::kShiftFlags) & kAltDown, 0) << "Alt let go";
   host_.reset();
   EXPECT_NE(Written().find("\x1b[<u"), std::string::npos) << "flags popped at the give-back";
+}
+
+// A terminal that takes the protocol but not its event types reports no releases: keys are
+// then typed whole, and none stays held.
+TEST_F(TerminalHostOnAPty, WithoutEventTypesKeysAreTypedWhole) {
+  Wait(0ms);
+  Type("\x1b[?0u\x1b[?62;22c");
+  Wait(50ms);
+  Type("\x1b[?1u");  // only the disambiguation flag took
+  Wait(50ms);
+  Written();
+  Type("\x1b[97u");  // 'a', pressed; no release will come
+  Wait(500ms);
+  EXPECT_EQ(BiosKey(), 0x1E61);
+  constexpr uint8_t kAnyShift = 0x0F;
+  EXPECT_EQ(pc::Peek8(pc::bda::kShiftFlags) & kAnyShift, 0);
+  Type("\x1b[97;5u");  // Ctrl+a
+  Wait(500ms);
+  EXPECT_EQ(BiosKey(), 0x1E01);
+  EXPECT_EQ(pc::Peek8(pc::bda::kShiftFlags) & kAnyShift, 0) << "Ctrl let go after the key";
 }
 
 TEST_F(TerminalHostOnAPty, DeviceAttributesAloneLeaveTheProtocolOff) {

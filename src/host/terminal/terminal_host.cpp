@@ -30,6 +30,10 @@ constexpr std::string_view kKeyboardQuery = "\x1b[?u\x1b[c";
 // escape codes (8), associated text (16); pushed on the terminal's stack and popped at the
 // give-back.
 constexpr std::string_view kKittyPush = "\x1b[>31u";
+// Asked again after the push: a terminal may take fewer flags than pushed, and releases are
+// expected only once it says it reports event types (flag 2).
+constexpr std::string_view kKittyFlagsQuery = "\x1b[?u";
+constexpr int kKittyEventTypes = 2;
 constexpr std::string_view kKittyPop = "\x1b[<u";
 // It first ends a synchronised update that a signal may have cut short, so that the terminal
 // does not go on holding back what it shows.
@@ -170,11 +174,15 @@ void TerminalHost::Present() {
 bool TerminalHost::DeliverAll(const std::vector<InputEvent>& events) {
   for (const InputEvent& event : events) {
     if (const auto* reply = std::get_if<ReplyEvent>(&event);
-        reply && reply->kind == ReplyEvent::Kind::kKeyboardFlags && !kitty_keyboard_) {
-      kitty_keyboard_ = true;
-      input_->SetReleasesReported(true);
-      TerminationSignalsBlocked blocked;
-      device_.Write(kKittyPush);
+        reply && reply->kind == ReplyEvent::Kind::kKeyboardFlags) {
+      if (kitty_keyboard_) {
+        input_->SetReleasesReported((reply->value & kKittyEventTypes) != 0);
+      } else {
+        kitty_keyboard_ = true;
+        TerminationSignalsBlocked blocked;
+        device_.Write(kKittyPush);
+        device_.Write(kKittyFlagsQuery);
+      }
       continue;
     }
     input_->Queue(event);
