@@ -32,8 +32,9 @@ std::string Convert(char conversion, const TFormatParam* param) {
       std::snprintf(digits, sizeof digits, "%ld", param ? param->Number : 0L);
       return digits;
     case 'x':
-      std::snprintf(digits, sizeof digits, "%lX",
-                    param ? static_cast<unsigned long>(param->Number) : 0UL);
+      // The number is a 32-bit long int, so -1 shows as FFFFFFFF.
+      std::snprintf(digits, sizeof digits, "%X",
+                    param ? static_cast<unsigned>(static_cast<uint32_t>(param->Number)) : 0U);
       return digits;
     case 'c':
       return std::string(1, static_cast<char>(param ? param->Number & 0xFF : 0));

@@ -72,7 +72,7 @@ void TCluster::SetButtonState(uint32_t mask, bool enable) {
 }
 
 int TCluster::Column(int item) const {
-  if (item < Size.y) return 0;
+  if (Size.y <= 0 || item < Size.y) return 0;
   int width = 0;
   int column = -6;
   for (int i = 0; i <= item; ++i) {
@@ -86,7 +86,7 @@ int TCluster::Column(int item) const {
 }
 
 int TCluster::Row(int item) const {
-  return item % Size.y;
+  return Size.y > 0 ? item % Size.y : 0;
 }
 
 int TCluster::FindSel(TPoint local) const {

@@ -121,7 +121,8 @@ void TGroup::SetCurrent(TView* p, uint8_t mode) {
 
 void TGroup::ResetCurrent() {
   SetCurrent(FirstThat([](TView* v) {
-               return (v->State & sfVisible) != 0 && (v->Options & ofSelectable) != 0;
+               return (v->State & (sfVisible | sfDisabled)) == sfVisible &&
+                      (v->Options & ofSelectable) != 0;
              }),
              normalSelect);
 }

@@ -151,6 +151,7 @@ TEST(FormatStrTest, Conversions) {
       {"[%05d]", {.Number = -42}, "[-0042]"},
       {"%x", {.Number = 0xBEEF}, "BEEF"},
       {"%04x", {.Number = 0x1F}, "001F"},
+      {"%x", {.Number = -1}, "FFFFFFFF"},
       {"%c!", {.Number = 'A'}, "A!"},
       {"<%s>", {.CString = "file.txt"}, "<file.txt>"},
       {"<%-6s>", {.CString = "ab"}, "<ab    >"},

@@ -146,3 +146,23 @@ TEST(FocusOrderTest, TabAndShiftTabGoThroughTheControlsInTheOrderTheyWereInserte
 }
 
 }  // namespace
+
+namespace {
+
+// A disabled view is never made the current one when the group picks a new current view.
+TEST(FocusOrderTest, TheGroupNeverPicksADisabledViewAsCurrent) {
+  TGroup group(TRect(0, 0, 20, 5));
+  auto* disabled = new TView(TRect(0, 0, 5, 1));
+  auto* enabled = new TView(TRect(0, 1, 5, 2));
+  for (TView* v : {disabled, enabled}) {
+    v->Options |= ofSelectable;
+    group.Insert(v);
+  }
+  disabled->SetState(sfDisabled, true);
+  enabled->Hide();  // the group looks for another current view
+  EXPECT_NE(group.Current, disabled);
+  enabled->Show();
+  EXPECT_EQ(group.Current, enabled);
+}
+
+}  // namespace
