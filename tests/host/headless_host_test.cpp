@@ -83,4 +83,17 @@ TEST(HeadlessHost, ClockPollsAdvanceVirtualTimeWithoutTakingInput) {
   EXPECT_TRUE(ran);
 }
 
+TEST(HeadlessHost, InspectsModeBlinkVectorsAndTheLog) {
+  host::HeadlessHost headless({80, 25, true, true});
+  EXPECT_EQ(headless.VideoMode(), 0x07);
+  EXPECT_EQ(headless.VectorName(0x10), "video BIOS");
+  headless.Log().SetRecording(true);
+  pc::Registers regs;
+  regs.ax = 0x1003;  // blink off
+  pc::Intr(0x10, regs);
+  EXPECT_FALSE(headless.BlinkEnabled());
+  ASSERT_EQ(headless.Log().entries().size(), 1u);
+  EXPECT_EQ(pc::Describe(headless.Log().entries()[0]), "int 10 ax=1003");
+}
+
 }  // namespace

@@ -119,6 +119,14 @@ pc::Vga::Cursor HeadlessHost::Cursor() const {
   return machine_->vga().cursor();
 }
 
+uint8_t HeadlessHost::VideoMode() const {
+  return machine_->memory().Read8(0x449);
+}
+
+std::string HeadlessHost::VectorName(uint8_t number) const {
+  return machine_->interrupts().HandlerName(Vector(number));
+}
+
 std::vector<uint8_t> HeadlessHost::GlyphRows(uint8_t code) const {
   const auto slot = machine_->vga().GlyphSlot(code);
   const auto height = static_cast<size_t>(machine_->vga().geometry().character_height);

@@ -68,6 +68,12 @@ class HeadlessHost final : public pc::HostLink {
   uint8_t AttributeAt(int column, int row) const;
   pc::Vga::Cursor Cursor() const;
   std::vector<uint8_t> GlyphRows(uint8_t code) const;  // the character height's rows of plane 2
+  bool BlinkEnabled() const { return machine_->vga().blink_enabled(); }
+  uint8_t VideoMode() const;  // as the BIOS records it at 0040:0049
+  pc::FarPointer Vector(uint8_t number) const { return machine_->interrupts().Vector(number); }
+  std::string VectorName(uint8_t number) const;  // the name its handler was registered with
+  // What the program wrote to ports and which interrupts it raised, once recording is on.
+  pc::MachineLog& Log() { return machine_->log(); }
 
   static constexpr uint8_t kLeftButton = 0x01;
 
