@@ -15,27 +15,6 @@ demo="$(dirname "$program")/dialog-demo"
 source "$(dirname "$0")/tmux_check.bash" dialog
 require_program "$demo"
 
-# Waits up to ten seconds for the pane to show a text (wait_for) or a line to match an extended
-# regular expression (wait_for_match).
-wait_until() {
-  local how="$1" what="$2"
-  for _ in $(seq 100); do
-    pane | grep -q "$how" -- "$what" && return 0
-    sleep 0.1
-  done
-  fail "$window: the pane never showed '$what'; it shows:"
-  pane
-  return 1
-}
-wait_for() { wait_until -F "$1"; }
-wait_for_match() { wait_until -E "$1"; }
-wait_gone() {
-  for _ in $(seq 100); do
-    pane | grep -qF -- "$1" || return 0
-    sleep 0.1
-  done
-  fail "$window: '$1' stayed on the pane"
-}
 
 # Sets cell_x and cell_y to the 1-based cell where the pane first shows a text, as mouse reports
 # count; with a second text, only the rows below the first one showing that are searched. The
@@ -103,36 +82,20 @@ grep -qF "usage: dialog-demo" "$work/err" || fail "no usage line without argumen
 # alone.
 tmux_ new-session -d -x 80 -y 25 -s check -n setup "bash --norc --noprofile"
 window=setup
-open_window() {
-  window="$1"
-  tmux_ new-window -d -t check -n "$1" "bash --norc --noprofile"
-  keys "export PS1='$ ' LANG=C.UTF-8; clear; echo shell ready" Enter
-  wait_for "shell ready"
-}
 # Starts the demo on the tree with its results going to a file named like the window; waits
 # until the dialog shows and the terminal host reports the mouse.
 start_demo() {
   open_window "$1" || return 1
   keys "clear; '$demo' '$tree' '$work/$1'; echo \"done-\$?\"" Enter
   wait_for "Fill in the form" || return 1
-  for _ in $(seq 50); do
-    [ "$(flag mouse_sgr_flag)" = 1 ] && return 0
-    sleep 0.1
-  done
-  fail "$1: no mouse reporting while the dialog runs"
-  return 1
+  wait_for_mouse_reporting "the dialog"
 }
 # Waits for the demo to end, then checks the pane and the results it wrote against
 # $work/<run>.expected.
 finish_demo() {
   wait_for "done-0" || return 1
-  expect_equal "$(flag alternate_on)" 0 "$1: alternate screen after the end"
-  expect_equal "$(flag mouse_button_flag)$(flag mouse_sgr_flag)" 00 "$1: mouse reporting after the end"
-  expect_equal "$(flag cursor_flag)" 1 "$1: cursor after the end"
-  if ! diff -u "$work/$1.expected" "$work/$1" >"$work/$1.diff" 2>&1; then
-    fail "$1: the data records differ from what was put in:"
-    cat "$work/$1.diff"
-  fi
+  expect_terminal_given_back "$1, after the end"
+  expect_results "$1" "the data records differ from what was put in"
 }
 
 # By keyboard. The BIOS keeps at most 15 keys waiting, so the keys go in small groups, each

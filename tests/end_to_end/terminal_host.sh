@@ -14,16 +14,6 @@ require_program "$demo"
 pane_row() { pane | sed -n "$(($1 + 1))p"; }
 type_line() { tmux_ send-keys -t check:1 "$1" Enter; }
 
-# Waits up to five seconds for the pane to show a text.
-wait_for() {
-  for _ in $(seq 50); do
-    pane | grep -qF -- "$1" && return 0
-    sleep 0.1
-  done
-  fail "the pane never showed '$1'; it shows:"
-  pane
-  return 1
-}
 expect_pane() {
   pane | grep -qF -- "$1" || fail "$2: '$1' not on the pane"
 }
@@ -32,9 +22,7 @@ expect_not_on_pane() {
 }
 # The terminal is given back: normal screen, no mouse reporting, cursor shown.
 expect_given_back() {
-  expect_equal "$(flag alternate_on)" 0 "$1: alternate screen"
-  expect_equal "$(flag mouse_button_flag)$(flag mouse_sgr_flag)" 00 "$1: mouse reporting"
-  expect_equal "$(flag cursor_flag)" 1 "$1: cursor"
+  expect_terminal_given_back "$1"
   expect_pane "hello marker" "$1: the screen from before"
   expect_not_on_pane "Terminal demo" "$1"
 }
@@ -50,14 +38,6 @@ start_demo() {
   wait_for "Terminal demo"
 }
 demo_pid() { cat "$work/pid"; }
-# Waits up to five seconds for a text to leave the pane.
-wait_gone() {
-  for _ in $(seq 50); do
-    pane | grep -qF -- "$1" || return 0
-    sleep 0.1
-  done
-  fail "'$1' stayed on the pane"
-}
 
 # Output only, no terminal needed: the usage text, and the message when there is no terminal.
 "$demo" '/?' >"$work/usage" </dev/null

@@ -37,6 +37,63 @@ expect_equal() {
   [ "$1" = "$2" ] || fail "$3: got '$1', expected '$2'"
 }
 
+# Waits up to ten seconds for the pane to show a text (wait_for) or a line that matches an
+# extended regular expression (wait_for_match), or for a text to leave it (wait_gone).
+wait_until() {
+  local how="$1" what="$2"
+  for _ in $(seq 100); do
+    pane | grep -q "$how" -- "$what" && return 0
+    sleep 0.1
+  done
+  fail "$window: the pane never showed '$what'; it shows:"
+  pane
+  return 1
+}
+wait_for() { wait_until -F "$1"; }
+wait_for_match() { wait_until -E "$1"; }
+wait_gone() {
+  for _ in $(seq 100); do
+    pane | grep -qF -- "$1" || return 0
+    sleep 0.1
+  done
+  fail "$window: '$1' stayed on the pane"
+  return 1
+}
+
+# A tmux window of the session "check" with a shell ready in it, for one run of a check; the
+# helpers above then work in it.
+open_window() {
+  window="$1"
+  tmux_ new-window -d -t check -n "$1" "bash --norc --noprofile"
+  keys "export PS1='$ ' LANG=C.UTF-8; clear; echo shell ready" Enter
+  wait_for "shell ready"
+}
+
+# Waits until the terminal host has turned mouse reporting on in the pane.
+wait_for_mouse_reporting() {
+  for _ in $(seq 50); do
+    [ "$(flag mouse_sgr_flag)" = 1 ] && return 0
+    sleep 0.1
+  done
+  fail "$window: no mouse reporting while $1 runs"
+  return 1
+}
+
+# The terminal is given back: normal screen, no mouse reporting, cursor shown.
+expect_terminal_given_back() {
+  expect_equal "$(flag alternate_on)" 0 "$1: alternate screen"
+  expect_equal "$(flag mouse_button_flag)$(flag mouse_sgr_flag)" 00 "$1: mouse reporting"
+  expect_equal "$(flag cursor_flag)" 1 "$1: cursor"
+}
+
+# What a demo wrote for the run $1 is exactly $work/$1.expected; $2 says what differs.
+expect_results() {
+  if ! diff -u "$work/$1.expected" "$work/$1" >"$work/$1.diff" 2>&1; then
+    fail "$1: $2:"
+    cat "$work/$1.diff"
+  fi
+}
+
 # A program built next to the program under test, which must be there.
 require_program() {
   if [ ! -x "$1" ]; then

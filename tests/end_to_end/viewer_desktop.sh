@@ -24,15 +24,6 @@ cmp -s "$work/out" "$work/usage" || fail "usage switch with an argument behind i
 [ $? -ne 0 ] || fail "/?x was taken as a usage switch"
 [ -s "$work/out" ] && fail "/?x printed to standard output"
 
-wait_for() {
-  for _ in $(seq 50); do
-    pane | grep -qF -- "$1" && return 0
-    sleep 0.1
-  done
-  fail "the pane never showed '$1'; it shows:"
-  pane
-  return 1
-}
 
 tmux_ new-session -d -x 80 -y 25 -s check -n 1 "bash --norc --noprofile"
 tmux_ set-option -t check base-index 1 >/dev/null

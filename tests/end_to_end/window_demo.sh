@@ -16,24 +16,6 @@ demo="$(dirname "$program")/window-demo"
 source "$(dirname "$0")/tmux_check.bash" window
 require_program "$demo"
 
-# Waits up to ten seconds for the pane to show a text.
-wait_for() {
-  for _ in $(seq 100); do
-    pane | grep -qF -- "$1" && return 0
-    sleep 0.1
-  done
-  fail "$window: the pane never showed '$1'; it shows:"
-  pane
-  return 1
-}
-wait_gone() {
-  for _ in $(seq 100); do
-    pane | grep -qF -- "$1" || return 0
-    sleep 0.1
-  done
-  fail "$window: '$1' stayed on the pane"
-  return 1
-}
 
 # Cells are given as the screen has them: column and row from 0, the desktop being rows 1 to 23
 # (the program has no menu bar and no status line). A frame is given by its bounds (left, top,
@@ -137,12 +119,6 @@ grep -qF "usage: window-demo" "$work/err" || fail "no usage line without an argu
 # alone.
 tmux_ new-session -d -x 80 -y 25 -s check -n setup "bash --norc --noprofile"
 window=setup
-open_window() {
-  window="$1"
-  tmux_ new-window -d -t check -n "$1" "bash --norc --noprofile"
-  keys "export PS1='$ ' LANG=C.UTF-8; clear; echo shell ready" Enter
-  wait_for "shell ready"
-}
 # Starts the demo with its results going to a file named like the run; waits until the window
 # shows where the demo opens it and the terminal host reports the mouse.
 start_demo() {
@@ -150,24 +126,14 @@ start_demo() {
   keys "clear; '$demo' '$work/$1'; echo \"done-\$?\"" Enter
   wait_frame "start" 10 4 50 16 "$active" || return 1
   wait_for " Demo " || return 1
-  for _ in $(seq 50); do
-    [ "$(flag mouse_sgr_flag)" = 1 ] && return 0
-    sleep 0.1
-  done
-  fail "$1: no mouse reporting while the demo runs"
-  return 1
+  wait_for_mouse_reporting "the demo"
 }
 # Waits for the demo to end, then checks the pane and the results it wrote against
 # $work/<run>.expected.
 finish_demo() {
   wait_for "done-0" || return 1
-  expect_equal "$(flag alternate_on)" 0 "$1: alternate screen after the end"
-  expect_equal "$(flag mouse_button_flag)$(flag mouse_sgr_flag)" 00 "$1: mouse reporting after the end"
-  expect_equal "$(flag cursor_flag)" 1 "$1: cursor after the end"
-  if ! diff -u "$work/$1.expected" "$work/$1" >"$work/$1.diff" 2>&1; then
-    fail "$1: the results differ from what was done:"
-    cat "$work/$1.diff"
-  fi
+  expect_terminal_given_back "$1, after the end"
+  expect_results "$1" "the results differ from what was done"
 }
 
 # The whole session. The BIOS keeps at most 15 keys waiting, so the keys go in small groups,
