@@ -8,7 +8,7 @@
 #include <string>
 
 #include "host/headless/headless_host.h"
-#include "machine/text_file.h"
+#include "machine/dos/text_file.h"
 
 namespace {
 

@@ -2,19 +2,19 @@
 
 #include <memory>
 
-#include "machine/bios_keyboard.h"
-#include "machine/dos.h"
+#include "machine/bios/bios_keyboard.h"
+#include "machine/bios/video_bios.h"
+#include "machine/devices/interrupts.h"
+#include "machine/devices/io_ports.h"
+#include "machine/devices/keyboard_controller.h"
+#include "machine/devices/memory.h"
+#include "machine/devices/mouse_driver.h"
+#include "machine/devices/timer.h"
+#include "machine/devices/vga.h"
+#include "machine/dos/dos.h"
 #include "machine/glyph_renderings.h"
 #include "machine/host_link.h"
-#include "machine/interrupts.h"
-#include "machine/io_ports.h"
-#include "machine/keyboard_controller.h"
-#include "machine/machine_log.h"
-#include "machine/memory.h"
-#include "machine/mouse_driver.h"
-#include "machine/timer.h"
-#include "machine/vga.h"
-#include "machine/video_bios.h"
+#include "machine/runtime/machine_log.h"
 
 namespace pc {
 

@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
+#include "machine/devices/interrupts.h"
 #include "machine/far_pointer.h"
-#include "machine/interrupts.h"
 #include "machine/machine.h"
 #include "machine/registers.h"
 
@@ -16,19 +16,35 @@ inline void Intr(uint8_t number, Registers& regs) {
   Machine::Current().interrupts().Raise(number, regs);
 }
 
-inline uint8_t PortIn8(uint16_t port) { return Machine::Current().ports().In8(port); }
-inline void PortOut8(uint16_t port, uint8_t value) { Machine::Current().ports().Out8(port, value); }
+inline uint8_t PortIn8(uint16_t port) {
+  return Machine::Current().ports().In8(port);
+}
+inline void PortOut8(uint16_t port, uint8_t value) {
+  Machine::Current().ports().Out8(port, value);
+}
 inline void PortOut16(uint16_t port, uint16_t value) {
   Machine::Current().ports().Out16(port, value);
 }
 
-inline uint8_t Peek8(FarPointer p) { return Machine::Current().memory().Read8(p); }
-inline uint16_t Peek16(FarPointer p) { return Machine::Current().memory().Read16(p); }
-inline void Poke8(FarPointer p, uint8_t value) { Machine::Current().memory().Write8(p, value); }
-inline void Poke16(FarPointer p, uint16_t value) { Machine::Current().memory().Write16(p, value); }
+inline uint8_t Peek8(FarPointer p) {
+  return Machine::Current().memory().Read8(p);
+}
+inline uint16_t Peek16(FarPointer p) {
+  return Machine::Current().memory().Read16(p);
+}
+inline void Poke8(FarPointer p, uint8_t value) {
+  Machine::Current().memory().Write8(p, value);
+}
+inline void Poke16(FarPointer p, uint16_t value) {
+  Machine::Current().memory().Write16(p, value);
+}
 
-inline void DisableInterrupts() { Machine::Current().interrupts().Disable(); }
-inline void EnableInterrupts() { Machine::Current().interrupts().Enable(); }
+inline void DisableInterrupts() {
+  Machine::Current().interrupts().Disable();
+}
+inline void EnableInterrupts() {
+  Machine::Current().interrupts().Enable();
+}
 
 // Gives a C++ function an address that can stand in the interrupt vector table.
 inline FarPointer RegisterInterruptHandler(std::string name, InterruptHandler handler) {

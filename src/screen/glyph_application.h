@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/tprogram.h"
+#include "platform/views/tprogram.h"
 
 // The application: a program that starts and stops the framework's services itself, in its
 // own order, so that the DOS screen, cursor and video mode the user had are recorded before

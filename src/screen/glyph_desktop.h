@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/tdesktop.h"
+#include "platform/views/tdesktop.h"
 
 // The application's desktop: the whole screen, with the saved DOS screen as its background.
 class TGlyphDesktop : public TDesktop {

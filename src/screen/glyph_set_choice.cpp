@@ -1,6 +1,6 @@
 #include "screen/glyph_set_choice.h"
 
-#include "platform/program_globals.h"
+#include "platform/views/program_globals.h"
 #include "screen/glyph_loader.h"
 #include "screen/glyph_tables.h"
 

@@ -1,6 +1,6 @@
 // The 16-row glyph tables.
 
-#include "machine/rom_font.h"
+#include "machine/bios/rom_font.h"
 #include "screen/glyph_art.h"
 #include "screen/glyph_tables.h"
 

@@ -1,7 +1,7 @@
 // The 8-row glyph tables, for screens of more than 25 rows: the same designs as the 16-row
 // ones, in 8 rows.
 
-#include "machine/rom_font.h"
+#include "machine/bios/rom_font.h"
 #include "screen/glyph_art.h"
 #include "screen/glyph_tables.h"
 

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "machine/pc.h"
-#include "platform/tevent.h"
+#include "platform/base/tevent.h"
 #include "screen/post_event.h"
 
 bool KeyboardHookInstalled = false;

@@ -1,8 +1,8 @@
 #include "screen/post_event.h"
 
-#include "platform/program_globals.h"
-#include "platform/tevent.h"
-#include "platform/tprogram.h"
+#include "platform/base/tevent.h"
+#include "platform/views/program_globals.h"
+#include "platform/views/tprogram.h"
 
 void PostEvent(uint16_t what, uint16_t code, void* info) {
   if (Application == nullptr) return;

@@ -1,9 +1,9 @@
 #include "screen/saved_screen.h"
 
 #include "machine/pc.h"
-#include "platform/memory.h"
-#include "platform/program_globals.h"
-#include "platform/video.h"
+#include "platform/base/memory.h"
+#include "platform/services/video.h"
+#include "platform/views/program_globals.h"
 #include "screen/video_mode.h"
 
 uint8_t* SavedScreen = nullptr;

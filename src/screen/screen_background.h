@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/tbackground.h"
+#include "platform/views/tbackground.h"
 
 // The desktop's background: the DOS screen saved at start-up instead of a pattern, so that the
 // program's windows stand over the user's previous screen. While the redefined glyph set is

@@ -1,7 +1,7 @@
 #include "screen/screen_exit.h"
 
-#include "platform/program_globals.h"
-#include "platform/video.h"
+#include "platform/services/video.h"
+#include "platform/views/program_globals.h"
 #include "screen/glyph_set_choice.h"
 #include "screen/glyphs_loaded.h"
 #include "screen/keyboard_hook.h"

@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "machine/pc.h"
-#include "platform/platform_startup.h"
-#include "platform/tevent.h"
+#include "platform/base/tevent.h"
+#include "platform/services/platform_startup.h"
 #include "screen/glyph_application.h"
 #include "screen/glyphs_loaded.h"
 #include "screen/screen_exit.h"

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "host/headless/headless_host.h"
-#include "platform/tapplication.h"
-#include "platform/tdesktop.h"
-#include "platform/tprogram.h"
+#include "platform/views/tapplication.h"
+#include "platform/views/tdesktop.h"
+#include "platform/views/tprogram.h"
 
 // A program whose desktop covers the whole screen (no menu bar, no status line).
 class WholeScreenApp : public TApplication {

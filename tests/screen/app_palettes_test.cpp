@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "platform/program_globals.h"
+#include "platform/views/program_globals.h"
 
 namespace {
 

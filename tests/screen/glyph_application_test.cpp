@@ -8,18 +8,18 @@
 #include <vector>
 
 #include "host/headless/headless_host.h"
+#include "machine/bios/rom_font.h"
 #include "machine/pc.h"
-#include "machine/rom_font.h"
-#include "platform/memory.h"
-#include "platform/platform_startup.h"
-#include "platform/program_globals.h"
+#include "platform/base/memory.h"
+#include "platform/services/platform_startup.h"
+#include "platform/views/program_globals.h"
 #include "screen/glyph_loader.h"
 #include "screen/glyph_tables.h"
 #include "screen/glyphs_loaded.h"
 #include "screen/keyboard_hook.h"
 #include "screen/saved_screen.h"
 #include "screen/screen_exit.h"
-#include "screen_test_support.h"
+#include "screen/screen_test_support.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <span>
 #include <vector>
 
-#include "machine/rom_font.h"
+#include "machine/bios/rom_font.h"
 #include "screen/glyph_loader.h"
 
 namespace {

@@ -8,8 +8,8 @@
 
 #include "host/headless/headless_host.h"
 #include "machine/pc.h"
-#include "platform/program_globals.h"
-#include "platform/tevent.h"
+#include "platform/base/tevent.h"
+#include "platform/views/program_globals.h"
 #include "screen/glyph_application.h"
 
 namespace {

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "host/headless/headless_host.h"
-#include "platform/program_globals.h"
-#include "platform/tprogram.h"
-#include "platform/video.h"
+#include "platform/services/video.h"
+#include "platform/views/program_globals.h"
+#include "platform/views/tprogram.h"
 #include "screen/glyph_application.h"
 #include "screen/glyphs_loaded.h"
-#include "screen_test_support.h"
+#include "screen/screen_test_support.h"
 
 namespace {
 

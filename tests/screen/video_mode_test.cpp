@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "host/headless/headless_host.h"
-#include "machine/io_ports.h"
+#include "machine/devices/io_ports.h"
 
 namespace {
 

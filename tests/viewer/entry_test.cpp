@@ -8,8 +8,8 @@
 
 #include "host/headless/headless_host.h"
 #include "machine/pc.h"
-#include "machine/runtime.h"
-#include "platform/tevent.h"
+#include "machine/runtime/runtime.h"
+#include "platform/base/tevent.h"
 #include "screen/glyphs_loaded.h"
 
 namespace {

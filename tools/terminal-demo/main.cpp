@@ -10,9 +10,9 @@
 #include <string>
 
 #include "host/terminal/process_host.h"
+#include "machine/bios/screen_size_change.h"
 #include "machine/pc.h"
-#include "machine/runtime.h"
-#include "machine/screen_size_change.h"
+#include "machine/runtime/runtime.h"
 
 namespace {
 

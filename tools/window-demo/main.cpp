@@ -21,15 +21,15 @@
 
 #include "host/terminal/process_host.h"
 #include "machine/pc.h"
-#include "machine/runtime.h"
-#include "platform/commands.h"
-#include "platform/program_globals.h"
-#include "platform/tapplication.h"
-#include "platform/tbutton.h"
-#include "platform/tdesktop.h"
-#include "platform/tdialog.h"
-#include "platform/tstatictext.h"
-#include "platform/twindow.h"
+#include "machine/runtime/runtime.h"
+#include "platform/base/commands.h"
+#include "platform/controls/tbutton.h"
+#include "platform/controls/tstatictext.h"
+#include "platform/dialogs/tdialog.h"
+#include "platform/views/program_globals.h"
+#include "platform/views/tapplication.h"
+#include "platform/views/tdesktop.h"
+#include "platform/views/twindow.h"
 
 namespace {
 

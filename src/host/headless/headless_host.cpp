@@ -1,6 +1,6 @@
 #include "host/headless/headless_host.h"
 
-#include "host/headless/key_strokes.h"
+#include "host/us_keyboard/key_strokes.h"
 
 namespace host {
 
@@ -28,12 +28,23 @@ void HeadlessHost::WaitForInput(std::optional<Duration> deadline, WaitKind kind)
   if (*deadline > now_) now_ = *deadline;
 }
 
+// A script that names a key no keyboard has is a fault of the test that wrote it.
 void HeadlessHost::QueueKey(uint16_t bios_key_code) {
-  QueueScanCodes(KeyStrokesFor(bios_key_code));
+  auto strokes = KeyStrokesFor(bios_key_code);
+  if (!strokes) {
+    char message[64];
+    std::snprintf(message, sizeof message, "no key gives the key code %04Xh", bios_key_code);
+    throw std::invalid_argument(message);
+  }
+  QueueScanCodes(std::move(*strokes));
 }
 
 void HeadlessHost::QueueText(std::string_view text) {
-  for (char character : text) QueueKey(KeyCodeForCharacter(character));
+  for (char character : text) {
+    const auto key_code = KeyCodeForCharacter(character);
+    if (!key_code) throw std::invalid_argument("character not on a US keyboard");
+    QueueKey(*key_code);
+  }
 }
 
 void HeadlessHost::QueueScanCodes(std::vector<uint8_t> codes) {

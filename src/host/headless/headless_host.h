@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
+#include "machine/devices/vga.h"
 #include "machine/host_link.h"
 #include "machine/machine.h"
-#include "machine/vga.h"
 
 namespace host {
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "host/terminal/cp437.h"
+#include "machine/devices/vga.h"
 #include "machine/glyph_renderings.h"
-#include "machine/vga.h"
 
 namespace host {
 

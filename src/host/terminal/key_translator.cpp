@@ -4,8 +4,8 @@
 #include <array>
 #include <stdexcept>
 
-#include "host/headless/key_strokes.h"
 #include "host/terminal/cp437.h"
+#include "host/us_keyboard/key_strokes.h"
 
 namespace host {
 
@@ -89,14 +89,11 @@ std::optional<UsKey> UsKeyFor(char32_t character) {
   static const std::array<std::optional<UsKey>, 128> kTable = [] {
     std::array<std::optional<UsKey>, 128> table;
     for (char c = 0x20; c < 0x7F; ++c) {
-      try {
-        const uint16_t key_code = KeyCodeForCharacter(c);
-        const auto strokes = KeyStrokesFor(key_code);
-        table[static_cast<size_t>(c)] =
-            UsKey{static_cast<uint8_t>(key_code >> 8), strokes.front() == kLeftShiftCode};
-      } catch (const std::invalid_argument&) {
-        // Not on the US layout; left empty.
-      }
+      const auto key_code = KeyCodeForCharacter(c);
+      if (!key_code) continue;  // not on the US layout
+      const auto strokes = KeyStrokesFor(*key_code);
+      table[static_cast<size_t>(c)] =
+          UsKey{static_cast<uint8_t>(*key_code >> 8), strokes->front() == kLeftShiftCode};
     }
     return table;
   }();

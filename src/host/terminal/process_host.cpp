@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "host/detached_host.h"
+#include "host/detached/detached_host.h"
 #include "host/terminal/terminal_host.h"
 
 namespace host {

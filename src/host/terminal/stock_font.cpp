@@ -1,6 +1,6 @@
 #include "host/terminal/stock_font.h"
 
-#include "machine/rom_font.h"
+#include "machine/bios/rom_font.h"
 
 namespace host {
 

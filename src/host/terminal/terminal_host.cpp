@@ -12,7 +12,7 @@
 #include "host/terminal/input_decoder.h"
 #include "host/terminal/stock_font.h"
 #include "machine/machine.h"
-#include "machine/runtime.h"
+#include "machine/runtime/runtime.h"
 
 namespace host {
 

@@ -1,0 +1,31 @@
+#include "host/detached/detached_host.h"
+
+#include <unistd.h>
+
+#include <cstring>
+#include <thread>
+
+#include "machine/machine.h"
+#include "machine/runtime/runtime.h"
+
+namespace host {
+
+void DetachedHost::Attach(pc::Machine& machine) {
+  machine.video_bios().PowerOn(80, 25, false);
+}
+
+DetachedHost::Duration DetachedHost::Now() {
+  return std::chrono::duration_cast<Duration>(std::chrono::steady_clock::now() - start_);
+}
+
+// A program that polls the clock gets its time; one that waits for input would wait forever.
+void DetachedHost::WaitForInput(std::optional<Duration> deadline, WaitKind kind) {
+  if (kind == WaitKind::kClockPoll && deadline) {
+    std::this_thread::sleep_until(start_ + *deadline);
+    return;
+  }
+  [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, kMessage, std::strlen(kMessage));
+  pc::Halt(1);
+}
+
+}  // namespace host

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <span>
+
+#include "machine/devices/io_ports.h"
+
+namespace pc {
+
+class Interrupts;
+
+// The keyboard controller (8042): scan-code bytes from the keyboard reach the data port 60h one
+// at a time, each announced by IRQ 1 (INT 09h); the next byte is offered once the handler of the
+// previous one has returned.
+class KeyboardController : public IoPortDevice {
+ public:
+  static constexpr uint16_t kDataPort = 0x60;
+  static constexpr uint16_t kStatusPort = 0x64;
+  static constexpr uint8_t kOutputFull = 0x01;  // status bit 0: a byte waits at port 60h
+
+  explicit KeyboardController(Interrupts& interrupts);
+
+  // The host's keyboard: make and break codes (with E0 prefixes) in the order the keys moved.
+  void PushScanCodes(std::span<const uint8_t> codes);
+  // Whether bytes wait to be handled. Those held back while the keyboard is disabled do not
+  // count: nothing takes them before the program enables it again.
+  bool HasPendingInput() const {
+    return irq_outstanding_ || (keyboard_enabled_ && !queue_.empty());
+  }
+
+  uint8_t In(uint16_t port) override;  // 60h data, 64h status
+  void Out(uint16_t port, uint8_t value) override;
+
+ private:
+  void OfferNext();
+  void Command(uint8_t command);
+  static void Warn(const char* message);
+
+  Interrupts& interrupts_;
+  std::deque<uint8_t> queue_;
+  uint8_t data_ = 0;
+  bool output_full_ = false;
+  bool irq_outstanding_ = false;
+  bool keyboard_enabled_ = true;
+};
+
+}  // namespace pc

@@ -1,0 +1,46 @@
+#include "machine/devices/memory.h"
+
+namespace pc {
+
+Memory::Memory() : ram_(kSize, 0) {}
+
+void Memory::ObserveReads(uint32_t first, uint32_t last, std::function<void()> before_read) {
+  observers_.push_back({first, last, std::move(before_read)});
+}
+
+void Memory::NotifyRead(uint32_t linear) {
+  for (auto& observer : observers_) {
+    if (linear >= observer.first && linear <= observer.last) observer.before_read();
+  }
+}
+
+uint8_t Memory::Read8(uint32_t linear) {
+  linear &= kSize - 1;
+  if (linear >= kVideoWindowFirst && linear <= kVideoWindowLast) {
+    return video_ ? video_->ReadByte(linear) : 0xFF;
+  }
+  if (!observers_.empty()) NotifyRead(linear);
+  return ram_[linear];
+}
+
+void Memory::Write8(uint32_t linear, uint8_t value) {
+  linear &= kSize - 1;
+  if (linear >= kVideoWindowFirst && linear <= kVideoWindowLast) {
+    if (video_) video_->WriteByte(linear, value);
+    return;
+  }
+  ram_[linear] = value;
+}
+
+uint16_t Memory::Read16(uint32_t linear) {
+  const uint8_t low = Read8(linear);
+  const uint8_t high = Read8(linear + 1);
+  return static_cast<uint16_t>(low | (high << 8));
+}
+
+void Memory::Write16(uint32_t linear, uint16_t value) {
+  Write8(linear, static_cast<uint8_t>(value & 0xFF));
+  Write8(linear + 1, static_cast<uint8_t>(value >> 8));
+}
+
+}  // namespace pc

@@ -1,0 +1,292 @@
+#include "machine/devices/vga.h"
+
+#include "machine/runtime/machine_log.h"
+
+namespace pc {
+
+namespace {
+
+// Sequencer and graphics controller register numbers (IBM VGA technical reference).
+constexpr uint8_t kSeqMapMask = 0x02;
+constexpr uint8_t kSeqMemoryMode = 0x04;
+constexpr uint8_t kGcReadMapSelect = 0x04;
+constexpr uint8_t kGcMode = 0x05;
+constexpr uint8_t kGcMiscellaneous = 0x06;
+constexpr uint8_t kAttrModeControl = 0x10;
+constexpr uint8_t kAttrModeBlink = 0x08;
+constexpr uint8_t kCrtcCursorStart = 0x0A;
+constexpr uint8_t kCrtcCursorEnd = 0x0B;
+constexpr uint8_t kCrtcCursorHigh = 0x0E;
+constexpr uint8_t kCrtcCursorLow = 0x0F;
+constexpr uint8_t kCursorOff = 0x20;
+
+// Input status register 1 (3DAh): bit 3 vertical retrace, bit 0 display disabled.
+constexpr uint8_t kStatusVerticalRetrace = 0x08;
+constexpr uint8_t kStatusDisplayDisabled = 0x01;
+
+// The text modes refresh at 70 Hz; vertical retrace takes a short part of each frame.
+constexpr HostLink::Duration kFramePeriod{1'000'000'000 / 70};
+constexpr HostLink::Duration kRetraceLength{kFramePeriod / 16};
+
+// Memory map select (graphics controller Miscellaneous bits 2-3): base and size of the window.
+struct Window {
+  uint32_t base;
+  uint32_t size;
+};
+constexpr std::array<Window, 4> kWindows{
+    {{0xA0000, 0x20000}, {0xA0000, 0x10000}, {0xB0000, 0x8000}, {0xB8000, 0x8000}}};
+
+}  // namespace
+
+Vga::Vga(HostLink& host, MachineLog& log) : host_(host), log_(log) {
+  ProgramTextMode(false);
+}
+
+std::optional<uint32_t> Vga::WindowOffset(uint32_t linear) const {
+  const Window window = kWindows[(graphics_.miscellaneous >> 2) & 0x03];
+  if (linear < window.base || linear >= window.base + window.size) return std::nullopt;
+  return linear - window.base;
+}
+
+uint8_t Vga::ReadByte(uint32_t linear) {
+  const auto offset = WindowOffset(linear);
+  if (!offset) return 0xFF;
+  // With chaining, address bit 0 no longer addresses memory within the plane.
+  const uint32_t plane_offset = (ChainOddEven() ? (*offset & ~1u) : *offset) & 0xFFFF;
+  if (OddEvenReads()) {
+    // Address bit 0 picks the plane of the pair that Read Map Select names.
+    const int plane = (graphics_.read_map_select & 0x02) | static_cast<int>(*offset & 1);
+    return planes_[plane][plane_offset];
+  }
+  return planes_[graphics_.read_map_select & 0x03][plane_offset];
+}
+
+void Vga::WriteByte(uint32_t linear, uint8_t value) {
+  const auto offset = WindowOffset(linear);
+  if (!offset) return;
+  uint8_t planes = sequencer_.map_mask & 0x0F;
+  // Even addresses reach planes 0 and 2, odd ones planes 1 and 3 (sequencer odd/even); with
+  // chaining (graphics controller) both land at the even offset within their plane.
+  if (OddEvenWrites()) planes &= (*offset & 1) ? 0x0A : 0x05;
+  const uint32_t plane_offset = (ChainOddEven() ? (*offset & ~1u) : *offset) & 0xFFFF;
+  for (int plane = 0; plane < kPlaneCount; ++plane) {
+    if ((planes & (1 << plane)) == 0) continue;
+    uint8_t& cell = planes_[plane][plane_offset];
+    if (cell != value) {
+      cell = value;
+      ++change_count_;
+    }
+  }
+}
+
+uint8_t Vga::In(uint16_t port) {
+  switch (port) {
+    case 0x3C1:
+      return attribute_.registers[attribute_.index % attribute_.registers.size()];
+    case 0x3C4:
+      return sequencer_.index;
+    case 0x3C5:
+      switch (sequencer_.index) {
+        case kSeqMapMask:
+          return sequencer_.map_mask;
+        case kSeqMemoryMode:
+          return sequencer_.memory_mode;
+        default:
+          return sequencer_.other[sequencer_.index % sequencer_.other.size()];
+      }
+    case 0x3CC:
+      return miscellaneous_output_;
+    case 0x3CE:
+      return graphics_.index;
+    case 0x3CF:
+      switch (graphics_.index) {
+        case kGcReadMapSelect:
+          return graphics_.read_map_select;
+        case kGcMode:
+          return graphics_.mode;
+        case kGcMiscellaneous:
+          return graphics_.miscellaneous;
+        default:
+          return graphics_.other[graphics_.index % graphics_.other.size()];
+      }
+    case 0x3B4:
+    case 0x3D4:
+      return crtc_.index;
+    case 0x3B5:
+    case 0x3D5:
+      return crtc_.registers[crtc_.index % crtc_.registers.size()];
+    case 0x3BA:
+    case 0x3DA:
+      return ReadInputStatus();
+    default:
+      return 0xFF;
+  }
+}
+
+void Vga::Out(uint16_t port, uint8_t value) {
+  switch (port) {
+    case 0x3C0:
+      WriteAttribute(value);
+      break;
+    case 0x3C2:
+      miscellaneous_output_ = value;
+      break;
+    case 0x3C4:
+      sequencer_.index = value;
+      break;
+    case 0x3C5:
+      switch (sequencer_.index) {
+        case kSeqMapMask:
+          sequencer_.map_mask = value;
+          break;
+        case kSeqMemoryMode:
+          sequencer_.memory_mode = value;
+          break;
+        default:
+          sequencer_.other[sequencer_.index % sequencer_.other.size()] = value;
+          break;
+      }
+      break;
+    case 0x3CE:
+      graphics_.index = value;
+      break;
+    case 0x3CF:
+      switch (graphics_.index) {
+        case kGcReadMapSelect:
+          graphics_.read_map_select = value;
+          break;
+        case kGcMode:
+          graphics_.mode = value;
+          break;
+        case kGcMiscellaneous:
+          graphics_.miscellaneous = value;
+          break;
+        default:
+          graphics_.other[graphics_.index % graphics_.other.size()] = value;
+          break;
+      }
+      break;
+    case 0x3B4:
+    case 0x3D4:
+      crtc_.index = value;
+      break;
+    case 0x3B5:
+    case 0x3D5:
+      crtc_.registers[crtc_.index % crtc_.registers.size()] = value;
+      ++change_count_;
+      break;
+    default:
+      log_.WarnOnce("VGA port not modelled");
+      break;
+  }
+}
+
+void Vga::WriteAttribute(uint8_t value) {
+  if (attribute_.expecting_index) {
+    attribute_.index = value & 0x1F;
+  } else {
+    attribute_.registers[attribute_.index % attribute_.registers.size()] = value;
+    ++change_count_;
+  }
+  attribute_.expecting_index = !attribute_.expecting_index;
+}
+
+bool Vga::InRetrace(HostLink::Duration now) const {
+  return now % kFramePeriod >= kFramePeriod - kRetraceLength;
+}
+
+HostLink::Duration Vga::NextRetraceChange(HostLink::Duration now) const {
+  const auto frame_start = now - now % kFramePeriod;
+  const auto retrace_start = frame_start + kFramePeriod - kRetraceLength;
+  return now < retrace_start ? retrace_start : frame_start + kFramePeriod;
+}
+
+uint8_t Vga::ReadInputStatus() {
+  attribute_.expecting_index = true;
+  auto now = host_.Now();
+  bool retrace = InRetrace(now);
+  // Reading the same value again within a frame is a program waiting for the bit to change:
+  // wait on the host for that moment rather than let the program spin.
+  if (last_status_read_ && now - *last_status_read_ < kFramePeriod &&
+      retrace == last_retrace_bit_) {
+    host_.WaitForInput(NextRetraceChange(now), HostLink::WaitKind::kClockPoll);
+    now = host_.Now();
+    retrace = InRetrace(now);
+  }
+  last_status_read_ = now;
+  last_retrace_bit_ = retrace;
+  return retrace ? (kStatusVerticalRetrace | kStatusDisplayDisabled) : 0;
+}
+
+void Vga::ProgramTextMode(bool monochrome) {
+  sequencer_.map_mask = 0x03;
+  sequencer_.memory_mode = 0x03;
+  graphics_.read_map_select = 0x00;
+  graphics_.mode = 0x10;
+  graphics_.miscellaneous = monochrome ? 0x0A : 0x0E;
+  attribute_.registers[kAttrModeControl] = monochrome ? 0x0E : 0x0C;
+  miscellaneous_output_ = monochrome ? 0x66 : 0x67;
+  ++change_count_;
+}
+
+void Vga::SetBlink(bool enabled) {
+  uint8_t& mode = attribute_.registers[kAttrModeControl];
+  mode = static_cast<uint8_t>(enabled ? (mode | kAttrModeBlink) : (mode & ~kAttrModeBlink));
+  ++change_count_;
+}
+
+void Vga::SetCursorShape(uint8_t start_register, uint8_t end_register) {
+  crtc_.registers[kCrtcCursorStart] = start_register;
+  crtc_.registers[kCrtcCursorEnd] = end_register;
+  ++change_count_;
+}
+
+void Vga::SetCursorLocation(uint16_t cell) {
+  crtc_.registers[kCrtcCursorHigh] = static_cast<uint8_t>(cell >> 8);
+  crtc_.registers[kCrtcCursorLow] = static_cast<uint8_t>(cell & 0xFF);
+  ++change_count_;
+}
+
+void Vga::SetGeometry(const TextGeometry& geometry) {
+  geometry_ = geometry;
+  ++change_count_;
+}
+
+uint8_t Vga::CharacterAt(int cell) const {
+  return planes_[0][(cell * 2) & 0xFFFF];
+}
+uint8_t Vga::AttributeAt(int cell) const {
+  return planes_[1][(cell * 2) & 0xFFFF];
+}
+
+std::array<uint8_t, Vga::kGlyphSlotBytes> Vga::GlyphSlot(uint8_t code) const {
+  std::array<uint8_t, kGlyphSlotBytes> slot{};
+  const uint32_t start = uint32_t{code} * kGlyphSlotBytes;
+  for (int row = 0; row < kGlyphSlotBytes; ++row) slot[row] = planes_[2][start + row];
+  return slot;
+}
+
+std::span<const uint8_t> Vga::Plane(int plane) const {
+  return planes_[plane];
+}
+std::span<uint8_t> Vga::MutablePlane(int plane) {
+  return planes_[plane];
+}
+
+bool Vga::blink_enabled() const {
+  return (attribute_.registers[kAttrModeControl] & kAttrModeBlink) != 0;
+}
+
+Vga::Cursor Vga::cursor() const {
+  const int location = (crtc_.registers[kCrtcCursorHigh] << 8) | crtc_.registers[kCrtcCursorLow];
+  const int columns = geometry_.columns > 0 ? geometry_.columns : 80;
+  Cursor cursor;
+  cursor.row = location / columns;
+  cursor.column = location % columns;
+  cursor.start_line = crtc_.registers[kCrtcCursorStart] & 0x1F;
+  cursor.end_line = crtc_.registers[kCrtcCursorEnd] & 0x1F;
+  cursor.visible = (crtc_.registers[kCrtcCursorStart] & kCursorOff) == 0;
+  return cursor;
+}
+
+}  // namespace pc

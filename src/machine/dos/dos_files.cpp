@@ -1,0 +1,152 @@
+#include "machine/dos/dos_files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "machine/dos/dos_errors.h"
+
+namespace pc {
+
+namespace {
+
+constexpr uint8_t kAccessModeMask = 0x07;
+constexpr uint16_t kReadOnlyAttribute = 0x01;
+
+bool IsDevice(uint16_t handle) {
+  return handle < DosFiles::kFirstFileHandle;
+}
+
+DosResult HostFailure() {
+  return DosResult::Failed(DosErrorForErrno(errno));
+}
+
+// One write of all the bytes; a pipe or terminal that takes only part is given the rest.
+DosResult WriteAll(int fd, std::span<const uint8_t> bytes) {
+  size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t written = write(fd, bytes.data() + done, bytes.size() - done);
+    if (written < 0 && errno == EINTR) continue;
+    if (written < 0) return HostFailure();
+    if (written == 0) break;
+    done += static_cast<size_t>(written);
+  }
+  return DosResult::Ok(static_cast<uint32_t>(done));
+}
+
+}  // namespace
+
+DosFiles::DosFiles() {
+  host_fds_.fill(kNoFile);
+}
+
+DosFiles::~DosFiles() {
+  for (int fd : host_fds_) {
+    if (fd != kNoFile) close(fd);
+  }
+}
+
+DosResult DosFiles::Adopt(int host_fd) {
+  for (uint16_t handle = kFirstFileHandle; handle < kHandleCount; ++handle) {
+    if (host_fds_[handle] == kNoFile) {
+      host_fds_[handle] = host_fd;
+      return DosResult::Ok(handle);
+    }
+  }
+  close(host_fd);
+  return DosResult::Failed(dos_error::kTooManyOpenFiles);
+}
+
+int DosFiles::FileDescriptor(uint16_t handle) const {
+  return handle < kHandleCount ? host_fds_[handle] : kNoFile;
+}
+
+DosResult DosFiles::Open(const std::string& path, uint8_t access_mode) {
+  int flags = 0;
+  switch (access_mode & kAccessModeMask) {
+    case kReadOnly:
+      flags = O_RDONLY;
+      break;
+    case kWriteOnly:
+      flags = O_WRONLY;
+      break;
+    case kReadWrite:
+      flags = O_RDWR;
+      break;
+    default:
+      return DosResult::Failed(dos_error::kInvalidAccessCode);
+  }
+  const int fd = open(path.c_str(), flags | O_CLOEXEC);
+  if (fd < 0) return DosResult::Failed(DosErrorForPath(errno, path));
+  // The host opens a directory for reading; DOS refuses it.
+  struct stat status {};
+  if (fstat(fd, &status) == 0 && S_ISDIR(status.st_mode)) {
+    close(fd);
+    return DosResult::Failed(dos_error::kAccessDenied);
+  }
+  return Adopt(fd);
+}
+
+DosResult DosFiles::Create(const std::string& path, uint16_t attributes) {
+  const mode_t mode = (attributes & kReadOnlyAttribute) != 0 ? 0444 : 0666;
+  const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
+  if (fd < 0) return DosResult::Failed(DosErrorForPath(errno, path));
+  return Adopt(fd);
+}
+
+DosResult DosFiles::Close(uint16_t handle) {
+  // The standard devices belong to the host, which keeps them open.
+  if (IsDevice(handle)) return DosResult::Ok(0);
+  const int fd = FileDescriptor(handle);
+  if (fd == kNoFile) return DosResult::Failed(dos_error::kInvalidHandle);
+  host_fds_[handle] = kNoFile;
+  if (close(fd) != 0 && errno != EINTR) return HostFailure();
+  return DosResult::Ok(0);
+}
+
+DosResult DosFiles::Read(uint16_t handle, std::span<uint8_t> into) {
+  // The keyboard reaches the program through the BIOS, and the auxiliary port and the printer
+  // have nothing to give: reading the devices finds the end at once.
+  if (IsDevice(handle)) return DosResult::Ok(0);
+  const int fd = FileDescriptor(handle);
+  if (fd == kNoFile) return DosResult::Failed(dos_error::kInvalidHandle);
+  ssize_t count;
+  do {
+    count = read(fd, into.data(), into.size());
+  } while (count < 0 && errno == EINTR);
+  if (count < 0) return HostFailure();
+  return DosResult::Ok(static_cast<uint32_t>(count));
+}
+
+DosResult DosFiles::Write(uint16_t handle, std::span<const uint8_t> bytes) {
+  if (handle == kStandardOutput) return WriteAll(STDOUT_FILENO, bytes);
+  if (handle == kStandardError) return WriteAll(STDERR_FILENO, bytes);
+  if (IsDevice(handle)) {
+    return DosResult::Ok(static_cast<uint32_t>(bytes.size()));  // nobody listens there
+  }
+  const int fd = FileDescriptor(handle);
+  if (fd == kNoFile) return DosResult::Failed(dos_error::kInvalidHandle);
+  if (bytes.empty()) {
+    const off_t position = lseek(fd, 0, SEEK_CUR);
+    if (position < 0 || ftruncate(fd, position) != 0) return HostFailure();
+    return DosResult::Ok(0);
+  }
+  return WriteAll(fd, bytes);
+}
+
+DosResult DosFiles::Seek(uint16_t handle, uint8_t origin, int64_t offset) {
+  static constexpr int kWhence[] = {SEEK_SET, SEEK_CUR, SEEK_END};
+  if (origin > 2) return DosResult::Failed(dos_error::kInvalidFunction);
+  if (IsDevice(handle)) return DosResult::Ok(0);
+  const int fd = FileDescriptor(handle);
+  if (fd == kNoFile) return DosResult::Failed(dos_error::kInvalidHandle);
+  const off_t position = lseek(fd, static_cast<off_t>(offset), kWhence[origin]);
+  if (position < 0) {
+    return DosResult::Failed(errno == EINVAL ? dos_error::kSeekError : DosErrorForErrno(errno));
+  }
+  return DosResult::Ok(static_cast<uint32_t>(position));
+}
+
+}  // namespace pc

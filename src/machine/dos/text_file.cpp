@@ -1,0 +1,126 @@
+#include "machine/dos/text_file.h"
+
+#include <algorithm>
+
+#include "machine/dos/dos_errors.h"
+#include "machine/pc.h"
+#include "machine/runtime/runtime.h"
+
+namespace pc {
+
+namespace {
+
+constexpr uint8_t kCarriageReturn = 0x0D;
+constexpr uint8_t kLineFeed = 0x0A;
+constexpr uint8_t kEndOfText = 0x1A;  // Ctrl-Z
+
+bool EndsLineOrText(uint8_t c) {
+  return c == kCarriageReturn || c == kLineFeed || c == kEndOfText;
+}
+
+Registers CallDos(uint8_t function, Registers regs) {
+  regs.set_ah(function);
+  Intr(0x21, regs);
+  return regs;
+}
+
+// Calls DOS and ends the process with its error, if it gives one.
+Registers CallDosChecked(uint8_t function, Registers regs) {
+  regs = CallDos(function, regs);
+  if (regs.carry()) RunError(regs.ax);
+  return regs;
+}
+
+uint16_t Paragraphs(size_t bytes) {
+  return static_cast<uint16_t>((bytes + 15) / 16);
+}
+
+}  // namespace
+
+TextFile::~TextFile() {
+  if (!IsOpen() || !Machine::Exists()) return;
+  CallDos(0x3E, Registers{.bx = handle_});
+  ReleaseBuffer();
+}
+
+void TextFile::Open(std::string_view path) {
+  if (IsOpen()) Close();
+  // The buffer holds the path for the open call first; a path must fit in one segment.
+  const size_t buffer_bytes = std::max<size_t>(path.size() + 1, kBufferSize);
+  if (buffer_bytes > 0xFFF0) RunError(dos_error::kPathNotFound);
+  segment_ = CallDosChecked(0x48, Registers{.bx = Paragraphs(buffer_bytes)}).ax;
+  for (uint16_t i = 0; i < path.size(); ++i) {
+    Poke8({segment_, i}, static_cast<uint8_t>(path[i]));
+  }
+  Poke8({segment_, static_cast<uint16_t>(path.size())}, 0);
+
+  const Registers opened = CallDos(0x3D, Registers{.ax = 0x0000, .dx = 0, .ds = segment_});
+  if (opened.carry()) {
+    ReleaseBuffer();
+    RunError(opened.ax);
+  }
+  handle_ = opened.ax;
+  bytes_.clear();
+  position_ = 0;
+  file_ended_ = false;
+}
+
+bool TextFile::Fill() {
+  if (file_ended_) return false;
+  const Registers read =
+      CallDosChecked(0x3F, Registers{.bx = handle_, .cx = kBufferSize, .dx = 0, .ds = segment_});
+  bytes_.resize(read.ax);
+  Memory& memory = Machine::Current().memory();
+  for (uint16_t i = 0; i < read.ax; ++i) bytes_[i] = memory.Read8(FarPointer{segment_, i});
+  position_ = 0;
+  file_ended_ = read.ax == 0;
+  return !file_ended_;
+}
+
+bool TextFile::HasCharacter() {
+  return position_ < bytes_.size() || Fill();
+}
+
+bool TextFile::Eof() {
+  CheckOpen();
+  return !HasCharacter() || bytes_[position_] == kEndOfText;
+}
+
+std::string TextFile::ReadLine(size_t max_chars) {
+  CheckOpen();
+  std::string line;
+  while (HasCharacter()) {
+    const auto begin = bytes_.begin() + static_cast<ptrdiff_t>(position_);
+    const auto stop = std::find_if(begin, bytes_.end(), EndsLineOrText);
+    const size_t room = max_chars - std::min(max_chars, line.size());
+    line.append(begin, begin + std::min<ptrdiff_t>(stop - begin, static_cast<ptrdiff_t>(room)));
+    position_ = static_cast<size_t>(stop - bytes_.begin());
+    if (stop == bytes_.end()) continue;  // the line goes on in the next buffer
+
+    const uint8_t end = *stop;
+    if (end == kEndOfText) break;  // left in place: the text stays ended
+    ++position_;
+    if (end == kCarriageReturn && HasCharacter() && bytes_[position_] == kLineFeed) ++position_;
+    break;
+  }
+  return line;
+}
+
+void TextFile::Close() {
+  CheckOpen();
+  const uint16_t handle = handle_;
+  handle_ = 0;
+  CallDosChecked(0x3E, Registers{.bx = handle});
+  ReleaseBuffer();
+}
+
+void TextFile::ReleaseBuffer() {
+  CallDos(0x49, Registers{.es = segment_});
+  segment_ = 0;
+}
+
+void TextFile::CheckOpen() const {
+  if (!IsOpen()) RunError(kFileNotOpen);
+}
+
+}  // namespace pc

@@ -1,0 +1,4 @@
+#include "platform/dialogs/tfiledialog.h"
+
+// The dialog the framework builds of its own controls.
+template class TFileDialogOf<TDialog>;

@@ -1,0 +1,168 @@
+#include "platform/dialogs/tfiledialogcore.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/controls/tbutton.h"
+#include "platform/controls/thistory.h"
+#include "platform/controls/tlabel.h"
+#include "platform/dialogs/file_directory.h"
+#include "platform/dialogs/file_path.h"
+#include "platform/dialogs/file_wildcard.h"
+#include "platform/dialogs/message_box.h"
+#include "platform/dialogs/tfiledialogparts.h"
+#include "platform/dialogs/tfileinfopane.h"
+#include "platform/dialogs/tfileinputline.h"
+#include "platform/dialogs/tfilelist.h"
+#include "platform/views/tgroup.h"
+#include "platform/views/tscrollbar.h"
+
+namespace {
+
+constexpr int kMaxNameLength = 255;  // the longest name of one directory entry on the host
+
+std::string Trimmed(std::string_view text) {
+  std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return std::string();
+  std::size_t last = text.find_last_not_of(' ');
+  return std::string(text.substr(first, last - first + 1));
+}
+
+}  // namespace
+
+TFileDialogCore::TFileDialogCore(TGroup& dialog, std::string_view wildCard,
+                                 std::string_view inputName, uint16_t options, uint8_t historyId,
+                                 const TFileDialogParts& parts)
+    : Directory(CurrentDirectory()), WildCard(wildCard), parts_(parts) {
+  FileName = new TFileInputLine(TRect(3, 3, 31, 4), FileNameLength);
+  FileName->Data = LimitString(wildCard);
+  FileName->WildCard = WildCard;
+  dialog.Insert(FileName);
+  dialog.Insert(new TLabel(TRect(2, 2, 3 + CStrLen(inputName), 3), inputName, FileName));
+  dialog.Insert(parts_.MakeHistory(TRect(31, 3, 34, 4), FileName, historyId));
+  auto* bar = new TScrollBar(TRect(3, 14, 34, 15));
+  dialog.Insert(bar);
+  FileList = new TFileList(TRect(3, 6, 34, 14), bar, parts_);
+  dialog.Insert(FileList);
+  dialog.Insert(new TLabel(TRect(2, 5, 8, 6), "~F~iles", FileList));
+  InsertButtons(dialog, options);
+  InfoPane = new TFileInfoPane(TRect(1, 16, 48, 18));
+  dialog.Insert(InfoPane);
+  dialog.SelectNext(false);
+  InfoPane->SetPath(Directory + WildCard);
+  if ((options & fdNoLoadDir) == 0) ReadDirectory();
+}
+
+void TFileDialogCore::InsertButtons(TGroup& dialog, uint16_t options) {
+  struct Choice {
+    uint16_t option;
+    std::string_view title;
+    uint16_t command;
+  };
+  static constexpr Choice kChoices[] = {{fdOpenButton, "~O~pen", cmFileOpen},
+                                        {fdOkButton, "O~K~", cmFileOpen},
+                                        {fdReplaceButton, "~R~eplace", cmFileReplace},
+                                        {fdClearButton, "~C~lear", cmFileClear}};
+  TRect r(35, 3, 46, 5);
+  uint8_t flags = bfDefault;
+  auto add = [&](std::string_view title, uint16_t command) {
+    dialog.Insert(parts_.MakeButton(r, title, command, flags));
+    flags = bfNormal;
+    r.Move(0, 3);
+  };
+  for (const Choice& c : kChoices) {
+    if ((options & c.option) != 0) add(c.title, c.command);
+  }
+  add("Cancel", cmCancel);
+  if ((options & fdHelpButton) != 0) add("Help", cmHelp);
+}
+
+std::string TFileDialogCore::GetFileName() const {
+  return FullPath(Trimmed(FileName->Data), Directory);
+}
+
+void TFileDialogCore::GetData(void* rec) const {
+  std::string path = LimitString(GetFileName(), FileNameLength);
+  auto* bytes = static_cast<uint8_t*>(rec);
+  std::memset(bytes, 0, DataSize());
+  bytes[0] = static_cast<uint8_t>(path.size());
+  std::memcpy(bytes + 1, path.data(), path.size());
+}
+
+void TFileDialogCore::SetData(void* rec) {
+  FileName->SetData(rec);
+  if (!FileName->Data.empty() && IsWild(FileName->Data)) {
+    Valid(cmFileInit);
+    FileName->Select();
+  }
+}
+
+void TFileDialogCore::ReadDirectory() {
+  listed_ = Directory + WildCard;
+  FileName->WildCard = WildCard;
+  InfoPane->SetPath(Directory + WildCard);
+  FileList->ReadDirectory(Directory, WildCard);
+}
+
+void TFileDialogCore::ChangeList(uint16_t command) {
+  if (command == cmFileInit) {
+    // The record given to the dialog names what the list already shows: no second reading
+    // (nor a second "Too many files.").
+    if (listed_ == Directory + WildCard) return;
+  } else {
+    FileList->Select();
+  }
+  ReadDirectory();
+}
+
+bool TFileDialogCore::CheckDirectory(const std::string& directory) {
+  if (DirectoryExists(directory)) return true;
+  parts_.ShowMessage("Invalid drive or directory.", mfError | mfOKButton);
+  FileName->Select();
+  return false;
+}
+
+bool TFileDialogCore::ValidFileName(const std::string& path) const {
+  std::string directory, name;
+  SplitPath(path, directory, name);
+  return !name.empty() && !IsWild(name) && static_cast<int>(name.size()) <= kMaxNameLength &&
+         static_cast<int>(path.size()) <= FileNameLength && DirectoryExists(directory);
+}
+
+bool TFileDialogCore::Valid(uint16_t command) {
+  if (command == cmValid || command == cmCancel || command == cmFileClear) return true;
+  std::string path = GetFileName();
+  if (IsWild(path)) {
+    std::string directory, wildCard;
+    SplitPath(path, directory, wildCard);
+    if (!CheckDirectory(directory)) return false;
+    Directory = WithSlash(directory);
+    WildCard = wildCard;
+    ChangeList(command);
+    return false;
+  }
+  if (DirectoryExists(path)) {
+    Directory = WithSlash(path);
+    ChangeList(command);
+    return false;
+  }
+  if (ValidFileName(path)) return true;
+  parts_.ShowMessage("Invalid file name.", mfError | mfOKButton);
+  FileName->Select();
+  return false;
+}
+
+void TFileDialogCore::HandleEvent(TGroup& dialog, TEvent& event) {
+  if (event.What == evCommand &&
+      (event.Message.Command == cmFileOpen || event.Message.Command == cmFileReplace ||
+       event.Message.Command == cmFileClear)) {
+    dialog.EndModal(event.Message.Command);
+    dialog.ClearEvent(event);
+  } else if (event.What == evBroadcast && event.Message.Command == cmFileDoubleClicked) {
+    event.What = evCommand;
+    event.Message.Command = cmOK;
+    event.Message.InfoPtr = nullptr;
+    dialog.PutEvent(event);
+    dialog.ClearEvent(event);
+  }
+}

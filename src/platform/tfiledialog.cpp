@@ -1,4 +1,0 @@
-#include "platform/tfiledialog.h"
-
-// The dialog the framework builds of its own controls.
-template class TFileDialogOf<TDialog>;

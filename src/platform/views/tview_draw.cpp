@@ -1,0 +1,251 @@
+// Drawing: a view's writes go into its owner, cut to the owner's clip rectangle and to what the
+// views in front of it leave uncovered (their shadows darken instead of cover); a buffered owner
+// keeps the cells, and unless it is locked they travel on up to the program, which is the
+// screen.
+#include <algorithm>
+#include <vector>
+
+#include "machine/pc.h"
+#include "platform/services/video.h"
+#include "platform/views/program_globals.h"
+#include "platform/views/tgroup.h"
+#include "platform/views/tprogram.h"
+#include "platform/views/tview.h"
+
+namespace {
+
+// Cells of one row on their way up: the cell for column x (in the coordinates of the current
+// level) is cells[x - origin]. `cells` is nullptr when only exposure is asked.
+struct Line {
+  const uint16_t* cells;
+  int origin;
+};
+
+bool PutToOwner(const TView* view, int y, int x0, int x1, Line line);
+
+void WriteToScreen(int y, int x0, int x1, Line line) {
+  if (y < 0 || y >= ScreenHeight) return;
+  x0 = std::max(x0, 0);
+  x1 = std::min(x1, ScreenWidth);
+  for (int x = x0; x < x1; ++x) {
+    const auto offset = static_cast<uint16_t>(2 * (y * ScreenWidth + x));
+    pc::Poke16(ScreenBuffer + offset, line.cells[x - line.origin]);
+  }
+}
+
+// Cells [x0, x1) of row y have reached group `g` uncovered: into its buffer, then on up.
+bool Emit(TGroup* g, int y, int x0, int x1, Line line) {
+  if (line.cells == nullptr) {
+    if (!g->Buffer.empty()) return true;
+  } else if (!g->Buffer.empty()) {
+    for (int x = x0; x < x1; ++x) {
+      g->Buffer[static_cast<std::size_t>(y * g->Size.x + x)] = line.cells[x - line.origin];
+    }
+  }
+  if (!g->Buffer.empty() && g->LockFlag != 0) return true;
+  if (g->Owner == nullptr) {
+    if (g != Application) return false;
+    if (line.cells != nullptr) WriteToScreen(y, x0, x1, line);
+    return true;
+  }
+  line.origin += g->Origin.x;
+  return PutToOwner(g, y + g->Origin.y, x0 + g->Origin.x, x1 + g->Origin.x, line);
+}
+
+struct Occlusion {
+  TGroup* group;
+  const TView* target;
+  int y;
+};
+
+// What a front view does to the row: its bounds cover (stage 0), its shadow darkens (stage 1).
+bool Cut(const Occlusion& o, const TView* p, int stage, int x0, int x1, Line line);
+
+bool Darken(const Occlusion& o, const TView* p, int stage, int x0, int x1, Line line) {
+  std::vector<uint16_t> shaded(static_cast<std::size_t>(x1 - x0));
+  for (int x = x0; x < x1; ++x) {
+    const uint16_t cell = line.cells != nullptr ? line.cells[x - line.origin] : 0;
+    shaded[static_cast<std::size_t>(x - x0)] =
+        static_cast<uint16_t>((cell & 0x00FF) | (uint16_t{ShadowAttr} << 8));
+  }
+  const Line darker{line.cells != nullptr ? shaded.data() : nullptr, x0};
+  return Cut(o, p, stage, x0, x1, darker);
+}
+
+bool Cut(const Occlusion& o, const TView* p, int stage, int x0, int x1, Line line) {
+  while (p != o.target && p != nullptr) {
+    const TView* next = stage == 0 ? p : p->Next;
+    const int next_stage = stage == 0 ? 1 : 0;
+    const bool applies = (p->State & sfVisible) != 0 && (stage == 0 || (p->State & sfShadow) != 0);
+    if (applies) {
+      TRect r = p->GetBounds();
+      if (stage == 1) r.Move(ShadowSize.x, ShadowSize.y);
+      if (o.y >= r.A.y && o.y < r.B.y && x0 < r.B.x && x1 > r.A.x) {
+        bool reached = false;
+        if (x0 < r.A.x) reached |= Cut(o, next, next_stage, x0, r.A.x, line);
+        if (x1 > r.B.x) reached |= Cut(o, next, next_stage, r.B.x, x1, line);
+        if (stage == 1) {
+          reached |= Darken(o, next, next_stage, std::max(x0, r.A.x), std::min(x1, r.B.x), line);
+        }
+        return reached;
+      }
+    }
+    p = next;
+    stage = next_stage;
+  }
+  return Emit(o.group, o.y, x0, x1, line);
+}
+
+// Cells [x0, x1) of row y, in the coordinates of `view`'s owner, written by `view`.
+bool PutToOwner(const TView* view, int y, int x0, int x1, Line line) {
+  TGroup* g = view->Owner;
+  if (g == nullptr || (view->State & sfVisible) == 0) return false;
+  if (y < g->Clip.A.y || y >= g->Clip.B.y) return false;
+  x0 = std::max(x0, g->Clip.A.x);
+  x1 = std::min(x1, g->Clip.B.x);
+  if (x0 >= x1) return false;
+  return Cut(Occlusion{g, view, y}, g->First(), 0, x0, x1, line);
+}
+
+// A row of `count` cells at (x, y) of `view`, cut to the view's extent.
+void WriteRow(const TView* view, int x, int y, int count, const uint16_t* cells) {
+  if (y < 0 || y >= view->Size.y) return;
+  const int x0 = std::max(x, 0);
+  const int x1 = std::min(x + count, view->Size.x);
+  if (x0 >= x1) return;
+  PutToOwner(view, y + view->Origin.y, x0 + view->Origin.x, x1 + view->Origin.x,
+             Line{cells, x + view->Origin.x});
+}
+
+}  // namespace
+
+void TView::Draw() {
+  TDrawBuffer b;
+  b.MoveChar(0, ' ', static_cast<uint8_t>(GetColor(1)), Size.x);
+  WriteLine(0, 0, Size.x, Size.y, b);
+}
+
+void TView::DrawView() {
+  if (!Exposed()) return;
+  Draw();
+  DrawCursor();
+}
+
+bool TView::Exposed() {
+  if ((State & sfExposed) == 0 || Size.x <= 0 || Size.y <= 0) return false;
+  for (int y = 0; y < Size.y; ++y) {
+    if (PutToOwner(this, y + Origin.y, Origin.x, Origin.x + Size.x, Line{nullptr, 0})) {
+      return true;
+    }
+  }
+  return false;
+}
+
+void TView::WriteBuf(int x, int y, int w, int h, const void* buffer) {
+  const auto* cells = static_cast<const uint16_t*>(buffer);
+  for (int row = 0; row < h; ++row) WriteRow(this, x, y + row, w, cells + row * w);
+}
+
+void TView::WriteBuf(int x, int y, int w, int h, const TDrawBuffer& buffer) {
+  WriteBuf(x, y, w, h, buffer.data);
+}
+
+void TView::WriteLine(int x, int y, int w, int h, const void* buffer) {
+  const auto* cells = static_cast<const uint16_t*>(buffer);
+  for (int row = 0; row < h; ++row) WriteRow(this, x, y + row, w, cells);
+}
+
+void TView::WriteLine(int x, int y, int w, int h, const TDrawBuffer& buffer) {
+  WriteLine(x, y, w, h, buffer.data);
+}
+
+void TView::WriteChar(int x, int y, char c, uint8_t color, int count) {
+  TDrawBuffer b;
+  b.MoveChar(0, c, MapColor(color), std::min(count, TDrawBuffer::kCells));
+  WriteRow(this, x, y, std::min(count, TDrawBuffer::kCells), b.data);
+}
+
+void TView::WriteStr(int x, int y, std::string_view str, uint8_t color) {
+  TDrawBuffer b;
+  b.MoveStr(0, str, MapColor(color));
+  WriteRow(this, x, y, std::min(static_cast<int>(str.size()), TDrawBuffer::kCells), b.data);
+}
+
+void TView::DrawHide(TView* lastView) {
+  DrawCursor();
+  DrawUnderView((State & sfShadow) != 0, lastView);
+}
+
+void TView::DrawShow(TView* lastView) {
+  DrawView();
+  if ((State & sfShadow) != 0) DrawUnderView(true, lastView);
+}
+
+TRect TView::ShadowRect() const {
+  TRect r = GetBounds();
+  r.B += ShadowSize;
+  return r;
+}
+
+void TView::DrawUnderView(bool doShadow, TView* lastView) {
+  DrawUnderRect(doShadow ? ShadowRect() : GetBounds(), lastView);
+}
+
+void TView::DrawUnderRect(const TRect& r, TView* lastView) {
+  if (Owner == nullptr) return;
+  Owner->Clip.Intersect(r);
+  Owner->DrawSubViews(NextView(), lastView);
+  Owner->Clip = Owner->GetExtent();
+}
+
+// The cursor.
+
+void TView::SetCursor(int x, int y) {
+  Cursor = {x, y};
+  DrawCursor();
+}
+
+void TView::ShowCursor() {
+  SetState(sfCursorVis, true);
+}
+void TView::HideCursor() {
+  SetState(sfCursorVis, false);
+}
+void TView::NormalCursor() {
+  SetState(sfCursorIns, false);
+}
+void TView::BlockCursor() {
+  SetState(sfCursorIns, true);
+}
+
+void TView::DrawCursor() {
+  if ((State & sfFocused) != 0) ResetCursor();
+}
+
+// Whether the cursor cell is uncovered all the way up to the screen; `where` becomes its screen
+// position.
+bool TView::CursorShowsAt(TPoint& where) const {
+  where = Cursor;
+  for (const TView* v = this; v != nullptr; v = v->Owner) {
+    if (!v->GetExtent().Contains(where) || (v->State & sfVisible) == 0) return false;
+    if (v->Owner == nullptr) return v == Application;
+    where += v->Origin;
+    for (const TView* p = v->Owner->First(); p != v; p = p->Next) {
+      if ((p->State & sfVisible) != 0 && p->GetBounds().Contains(where)) return false;
+    }
+  }
+  return false;
+}
+
+void TView::ResetCursor() {
+  constexpr uint16_t kShown = sfVisible | sfCursorVis | sfFocused;
+  TPoint where;
+  if ((State & kShown) == kShown && CursorShowsAt(where)) {
+    SetCursorPosition(where.x, where.y);
+    // The insert cursor is a block from the top scan line to the normal cursor's last one.
+    const uint16_t shape = (State & sfCursorIns) != 0 ? (CursorLines & 0x00FF) : CursorLines;
+    SetCursorShape(shape);
+  } else {
+    SetCursorShape(0x2000);
+  }
+}

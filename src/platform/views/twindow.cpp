@@ -1,0 +1,164 @@
+#include "platform/views/twindow.h"
+
+#include <cstdint>
+
+#include "platform/base/strings.h"
+#include "platform/views/tframe.h"
+#include "platform/views/tscrollbar.h"
+
+// The three window colour sets: frame passive, frame active, frame icons, scroll bar page,
+// scroll bar controls, scroller normal text, scroller selected text, reserved.
+const uint8_t CBlueWindow[] = {8, 8, 9, 10, 11, 12, 13, 14, 15};
+const uint8_t CCyanWindow[] = {8, 16, 17, 18, 19, 20, 21, 22, 23};
+const uint8_t CGrayWindow[] = {8, 24, 25, 26, 27, 28, 29, 30, 31};
+
+TWindow::TWindow(const TRect& bounds, std::string_view title, int number)
+    : TGroup(bounds), ZoomRect(GetBounds()), Number(number), Title(LimitString(title)) {
+  State |= sfShadow;
+  Options |= ofSelectable | ofTopSelect;
+  GrowMode = gfGrowAll | gfGrowRel;
+  InitFrame();
+  InsertFrame();
+}
+
+// Hidden here, while it is still a window: losing the selection then disables the window's
+// commands, which the base destructors could no longer reach.
+TWindow::~TWindow() {
+  Hide();
+}
+
+void TWindow::InitFrame() {
+  Frame = new TFrame(GetExtent());
+}
+
+void TWindow::InsertFrame() {
+  if (Frame != nullptr) Insert(Frame);
+}
+
+void TWindow::ReplaceFrame() {
+  delete Frame;
+  Frame = nullptr;
+  InitFrame();
+  // The frame lies behind every other subview.
+  if (Frame != nullptr) InsertBefore(Frame, nullptr);
+}
+
+void TWindow::Close() {
+  if (Valid(cmClose)) delete this;
+}
+
+TScrollBar* TWindow::StandardScrollBar(uint16_t options) {
+  const TRect r = GetExtent();
+  auto* bar =
+      new TScrollBar((options & sbVertical) != 0 ? TRect(r.B.x - 1, r.A.y + 1, r.B.x, r.B.y - 1)
+                                                 : TRect(r.A.x + 2, r.B.y - 1, r.B.x - 2, r.B.y));
+  Insert(bar);
+  if ((options & sbHandleKeyboard) != 0) bar->Options |= ofPostProcess;
+  return bar;
+}
+
+std::string TWindow::GetTitle(int) {
+  return Title;
+}
+
+TPalette TWindow::GetPalette() const {
+  static const uint8_t* const palettes[] = {CBlueWindow, CCyanWindow, CGrayWindow};
+  if (Palette < 0 || Palette > wpGrayWindow) return {};
+  return TPalette(palettes[Palette]);
+}
+
+void TWindow::HandleEvent(TEvent& event) {
+  TGroup::HandleEvent(event);
+  if (event.What == evCommand) {
+    const bool for_me = event.Message.InfoPtr == nullptr || event.Message.InfoPtr == this;
+    switch (event.Message.Command) {
+      case cmResize:
+        if ((Flags & (wfMove | wfGrow)) != 0 && Owner != nullptr) {
+          KeyboardDrag();
+          ClearEvent(event);
+        }
+        break;
+      case cmClose:
+        if ((Flags & wfClose) != 0 && for_me) {
+          ClearEvent(event);
+          if ((State & sfModal) == 0) {
+            Close();  // may destroy this window: nothing may follow
+          } else {
+            TEvent cancel;
+            cancel.What = evCommand;
+            cancel.Message.Command = cmCancel;
+            cancel.Message.InfoPtr = nullptr;
+            PutEvent(cancel);
+          }
+        }
+        break;
+      case cmZoom:
+        if ((Flags & wfZoom) != 0 && for_me) {
+          Zoom();
+          ClearEvent(event);
+        }
+        break;
+      default:
+        break;
+    }
+  } else if (event.What == evKeyDown) {
+    if (event.KeyDown.KeyCode == kbTab) {
+      FocusNext(false);
+      ClearEvent(event);
+    } else if (event.KeyDown.KeyCode == kbShiftTab) {
+      FocusNext(true);
+      ClearEvent(event);
+    }
+  } else if (event.What == evBroadcast && event.Message.Command == cmSelectWindowNum &&
+             event.Message.InfoPtr == reinterpret_cast<void*>(static_cast<intptr_t>(Number)) &&
+             (Options & ofSelectable) != 0) {
+    Select();
+    ClearEvent(event);
+  }
+}
+
+void TWindow::KeyboardDrag() {
+  TPoint min;
+  TPoint max;
+  SizeLimits(min, max);
+  TEvent event;
+  event.What = evCommand;
+  event.Message.Command = cmResize;
+  DragView(event, static_cast<uint8_t>(DragMode | (Flags & (wfMove | wfGrow))), Owner->GetExtent(),
+           min, max);
+}
+
+void TWindow::SetState(uint16_t state, bool enable) {
+  TGroup::SetState(state, enable);
+  if ((state & sfSelected) != 0) SetState(sfActive, enable);
+  if ((state & sfSelected) != 0 || ((state & sfExposed) != 0 && (State & sfSelected) != 0)) {
+    TCommandSet commands{cmNext, cmPrev};
+    if ((Flags & (wfGrow | wfMove)) != 0) commands.EnableCmd(cmResize);
+    if ((Flags & wfClose) != 0) commands.EnableCmd(cmClose);
+    if ((Flags & wfZoom) != 0) commands.EnableCmd(cmZoom);
+    if (enable) {
+      EnableCommands(commands);
+    } else {
+      DisableCommands(commands);
+    }
+  }
+}
+
+void TWindow::SizeLimits(TPoint& min, TPoint& max) {
+  TGroup::SizeLimits(min, max);
+  min = MinWinSize;
+}
+
+void TWindow::Zoom() {
+  TPoint min;
+  TPoint max;
+  SizeLimits(min, max);
+  if (Size != max) {
+    ZoomRect = GetBounds();
+    TRect r({0, 0}, max);
+    Locate(r);
+  } else {
+    TRect r = ZoomRect;
+    Locate(r);
+  }
+}

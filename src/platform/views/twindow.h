@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/views/tgroup.h"
+
+class TFrame;
+class TScrollBar;
+
+// Window flags (TWindow::Flags). The upper four bits are left to the program.
+inline constexpr uint8_t wfMove = 0x01;
+inline constexpr uint8_t wfGrow = 0x02;
+inline constexpr uint8_t wfClose = 0x04;
+inline constexpr uint8_t wfZoom = 0x08;
+
+// Window palettes (TWindow::Palette).
+inline constexpr int wpBlueWindow = 0;
+inline constexpr int wpCyanWindow = 1;
+inline constexpr int wpGrayWindow = 2;
+
+// Window numbers: a window without one.
+inline constexpr int wnNoNumber = 0;
+
+// Options of StandardScrollBar: which edge, and whether the bar takes its keys after the
+// focused view (ofPostProcess).
+inline constexpr uint16_t sbHorizontal = 0x0000;
+inline constexpr uint16_t sbVertical = 0x0001;
+inline constexpr uint16_t sbHandleKeyboard = 0x0002;
+
+// The smallest size a window can be dragged to.
+inline constexpr TPoint MinWinSize{16, 6};
+
+// Colour palettes of the three standard window kinds, into the application palette.
+extern const uint8_t CBlueWindow[];
+extern const uint8_t CCyanWindow[];
+extern const uint8_t CGrayWindow[];
+
+// The longest title a window keeps.
+inline constexpr std::size_t MaxTitleLength = 255;
+
+// A movable, resizable, closable group with a frame, a title and a number. The frame is made by
+// the virtual InitFrame; since a constructor cannot reach an override, a derived window that
+// overrides InitFrame calls ReplaceFrame() from its own constructor.
+class TWindow : public TGroup {
+ public:
+  TWindow(const TRect& bounds, std::string_view title, int number);
+  ~TWindow() override;
+
+  virtual void Close();
+  virtual std::string GetTitle(int maxSize);
+  virtual void InitFrame();  // sets Frame (nullptr for no frame)
+  virtual void Zoom();
+  // A scroll bar on the frame's bottom edge (between the corners' two cells) or right edge,
+  // inserted into the window.
+  TScrollBar* StandardScrollBar(uint16_t options);
+
+  TPalette GetPalette() const override;
+  void HandleEvent(TEvent& event) override;
+  void SetState(uint16_t state, bool enable) override;
+  void SizeLimits(TPoint& min, TPoint& max) override;
+
+  // Drops the frame made so far and calls InitFrame again, inserting what it makes.
+  void ReplaceFrame();
+
+  uint8_t Flags = wfMove | wfGrow | wfClose | wfZoom;
+  TRect ZoomRect;
+  int Number = wnNoNumber;
+  int Palette = wpBlueWindow;
+  TFrame* Frame = nullptr;
+  std::string Title;
+
+ private:
+  void InsertFrame();
+  void KeyboardDrag();
+};

@@ -1,0 +1,66 @@
+#include "machine/devices/interrupts.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <vector>
+
+#include "host/headless/headless_host.h"
+#include "machine/pc.h"
+
+namespace {
+
+constexpr uint8_t kVector = 0x0B;  // IRQ 3, which nothing else in the machine uses
+
+class InterruptDelivery : public testing::Test {
+ protected:
+  InterruptDelivery() {
+    interrupts().SetVector(kVector,
+                           interrupts().RegisterHandler("test IRQ", [this](pc::Registers&) {
+                             seen_.push_back(interrupts().enabled());
+                             if (throw_) throw std::runtime_error("handler left by an exception");
+                           }));
+  }
+  pc::Interrupts& interrupts() { return headless_.machine().interrupts(); }
+
+  host::HeadlessHost headless_;
+  std::vector<bool> seen_;  // the interrupt flag as each handler call found it
+  bool throw_ = false;
+};
+
+TEST_F(InterruptDelivery, RunsAtOnceWithInterruptsOffDuringTheHandler) {
+  interrupts().RequestHardwareInterrupt(kVector);
+  EXPECT_EQ(seen_, std::vector<bool>{false});
+  EXPECT_TRUE(interrupts().enabled());
+}
+
+TEST_F(InterruptDelivery, WaitsForStiWhileInterruptsAreOff) {
+  pc::DisableInterrupts();
+  interrupts().RequestHardwareInterrupt(kVector);
+  EXPECT_TRUE(seen_.empty());
+  EXPECT_FALSE(interrupts().enabled());
+  pc::EnableInterrupts();
+  EXPECT_EQ(seen_.size(), 1u);
+}
+
+// Regression: a handler leaving by an exception (a test host ending its script) once left the
+// machine with interrupts off and deaf to every later request.
+TEST_F(InterruptDelivery, AHandlerThatThrowsLeavesTheMachineTakingInterrupts) {
+  throw_ = true;
+  EXPECT_THROW(interrupts().RequestHardwareInterrupt(kVector), std::runtime_error);
+  EXPECT_TRUE(interrupts().enabled());
+  throw_ = false;
+  interrupts().RequestHardwareInterrupt(kVector);
+  EXPECT_EQ(seen_.size(), 2u);
+}
+
+TEST_F(InterruptDelivery, SoftwareInterruptsAreLoggedWithTheirAx) {
+  headless_.machine().log().SetRecording(true);
+  pc::Registers regs;
+  regs.ax = 0x0F00;
+  pc::Intr(0x10, regs);
+  ASSERT_FALSE(headless_.machine().log().entries().empty());
+  EXPECT_EQ(pc::Describe(headless_.machine().log().entries().front()), "int 10 ax=0F00");
+}
+
+}  // namespace

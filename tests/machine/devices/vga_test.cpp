@@ -1,0 +1,135 @@
+#include "machine/devices/vga.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "host/headless/headless_host.h"
+#include "machine/pc.h"
+
+namespace {
+
+using pc::FarPointer;
+
+// One 16-bit OUT of the glyph-slot sequence: index in the low byte, value in the high byte.
+struct PortWrite {
+  uint16_t port;
+  uint16_t value;
+};
+
+const std::vector<PortWrite> kToPlaneTwo{
+    {0x3C4, 0x0402}, {0x3C4, 0x0704}, {0x3CE, 0x0204}, {0x3CE, 0x0005}, {0x3CE, 0x0006}};
+const std::vector<PortWrite> kBackToText{
+    {0x3C4, 0x0302}, {0x3C4, 0x0304}, {0x3CE, 0x0004}, {0x3CE, 0x1005}, {0x3CE, 0x0E06}};
+
+constexpr uint8_t kCode = 0x41;
+constexpr uint8_t kPattern[4] = {0x81, 0x42, 0x24, 0x18};
+
+class VgaDecode : public testing::Test {
+ protected:
+  void FillText() {
+    for (uint16_t cell = 0; cell < 80 * 25; ++cell) {
+      pc::Poke16({0xB800, static_cast<uint16_t>(cell * 2)},
+                 static_cast<uint16_t>(0x1E00 | (cell & 0x7F)));
+    }
+  }
+  bool TextIntact() {
+    for (uint16_t cell = 0; cell < 80 * 25; ++cell) {
+      if (pc::Peek16({0xB800, static_cast<uint16_t>(cell * 2)}) != (0x1E00 | (cell & 0x7F)))
+        return false;
+    }
+    return true;
+  }
+  // Runs the glyph-slot sequence with the writes at `skip` (an index into the ten writes) left
+  // out, writing kPattern at the slot of kCode.
+  void WriteGlyph(int skip) {
+    int index = 0;
+    for (const auto& write : kToPlaneTwo) {
+      if (index++ != skip) pc::PortOut16(write.port, write.value);
+    }
+    read_back_ = true;
+    for (uint16_t row = 0; row < sizeof kPattern; ++row) {
+      pc::Poke8({0xA000, static_cast<uint16_t>(kCode * 32 + row)}, kPattern[row]);
+    }
+    // The character generator reads back through the same window, as a loader that checks
+    // or saves glyphs relies on.
+    for (uint16_t row = 0; row < sizeof kPattern; ++row) {
+      read_back_ &= pc::Peek8({0xA000, static_cast<uint16_t>(kCode * 32 + row)}) == kPattern[row];
+    }
+    for (const auto& write : kBackToText) {
+      if (index++ != skip) pc::PortOut16(write.port, write.value);
+    }
+  }
+  // A new cell written through the text window lands in planes 0 and 1 and nowhere else.
+  bool TextWritesReachPlanesZeroAndOne() {
+    const auto& vga = pc::Machine::Current().vga();
+    const uint8_t generator_before = vga.Plane(2)[0];
+    pc::Poke16({0xB800, 0}, 0x2A55);
+    return vga.Plane(0)[0] == 0x55 && vga.Plane(1)[0] == 0x2A &&
+           vga.Plane(2)[0] == generator_before;
+  }
+  bool GlyphLanded() {
+    const auto slot = pc::Machine::Current().vga().GlyphSlot(kCode);
+    return read_back_ && std::equal(std::begin(kPattern), std::end(kPattern), slot.begin());
+  }
+
+  bool read_back_ = false;
+
+  host::HeadlessHost headless_;
+};
+
+TEST_F(VgaDecode, TextModeSendsCharactersToPlaneZeroAndAttributesToPlaneOne) {
+  pc::Poke16({0xB800, 2 * 81}, 0x4F41);
+  const auto& vga = headless_.machine().vga();
+  EXPECT_EQ(vga.Plane(0)[2 * 81], 0x41);
+  EXPECT_EQ(vga.Plane(1)[2 * 81], 0x4F);
+  EXPECT_EQ(headless_.CharacterAt(1, 1), 0x41);
+  EXPECT_EQ(headless_.AttributeAt(1, 1), 0x4F);
+  EXPECT_EQ(pc::Peek16({0xB800, 2 * 81}), 0x4F41);
+  // The colour window leaves B000 unanswered.
+  EXPECT_EQ(pc::Peek8({0xB000, 0}), 0xFF);
+}
+
+TEST_F(VgaDecode, GlyphSlotSequenceWritesPlaneTwoAndLeavesTextIntact) {
+  FillText();
+  WriteGlyph(-1);
+  EXPECT_TRUE(GlyphLanded());
+  EXPECT_TRUE(TextIntact());
+  EXPECT_TRUE(TextWritesReachPlanesZeroAndOne());
+}
+
+// Each step of the sequence matters: leaving any one out either misses the character
+// generator or damages what the text window shows afterwards.
+TEST_F(VgaDecode, GlyphSlotSequenceWithAStepLeftOutFails) {
+  for (int skip = 0; skip < 10; ++skip) {
+    SCOPED_TRACE("write left out: " + std::to_string(skip));
+    host::HeadlessHost fresh;  // current while it lives
+    FillText();
+    WriteGlyph(skip);
+    EXPECT_FALSE(GlyphLanded() && TextIntact() && TextWritesReachPlanesZeroAndOne());
+  }
+}
+
+TEST_F(VgaDecode, RetraceBitFollowsTheDisplayAndAPollLoopEnds) {
+  int changes = 0;
+  bool last = (pc::PortIn8(0x3DA) & 0x08) != 0;
+  for (int read = 0; read < 20; ++read) {
+    const bool now = (pc::PortIn8(0x3DA) & 0x08) != 0;
+    if (now != last) ++changes;
+    last = now;
+  }
+  // Every read after the first waits for the next change, so each one sees the bit flip.
+  EXPECT_EQ(changes, 20);
+  EXPECT_GT(headless_.Now(), std::chrono::milliseconds(100));
+}
+
+TEST_F(VgaDecode, BlinkSwitchIsTheAttributeModeControlBit) {
+  EXPECT_TRUE(headless_.machine().vga().blink_enabled());
+  pc::PortIn8(0x3DA);  // reset the attribute flip-flop to the index
+  pc::PortOut8(0x3C0, 0x30);
+  pc::PortOut8(0x3C0, 0x04);
+  EXPECT_FALSE(headless_.machine().vga().blink_enabled());
+}
+
+}  // namespace

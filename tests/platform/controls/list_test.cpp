@@ -1,0 +1,103 @@
+// List boxes: moving the focus by keys in one and two columns, the scroll bar that follows it,
+// the selection broadcast, and the data record.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/base/tcollection.h"
+#include "platform/controls/tlistbox.h"
+#include "platform/program_fixture.h"
+#include "platform/views/tscrollbar.h"
+
+namespace {
+
+class Selections : public TView {
+ public:
+  Selections() : TView(TRect(0, 0, 0, 0)) { EventMask |= evBroadcast; }
+  void HandleEvent(TEvent& event) override {
+    if (event.What == evBroadcast && event.Message.Command == cmListItemSelected) ++count;
+  }
+  int count = 0;
+};
+
+TCollection* Names(int count) {
+  auto* list = new TStringCollection(count, 10);
+  for (int i = 0; i < count; ++i) {
+    std::string name = "item" + std::string(i < 10 ? "0" : "") + std::to_string(i);
+    list->Insert(NewStr(name));
+  }
+  return list;
+}
+
+class ListTest : public ProgramTest {
+ protected:
+  TListBox* MakeList(int columns) {
+    bar_ = new TScrollBar(TRect(41, 2, 42, 12));
+    Desktop->Insert(bar_);
+    auto* list = new TListBox(TRect(1, 2, 41, 12), columns, bar_);
+    Desktop->Insert(list);
+    selections_ = new Selections;
+    Desktop->Insert(selections_);
+    list->NewList(Names(30));
+    list->Select();
+    return list;
+  }
+  void Key(TListBox* list, uint16_t key) {
+    TEvent e;
+    e.What = evKeyDown;
+    e.KeyDown.KeyCode = key;
+    list->HandleEvent(e);
+  }
+  TScrollBar* bar_ = nullptr;
+  Selections* selections_ = nullptr;
+};
+
+struct Step {
+  uint16_t key;
+  int focused;
+  int top;
+};
+
+TEST_F(ListTest, KeysMoveTheFocusInOneColumn) {
+  TListBox* list = MakeList(1);
+  const Step steps[] = {{kbDown, 1, 0},     {kbUp, 0, 0},   {kbUp, 0, 0},         {kbPgDn, 10, 1},
+                        {kbEnd, 10, 1},     {kbHome, 1, 1}, {kbCtrlPgDn, 29, 20}, {kbDown, 29, 20},
+                        {kbCtrlPgUp, 0, 0}, {kbRight, 0, 0}};
+  for (const Step& s : steps) {
+    Key(list, s.key);
+    EXPECT_EQ(list->Focused, s.focused) << std::hex << s.key;
+    EXPECT_EQ(list->TopItem, s.top) << std::hex << s.key;
+    EXPECT_EQ(bar_->Value, list->Focused);
+  }
+  EXPECT_EQ(Row(2).substr(2, 6), "item00");
+}
+
+TEST_F(ListTest, KeysMoveTheFocusInTwoColumns) {
+  TListBox* list = MakeList(2);
+  const Step steps[] = {{kbRight, 10, 0}, {kbRight, 20, 10}, {kbLeft, 10, 10},
+                        {kbPgDn, 29, 10}, {kbPgUp, 9, 0},    {kbEnd, 19, 0}};
+  for (const Step& s : steps) {
+    Key(list, s.key);
+    EXPECT_EQ(list->Focused, s.focused) << std::hex << s.key;
+    EXPECT_EQ(list->TopItem, s.top) << std::hex << s.key;
+  }
+  // The second column begins after the first column's divider.
+  EXPECT_EQ(host_.CharacterAt(1 + 20, 2), 0xB3);
+}
+
+TEST_F(ListTest, ScrollBarClicksMoveTheFocusAndSpaceSelects) {
+  TListBox* list = MakeList(1);
+  host_.QueueClick(41, 11);  // the bar's down arrow
+  host_.QueueClick(5, 4);    // the third row
+  RunScript();
+  EXPECT_EQ(list->Focused, 2);
+  Key(list, ' ');
+  EXPECT_EQ(selections_->count, 1);
+  TListBoxRec rec{};
+  list->GetData(&rec);
+  EXPECT_EQ(rec.Items, list->List);
+  EXPECT_EQ(rec.Selection, 2);
+}
+
+}  // namespace
