@@ -73,6 +73,6 @@ INSTANTIATE_TEST_SUITE_P(GlyphSwitch, FrameGlyphs,
                                                    "\x11\x10",
                                                    " [ ] ",
                                                    " X"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& case_info) { return std::string(case_info.param.name); });
 
 }  // namespace

@@ -139,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
                     StartCase{"Monochrome", {80, 25, true, true}, 7, 7, 0xB000, apMonochrome},
                     StartCase{
                         "Extended132x43", {132, 43, false, true}, 0x50, 0x5A, 0xB800, apColor}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& case_info) { return std::string(case_info.param.name); });
 
 TEST_F(GlyphApplicationTest, StartsAndStopsInItsOwnOrder) {
   Record();

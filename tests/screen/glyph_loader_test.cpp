@@ -117,6 +117,6 @@ INSTANTIATE_TEST_SUITE_P(
                     ScreenCase{"Colour80x50", {80, 50, false, true}, 0xB800, 0x0E06},
                     // Mode 7 keeps its text window at B000h.
                     ScreenCase{"Monochrome80x25", {80, 25, true, true}, 0xB000, 0x0A06}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& case_info) { return std::string(case_info.param.name); });
 
 }  // namespace

@@ -135,7 +135,9 @@ TEST_P(GlyphTables, TrianglesPointAwayFromEachOther) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Heights, GlyphTables, testing::Values(&Tables16, &Tables8),
-                         [](const auto& info) { return info.index == 0 ? "Rows16" : "Rows8"; });
+                         [](const auto& case_info) {
+                           return case_info.index == 0 ? "Rows16" : "Rows8";
+                         });
 
 TEST(GlyphLoadSet, HoldsTheControlCodesAndBoxCodesTheTablesChange) {
   std::vector<int> expected;

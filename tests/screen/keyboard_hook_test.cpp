@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
         TapCase{"AnOrdinaryKey", {0x1E, 0x9E}, {}},
         TapCase{"CtrlAltDel", {0x1D, 0x38, 0xE0, 0x53, 0xE0, 0xD3, 0xB8, 0x9D}, {}},
         TapCase{"ReleaseOfAKeyPressedBeforeAnother", {0x38, 0x2A, 0xB8, 0xAA}, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& case_info) { return std::string(case_info.param.name); });
 
 TEST_F(KeyboardHookTest, KeysStillReachTheBiosThroughTheChain) {
   RecordingApplication application;

@@ -75,6 +75,8 @@ TEST_P(ScreenBackgroundTest, DrawsBlanksBeyondTheCopy) {
 }
 
 INSTANTIATE_TEST_SUITE_P(GlyphSwitch, ScreenBackgroundTest, testing::Bool(),
-                         [](const auto& info) { return info.param ? "Glyphs" : "Plain"; });
+                         [](const auto& case_info) {
+                           return case_info.param ? "Glyphs" : "Plain";
+                         });
 
 }  // namespace

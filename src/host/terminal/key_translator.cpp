@@ -211,7 +211,7 @@ std::vector<uint8_t> KeyTranslator::TranslateStroke(const KeyEvent& event, ScanK
     Break(key, out);
   }
   for (ScanKey modifier : removed) Make(modifier, out);
-  for (auto it = added.rbegin(); it != added.rend(); ++it) Break(*it, out);
+  for (auto back = added.rbegin(); back != added.rend(); ++back) Break(*back, out);
   return out;
 }
 

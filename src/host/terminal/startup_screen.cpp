@@ -68,8 +68,10 @@ std::optional<StartupScreen> ReadConsole(const std::string& vcsa_path, int colum
 
 }  // namespace
 
-StartupScreen::StartupScreen(int columns, int rows)
-    : columns(columns), rows(rows), cells(static_cast<size_t>(columns * rows)) {}
+StartupScreen::StartupScreen(int screen_columns, int screen_rows)
+    : columns(screen_columns),
+      rows(screen_rows),
+      cells(static_cast<size_t>(screen_columns * screen_rows)) {}
 
 std::optional<StartupScreen> CaptureStartupScreen(const TerminalTraits& traits, int columns,
                                                   int rows) {

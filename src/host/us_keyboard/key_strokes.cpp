@@ -8,9 +8,9 @@ namespace host {
 
 namespace {
 
-constexpr uint8_t kLeftShift = 0x2A;
-constexpr uint8_t kCtrl = 0x1D;
-constexpr uint8_t kAlt = 0x38;
+constexpr uint8_t kLeftShiftCode = 0x2A;
+constexpr uint8_t kCtrlCode = 0x1D;
+constexpr uint8_t kAltCode = 0x38;
 constexpr uint8_t kBreak = 0x80;
 constexpr uint8_t kGreyPrefix = 0xE0;
 
@@ -158,11 +158,11 @@ std::optional<Stroke> StrokeFor(uint16_t key_code) {
 uint8_t ModifierScanCode(Modifier modifier) {
   switch (modifier) {
     case Modifier::kShift:
-      return kLeftShift;
+      return kLeftShiftCode;
     case Modifier::kCtrl:
-      return kCtrl;
+      return kCtrlCode;
     case Modifier::kAlt:
-      return kAlt;
+      return kAltCode;
     case Modifier::kNone:
       break;
   }

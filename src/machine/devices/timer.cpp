@@ -60,7 +60,7 @@ void Timer::BeforeTickRead(uint32_t linear) {
 
 void Timer::WaitForTickAfter(uint32_t count) {
   struct WaitingFlag {
-    explicit WaitingFlag(bool& flag) : flag(flag) { flag = true; }
+    explicit WaitingFlag(bool& waiting_flag) : flag(waiting_flag) { flag = true; }
     ~WaitingFlag() { flag = false; }
     bool& flag;
   } waiting(waiting_);

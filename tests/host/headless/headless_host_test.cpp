@@ -43,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
                     StrokeCase{"CtrlPgDn", 0x7600, {0x1D, 0xE0, 0x51, 0xE0, 0xD1, 0x9D}},
                     StrokeCase{"GreyEnd", 0x4FE0, {0xE0, 0x4F, 0xE0, 0xCF}},
                     StrokeCase{"AltSpace", 0x0200, {0x38, 0x39, 0xB9, 0xB8}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& case_info) { return std::string(case_info.param.name); });
 
 TEST(KeyStrokes, RefusesCodesNoKeyGives) {
   EXPECT_FALSE(host::KeyStrokesFor(0xFF00));

@@ -191,7 +191,9 @@ INSTANTIATE_TEST_SUITE_P(
         SgrCase{"MonoReversedRendering", {0x70, true}, kMono, "\x1b[0m"},
         SgrCase{"NoColourLightOnDark", {0x1F}, kNoColour, "\x1b[0;1m"},
         SgrCase{"NoColourDarkOnLight", {0x70}, kNoColour, "\x1b[0;7m"}),
-    [](const testing::TestParamInfo<SgrCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<SgrCase>& case_info) {
+      return std::string(case_info.param.name);
+    });
 
 // The display reads the machine's planes: characters from plane 0, attributes from plane 1, and
 // for each code its shape in plane 2 against the stock shapes.

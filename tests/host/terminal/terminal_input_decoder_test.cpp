@@ -207,7 +207,9 @@ INSTANTIATE_TEST_SUITE_P(
         DecoderCase{"CsiBrokenByControlByte", "\x1b[1;5\rq", {K(Key::kEnter), Char('q')}},
         DecoderCase{"CsiBrokenByEscape", "\x1b[12\x1b[B", {K(Key::kDown)}},
         DecoderCase{"OverlongCsiDropped", "\x1b[" + std::string(80, '1') + "A", {}}),
-    [](const testing::TestParamInfo<DecoderCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<DecoderCase>& case_info) {
+      return std::string(case_info.param.name);
+    });
 
 struct PendingCase {
   const char* name;
@@ -246,7 +248,9 @@ INSTANTIATE_TEST_SUITE_P(
                     PendingCase{"CutOffUtf8", "\xe2\x82", {}},
                     PendingCase{"CutOffOsc", "\x1b]11;rgb:00", {}},
                     PendingCase{"CutOffLinuxKey", "\x1b[[", {}}),
-    [](const testing::TestParamInfo<PendingCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<PendingCase>& case_info) {
+      return std::string(case_info.param.name);
+    });
 
 // Regression: a paste whose end was slow to come once ended at the timeout, and the rest of it
 // (escape sequences included) was taken as keys. A paste waits for its end however long.

@@ -133,8 +133,8 @@ INSTANTIATE_TEST_SUITE_P(
                         true,
                         {Char('c', mod::kCtrl)},
                         {0x1D, 0x2E, 0x9D}}),
-    [](const testing::TestParamInfo<TranslationCase>& info) {
-      return std::string(info.param.name);
+    [](const testing::TestParamInfo<TranslationCase>& case_info) {
+      return std::string(case_info.param.name);
     });
 
 TEST(KeyTranslator, ReleaseAllBreaksWhatIsStillMade) {

@@ -168,6 +168,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "",
                    ""},
         TraitsCase{"Dumb", {{"TERM", "dumb"}}, "", D::kNone, false, "", ""}),
-    [](const testing::TestParamInfo<TraitsCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<TraitsCase>& case_info) {
+      return std::string(case_info.param.name);
+    });
 
 }  // namespace

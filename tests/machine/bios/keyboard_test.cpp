@@ -148,8 +148,8 @@ INSTANTIATE_TEST_SUITE_P(
         TranslationCase{"PrintScreen", {kGrey, kShift, kGrey, 0x37}, kNone, kNone},
         TranslationCase{"BreakCodesAlone", {0x9E, 0xC8}, kNone, kNone},
         TranslationCase{"CtrlBreak", {kCtrl, 0x46, 0xC6}, K{0x0000}, K{0x0000}}),
-    [](const testing::TestParamInfo<TranslationCase>& info) {
-      return std::string(info.param.name);
+    [](const testing::TestParamInfo<TranslationCase>& case_info) {
+      return std::string(case_info.param.name);
     });
 
 // ---------------------------------------------------------------------------------------------
@@ -237,7 +237,9 @@ INSTANTIATE_TEST_SUITE_P(
         FlagsCase{"SysReqHeld", {kAlt, 0x54}, 0x08, 0x06, 0x82},
         FlagsCase{"FakeShiftOfAGreyKey", {kGrey, kShift}, 0x00, 0x00, 0x00},
         FlagsCase{"PauseLeavesNumLock", {0xE1, 0x1D, 0x45, 0xE1, 0x9D, 0xC5}, 0x00, 0x00, 0x00}),
-    [](const testing::TestParamInfo<FlagsCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<FlagsCase>& case_info) {
+      return std::string(case_info.param.name);
+    });
 
 TEST_F(BiosKeyboardTest, InsertGivesItsKeyOnceWhileHeld) {
   Type({0x52, 0x52, 0x52, 0xD2});

@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, PowerOnSize,
                                          SizeCase{"Odd100x30", 100, 30, false, 0x5A, 100, 30, 8},
                                          SizeCase{"TooWide", 200, 60, false, 0x57, 132, 60, 8},
                                          SizeCase{"TooTall", 132, 200, false, 0x5A, 132, 124, 8}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& case_info) { return std::string(case_info.param.name); });
 
 TEST(VideoBios, SetModeClearsTheScreenAndLoadsTheRomFont) {
   host::HeadlessHost headless;

@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, ResetRanges,
                          testing::Values(ScreenCase{"Text80x25", 80, 25, 639, 199},
                                          ScreenCase{"Text80x50", 80, 50, 639, 399},
                                          ScreenCase{"Text132x43", 132, 43, 1055, 343}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& case_info) { return std::string(case_info.param.name); });
 
 TEST_F(MouseTest, ResetKeepsThePointerWhereTheHostHasItOnceTheScreenGrows) {
   SetScreen(80, 25);
@@ -175,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PlacementCase{"NarrowedHorizontally", 0x0007, 80, 160, 8, 8, 80, 8},
                     PlacementCase{"NarrowedVertically", 0x0008, 16, 32, 8, 100, 8, 32},
                     PlacementCase{"SwappedBoundsAreTakenInOrder", 0x0007, 160, 80, 200, 0, 160, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& case_info) { return std::string(case_info.param.name); });
 
 TEST_F(MouseTest, NarrowingARangeMovesThePointerIntoIt) {
   SetScreen(80, 25);

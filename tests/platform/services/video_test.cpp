@@ -66,10 +66,10 @@ INSTANTIATE_TEST_SUITE_P(Modes, VideoTest,
                                            Screen{80, 50, false, 0x0103, 0xB800},
                                            Screen{80, 25, true, 0x0007, 0xB000},
                                            Screen{132, 43, false, 0, 0xB800}),
-                         [](const auto& info) {
-                           return std::to_string(info.param.columns) + "x" +
-                                  std::to_string(info.param.rows) +
-                                  (info.param.monochrome ? "mono" : "");
+                         [](const auto& case_info) {
+                           return std::to_string(case_info.param.columns) + "x" +
+                                  std::to_string(case_info.param.rows) +
+                                  (case_info.param.monochrome ? "mono" : "");
                          });
 
 class VideoModeChangeTest : public ::testing::Test {
