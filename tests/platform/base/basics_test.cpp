@@ -79,6 +79,7 @@ class RecordingCollection : public TCollection {
  public:
   using TCollection::TCollection;
   void FreeItem(void* item) override { freed.push_back(item); }
+  std::size_t Room() const { return Items.capacity(); }
   std::vector<void*> freed;
 };
 
@@ -102,6 +103,16 @@ TEST(TCollectionTest, GrowsByDeltaAndKeepsOrder) {
   c.FreeAll();
   EXPECT_EQ(c.Count, 0);
   EXPECT_EQ(c.freed.size(), 5u);
+}
+
+TEST(TCollectionTest, FreeAllNoLongerThrowsAwayTheRoomLimitClaims) {
+  int items[3];
+  RecordingCollection c(10, 5);
+  for (int& i : items) c.Insert(&i);
+  c.FreeAll();
+  EXPECT_EQ(c.freed.size(), 3u);
+  EXPECT_EQ(c.Limit, 10);
+  EXPECT_GE(c.Room(), 10u);
 }
 
 TEST(TCollectionTest, LimitNeverPassesTheMaximum) {
@@ -193,6 +204,35 @@ TEST_F(MemoryTest, MemAllocRefusesToCutIntoTheSafetyPool) {
   SetHeapLimit(HeapLimit() - 1);  // the pool is no longer whole
   EXPECT_TRUE(LowMemory());
   MemFree(block, 100);
+  EXPECT_FALSE(LowMemory());
+}
+
+TEST_F(MemoryTest, DisposeStrNoLongerLeavesItsBytesCountedInTheBudget) {
+  const std::size_t before = MemoryInUse();
+  PString made = NewStr("abc");
+  EXPECT_EQ(MemoryInUse(), before + 4);  // the length byte and three characters
+  DisposeStr(made);
+  EXPECT_EQ(MemoryInUse(), before);
+
+  // A string built in a MemAlloc block, as the line store builds its lines, goes back the same
+  // way: after each release the whole budget is there again for the next load.
+  SetHeapLimit(before + SafetyPoolSize() + 256);
+  for (int load = 0; load < 2; ++load) {
+    auto* line = static_cast<PString>(MemAlloc(256));
+    ASSERT_NE(line, nullptr) << "load " << load;
+    line[0] = 255;
+    DisposeStr(line);
+    EXPECT_EQ(MemoryInUse(), before) << "load " << load;
+  }
+}
+
+TEST_F(MemoryTest, NewStrMayUseTheSafetyPoolThatMemAllocKeepsBack) {
+  SetHeapLimit(MemoryInUse() + SafetyPoolSize());
+  EXPECT_EQ(MemAlloc(10), nullptr);
+  PString made = NewStr("0123456789");
+  ASSERT_NE(made, nullptr);
+  EXPECT_TRUE(LowMemory());
+  DisposeStr(made);
   EXPECT_FALSE(LowMemory());
 }
 
