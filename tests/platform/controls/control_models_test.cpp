@@ -2,9 +2,8 @@
 // validator, wildcards, the order of the file list, directory listings and menu data.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
