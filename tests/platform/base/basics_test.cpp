@@ -1,6 +1,8 @@
 // Strings, the draw buffer, collections, FormatStr, memory budget and history lists.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,7 @@
 #include "platform/base/strings.h"
 #include "platform/base/tcollection.h"
 #include "platform/base/tdrawbuffer.h"
+#include "platform/base/tevent.h"
 #include "platform/base/trect.h"
 #include "platform/services/history_lists.h"
 
@@ -72,6 +75,20 @@ TEST(TDrawBufferTest, ZeroAttributeKeepsColoursAndWritesStopAtTheEnd) {
   EXPECT_EQ(b[0], 0x1700 | 'x');
   b.MoveStr(TDrawBuffer::kCells - 1, "yz", 0x07);  // 'z' falls off the end
   EXPECT_EQ(b[TDrawBuffer::kCells - 1], 0x0700 | 'y');
+}
+
+TEST(TEventTest, ANewEventNoLongerLeavesTheShiftStateUndefined) {
+  // Storage left dirty by whatever used it before; written through volatile so that the
+  // compiler keeps the stores in front of the constructor.
+  alignas(TEvent) unsigned char storage[sizeof(TEvent)];
+  volatile unsigned char* dirty = storage;
+  for (std::size_t i = 0; i < sizeof storage; ++i) dirty[i] = 0xAA;
+  auto* event = new (storage) TEvent;
+  event->What = evKeyDown;
+  event->Message.Command = kbTab;  // posted as a command word, as PostEvent does
+  EXPECT_EQ(event->KeyDown.KeyCode, kbTab);
+  EXPECT_EQ(event->KeyDown.ShiftState, 0);
+  EXPECT_EQ(event->Message.InfoPtr, nullptr);
 }
 
 // A collection that records what it frees.
