@@ -1,7 +1,7 @@
 # The two set-up commands: `make run FILE=path` and `make test`.
 BUILD_DIR := build
 ASAN_DIR := build-asan
-PACKAGES := cmake g++ make ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev tmux
+PACKAGES := cmake g++ make ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev tmux clang-tidy
 JOBS := $(shell nproc)
 
 .PHONY: run test build build-asan packages
