@@ -117,9 +117,15 @@ void TFileDialogCore::ChangeList(uint16_t command) {
 
 bool TFileDialogCore::CheckDirectory(const std::string& directory) {
   if (DirectoryExists(directory)) return true;
-  parts_.ShowMessage("Invalid drive or directory.", mfError | mfOKButton);
-  FileName->Select();
+  Refuse("Invalid drive or directory.");
   return false;
+}
+
+// The text that was refused comes back selected in the name line, so that typing replaces it.
+void TFileDialogCore::Refuse(std::string_view message) {
+  parts_.ShowMessage(message, mfError | mfOKButton);
+  FileName->Select();
+  FileName->SelectAll(true);
 }
 
 bool TFileDialogCore::ValidFileName(const std::string& path) const {
@@ -147,8 +153,7 @@ bool TFileDialogCore::Valid(uint16_t command) {
     return false;
   }
   if (ValidFileName(path)) return true;
-  parts_.ShowMessage("Invalid file name.", mfError | mfOKButton);
-  FileName->Select();
+  Refuse("Invalid file name.");
   return false;
 }
 

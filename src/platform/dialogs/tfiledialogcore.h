@@ -61,6 +61,7 @@ class TFileDialogCore {
  private:
   void InsertButtons(TGroup& dialog, uint16_t options);
   bool CheckDirectory(const std::string& directory);
+  void Refuse(std::string_view message);
   bool ValidFileName(const std::string& path) const;
   void ChangeList(uint16_t command);
 

@@ -49,4 +49,17 @@ TEST_F(FileDialogTest, ALetterNoNameStartsWithLeavesTheFocusAndTheNameLine) {
   EXPECT_EQ(Run(rec), cmCancel);
 }
 
+TEST_F(FileDialogTest, TypingAfterAnErrorReplacesTheRefusedText) {
+  for (const char* refused : {"missing/file.txt", "missing/*.txt"}) {
+    MakeDialog();
+    NameRec rec("*.*");
+    host_.QueueText(refused);
+    QueueKeys({kbEnter, kbEnter});  // the message, and its OK
+    host_.QueueText("a.txt");
+    QueueKeys({kbEnter});
+    EXPECT_EQ(Run(rec), cmFileOpen) << refused;
+    EXPECT_EQ(rec.Text(), Root() + "/a.txt") << refused;
+  }
+}
+
 }  // namespace
