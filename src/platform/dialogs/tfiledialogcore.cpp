@@ -78,6 +78,9 @@ void TFileDialogCore::InsertButtons(TGroup& dialog, uint16_t options) {
 }
 
 std::string TFileDialogCore::GetFileName() const {
+  if (const TSearchRec* entry = FileName->ListedEntry()) return FullPath(entry->Name, Directory);
+  std::string untrimmed = FullPath(FileName->Data, Directory);
+  if (PathExists(untrimmed)) return untrimmed;
   return FullPath(Trimmed(FileName->Data), Directory);
 }
 
@@ -131,14 +134,15 @@ void TFileDialogCore::Refuse(std::string_view message) {
 bool TFileDialogCore::ValidFileName(const std::string& path) const {
   std::string directory, name;
   SplitPath(path, directory, name);
-  return !name.empty() && !IsWild(name) && static_cast<int>(name.size()) <= kMaxNameLength &&
+  return !name.empty() && static_cast<int>(name.size()) <= kMaxNameLength &&
          static_cast<int>(path.size()) <= FileNameLength && DirectoryExists(directory);
 }
 
 bool TFileDialogCore::Valid(uint16_t command) {
   if (command == cmValid || command == cmCancel || command == cmFileClear) return true;
   std::string path = GetFileName();
-  if (IsWild(path)) {
+  // A name from the list is never a wildcard, whatever characters it holds.
+  if (FileName->ListedEntry() == nullptr && IsWild(path)) {
     std::string directory, wildCard;
     SplitPath(path, directory, wildCard);
     if (!CheckDirectory(directory)) return false;
@@ -152,6 +156,10 @@ bool TFileDialogCore::Valid(uint16_t command) {
     ChangeList(command);
     return false;
   }
+  return AcceptFile(path);
+}
+
+bool TFileDialogCore::AcceptFile(const std::string& path) {
   if (ValidFileName(path)) return true;
   Refuse("Invalid file name.");
   return false;
