@@ -1,10 +1,12 @@
-# The two set-up commands: `make run FILE=path` and `make test`.
+# The two set-up commands: `make run FILE=path` and `make test`; `make bench` measures.
 BUILD_DIR := build
 ASAN_DIR := build-asan
-PACKAGES := cmake g++ make ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev tmux clang-tidy
+PACKAGES := cmake g++ make ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev tmux
+PACKAGES += clang-tidy
+PACKAGES += less
 JOBS := $(shell nproc)
 
-.PHONY: run test build build-asan packages
+.PHONY: run test bench build build-asan packages
 
 run: build
 	./$(BUILD_DIR)/viewer $(if $(FILE),"$(FILE)")
@@ -13,6 +15,15 @@ test: build build-asan
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
 	UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --test-dir $(ASAN_DIR) --output-on-failure -j $(JOBS)
+
+# The viewer against less on a pseudo-terminal, outside tmux and as in a tmux pane, then the
+# Google Benchmarks.
+bench: build
+	./$(BUILD_DIR)/bench/pty_bench $(BUILD_DIR)/viewer
+	./$(BUILD_DIR)/bench/pty_bench --tmux $(BUILD_DIR)/viewer
+	@for benchmark in $(filter-out %/pty_bench,$(wildcard $(BUILD_DIR)/bench/*_bench)); do \
+	  echo "$$benchmark"; "$$benchmark" || exit 1; \
+	done
 
 build: packages
 	@test -f $(BUILD_DIR)/build.ninja || \
