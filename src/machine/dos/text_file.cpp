@@ -56,8 +56,8 @@ uint16_t TextFile::TryOpen(std::string_view path) {
   const Registers allocated = CallDos(0x48, Registers{.bx = Paragraphs(buffer_bytes)});
   if (allocated.carry()) return allocated.ax;
   segment_ = allocated.ax;
-  for (uint16_t i = 0; i < path.size(); ++i) {
-    Poke8({segment_, i}, static_cast<uint8_t>(path[i]));
+  for (size_t i = 0; i < path.size(); ++i) {
+    Poke8({segment_, static_cast<uint16_t>(i)}, static_cast<uint8_t>(path[i]));
   }
   Poke8({segment_, static_cast<uint16_t>(path.size())}, 0);
 
