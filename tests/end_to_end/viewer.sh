@@ -172,6 +172,16 @@ failing_run() {
 failing_run missing.txt 2
 failing_run "$files" 5
 
+# A pipe is read like a file; a termination request while the program waits on a pipe that
+# gives nothing ends it through its exit chain, with the terminal given back.
+keys "clear; '$program' <(seq 1 40 | sed 's/^/piped /'); echo \"ended-\$?\"" Enter
+wait_for "piped 9"
+keys Escape
+wait_for "ended-0"
+keys "clear; timeout --foreground --preserve-status -s TERM 2 '$program' <(sleep 30); echo \"ended-\$?\"" Enter
+wait_for "ended-143"
+expect_terminal_given_back "ended while waiting on a pipe"
+
 # Without an argument the file dialog opens over the empty window; its Cancel ends with 0.
 keys "clear; '$program'; echo \"ended-\$?\"" Enter
 wait_for "View a file"

@@ -71,6 +71,18 @@ TEST_F(LineStoreTest, NameIsMadeAFullPathKeepingItsCase) {
   EXPECT_EQ(LoadThroughCommandLine("./" + relative).file_name, PathOf("Mixed.TXT"));
 }
 
+// A pipe reads like a file, as a shell hands one over for `<(command)`.
+TEST_F(LineStoreTest, ReadsAPipe) {
+  int ends[2];
+  ASSERT_EQ(pipe(ends), 0);
+  const std::string text = "piped\nlines\n";
+  ASSERT_EQ(write(ends[1], text.data(), text.size()), static_cast<ssize_t>(text.size()));
+  close(ends[1]);
+  const Loaded loaded = LoadThroughCommandLine("/proc/self/fd/" + std::to_string(ends[0]));
+  close(ends[0]);
+  EXPECT_EQ(loaded.lines, (Lines{"piped", "lines"}));
+}
+
 TEST_F(LineStoreTest, KeepsFiveThousandLinesAndSaysSoWhenThereAreMore) {
   for (const int count : {5000, 5001}) {
     const std::string path = WriteNumberedLines("lines.txt", count);

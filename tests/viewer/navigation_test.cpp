@@ -3,6 +3,7 @@
 #include <string>
 
 #include "screen/frame_glyphs.h"
+#include "support/golden_screen.h"
 #include "viewer/find_options.h"
 #include "viewer/viewer_fixture.h"
 
@@ -210,6 +211,71 @@ TEST_F(NavigationTest, GotoHelpExplainsOverTheOpenDialog) {
   EXPECT_EQ(Run({file}), 0);
   EXPECT_TRUE(help_shown);
   EXPECT_TRUE(dialog_stays);
+}
+
+// The two dialogs as laid out: the controls in their places with their labels, the number
+// shown selected in the Goto Line dialog's input line, which has the focus.
+TEST_F(NavigationTest, DialogsAreLaidOutAsGiven) {
+  const std::string file = WriteNumberedLines("lines.txt", 40);
+  const golden::Legend legend = {{'i', 0x1F}, {'s', 0x2F}};
+  host_.QueueKey(kbAltS);
+  host_.QueueText("f");
+  Check([&] {
+    EXPECT_TRUE(golden::ScreenMatches(host_, {15, 6}, R"(
+╒╕                     Find                       
+║                                                ╢
+║                                                ╢
+║  Text to find                             ╙╜   ╢
+║                                                ╢
+║                                                ╢
+║   ╠╦╣ Case sensitive                           ╢
+║   ╠╦╣ Whole words only                         ╢
+║                                                ╢
+║                                                ╢
+║                 OK   ▄    Cancel ▄             ╢
+║               ▀▀▀▀▀▀▀▀    ▀▀▀▀▀▀▀▀             ╢
+╚╧╧╧╧╧╧╧╧╧╧╧╧╧╧╧╧╧╧╧╧╧╧╧╧╧╧╧╧╧╧╧╧╧╧╧╧╧╧╧╧╧╧╧╧╧╧╧╧╝)",
+                                      R"(
+..................................................
+..................................................
+..................................................
+................iiiiiiiiiiiiiiiiiiiiiiiiiiii......
+..................................................
+..................................................
+..................................................
+..................................................
+..................................................
+..................................................
+..................................................
+..................................................
+..................................................)",
+                                      legend));
+  });
+  host_.QueueKey(kbEsc);
+  host_.QueueKey(kbAltS);
+  host_.QueueText("g");
+  Check([&] {
+    EXPECT_TRUE(golden::ScreenMatches(host_, {20, 9}, R"(
+╒╕             Goto Line                
+║                                      ╢
+║   Enter new line number  0      ╙╜   ╢
+║                                      ╢
+║      OK   ▄    Cancel ▄     Help  ▄  ╢
+║    ▀▀▀▀▀▀▀▀    ▀▀▀▀▀▀▀▀    ▀▀▀▀▀▀▀▀  ╢
+╚╧╧╧╧╧╧╧╧╧╧╧╧╧╧╧╧╧╧╧╧╧╧╧╧╧╧╧╧╧╧╧╧╧╧╧╧╧╧╝)",
+                                      R"(
+........................................
+........................................
+..........................isiiiiii......
+........................................
+........................................
+........................................
+........................................)",
+                                      legend));
+  });
+  host_.QueueKey(kbEsc);
+  host_.QueueKey(kbEsc);
+  EXPECT_EQ(Run({file}), 0);
 }
 
 }  // namespace
