@@ -75,7 +75,7 @@ class TerminalHost final : public ProcessHost {
   std::optional<StartupScreen> startup_screen_;
   Clock::time_point start_ = Clock::now();
 
-  pc::Machine* machine_ = nullptr;
+  pc::Machine* machine_ = nullptr;  // not owned: the attached machine, nil before Attach
   std::optional<MachineInput> input_;
   std::optional<HostSignals> signals_;
   ScreenPainter painter_;

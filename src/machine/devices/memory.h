@@ -53,7 +53,7 @@ class Memory {
   void NotifyRead(uint32_t linear);
 
   std::vector<uint8_t> ram_;
-  MemoryMappedDevice* video_ = nullptr;
+  MemoryMappedDevice* video_ = nullptr;  // not owned: the machine's VGA, nil until mapped
   std::vector<ReadObserver> observers_;
 };
 

@@ -19,7 +19,7 @@ class THistoryWindow : public TWindow {
 
   TPalette GetPalette() const override;
   virtual std::string GetSelection();
-  THistoryViewer* Viewer = nullptr;
+  THistoryViewer* Viewer = nullptr;  // not owned: a subview, the window frees it as one
 
  private:
   THistoryViewer* InitViewer(const TRect& bounds, uint8_t historyId);
