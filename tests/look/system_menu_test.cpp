@@ -97,7 +97,9 @@ TEST_F(SystemMenuTest, LeavingTheMenuWithoutAChoicePostsNothing) {
   EXPECT_TRUE(log_.commands.empty());
 }
 
-TEST_F(SystemMenuTest, ChosenItemReachesTheWindowAsItsCommand) {
+class SystemMenuChoiceTest : public LookTest {};
+
+TEST_F(SystemMenuChoiceTest, ChosenItemReachesTheWindowAsItsCommand) {
   struct Case {
     const char* name;
     std::function<void(host::HeadlessHost&)> choose;
@@ -171,6 +173,39 @@ TEST_F(SystemMenuTest, WindowWithoutSystemMenuClosesOnASingleClick) {
   host_.QueueClick(kCloseColumn, kTitleRow);
   RunInDesktop();
   EXPECT_TRUE(log_.closed);
+}
+
+// The menu box keeps to the row under the title line even where it runs off the screen.
+TEST_F(SystemMenuTest, OpensBelowTheTitleLineAtTheBottomOfTheScreen) {
+  TRect bottom(10, 22, 40, 31);
+  dialog_->Locate(bottom);
+  host_.QueueKey(kbAltF10);
+  Check([] {
+    ASSERT_TRUE(MenuIsOpen());
+    EXPECT_EQ(TView::TheTopView->Origin, (TPoint{10, 23}));
+  });
+  host_.QueueKey(kbEsc);
+  RunInDesktop();
+}
+
+class PlainSystemMenuTest : public LookTest {
+ protected:
+  PlainSystemMenuTest() : LookTest(Glyphs::kPlain) {}
+};
+
+// In the plain style the close icon, and its click area, begin two columns in.
+TEST_F(PlainSystemMenuTest, ClickOnThePlainCloseIconOpensTheMenu) {
+  WindowLog log;
+  auto* dialog = new RecordingDialog(log, TRect(10, 5, 40, 14));
+  Desktop->Insert(dialog);
+  host_.QueueClick(10, 5);
+  host_.QueueAction([] { EXPECT_FALSE(MenuIsOpen()) << "left of the icon"; });
+  host_.QueueClick(12, 5);
+  host_.QueueAction([] { EXPECT_TRUE(MenuIsOpen()) << "on the icon"; });
+  host_.QueueKey(kbEsc);
+  RunScript();
+  EXPECT_TRUE(log.commands.empty());
+  delete dialog;
 }
 
 }  // namespace

@@ -64,4 +64,29 @@ left
       )"));
 }
 
+class WrapTextDragTest : public LookTest {
+ protected:
+  // A message in a dialog at (10, 5) to (40, 12), pressed at (20, 8) and let go 3 columns
+  // right and 2 rows down.
+  TRect DragByTheText(uint8_t flags) {
+    auto* dialog = new TGlyphDialog(TRect(10, 5, 40, 12), "");
+    dialog->Flags = flags;
+    dialog->Insert(new TWrapText(TRect(2, 2, 28, 4), "Drag me"));
+    Desktop->Insert(dialog);
+    host_.QueueMouseDown(20, 8);
+    host_.QueueMouseMove(23, 10);
+    host_.QueueMouseUp(23, 10);
+    RunScript();
+    return dialog->GetBounds();
+  }
+};
+
+TEST_F(WrapTextDragTest, PressOnTheTextDragsAMovableWindow) {
+  EXPECT_EQ(DragByTheText(wfMove), TRect(13, 7, 43, 14));
+}
+
+TEST_F(WrapTextDragTest, WindowThatCannotMoveStays) {
+  EXPECT_EQ(DragByTheText(wfClose), TRect(10, 5, 40, 12));
+}
+
 }  // namespace
