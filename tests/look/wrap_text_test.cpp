@@ -56,12 +56,24 @@ TEST_F(WrapTextTest, CentringLastsUntilTheParagraphEnds) {
   Show(
       "\x03"
       "aa bb cc dd\rleft",
-      6, 4);
+      7, 4);
   EXPECT_TRUE(golden::ScreenMatches(host_, {1, 1}, R"(
-aa bb 
-cc dd 
-left  
-      )"));
+ aa bb 
+ cc dd 
+left   
+       )"));
+}
+
+// "~ab~ cd ef" takes 8 cells but counts 10 characters toward the row's 8.
+TEST_F(WrapTextTest, HighlightMarksCountTowardTheRowWidth) {
+  Show("~ab~ cd ef", 8, 2);
+  EXPECT_TRUE(golden::ScreenMatches(host_, {1, 1}, R"(
+ab cd   
+ef      )",
+                                    R"(
+hhnnnnnn
+nnnnnnnn)",
+                                    {{'n', 0x9F}, {'h', 0x9E}}));
 }
 
 class WrapTextDragTest : public LookTest {
