@@ -34,9 +34,16 @@ void* MemAlloc(std::size_t size) {
   return block;
 }
 
+void* GetMem(std::size_t size) {
+  void* block = ::operator new(size);
+  budget.in_use += size;
+  return block;
+}
+
 void MemFree(void* block, std::size_t size) {
   if (block == nullptr) return;
-  ::operator delete(block);
+  // The sized release lets the sanitizers check that the size given back is the size taken.
+  ::operator delete(block, size);
   budget.in_use -= size;
 }
 

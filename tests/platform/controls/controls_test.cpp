@@ -185,6 +185,8 @@ TEST_F(ControlsTest, ButtonsByAltLetterLetterSpaceAndMouse) {
       {"a click", [&] { host_.QueueClick(kLeft + 44, kTop + 14); }, 1},
       {"a click on the shadow column does not press",
        [&] { host_.QueueClick(kLeft + 49, kTop + 14); }, 0},
+      {"a click on column 0, in the shadow colour, does not press",
+       [&] { host_.QueueClick(kLeft + 40, kTop + 14); }, 0},
   };
   for (const Case& c : cases) {
     Form form = MakeForm();
@@ -214,7 +216,7 @@ TEST_F(ControlsTest, ButtonShowsItsStateAndTheDefaultMovesWithTheFocus) {
   Check([&] {
     EXPECT_TRUE(ok->AmDefault);
     EXPECT_EQ(host_.CharacterAt(kLeft + 19, kTop + 14), 0xDC);  // the shadow's top
-    EXPECT_EQ(host_.CharacterAt(kLeft + 11, kTop + 15), 0xDF);  // the shadow's bottom
+    EXPECT_EQ(host_.CharacterAt(kLeft + 12, kTop + 15), 0xDF);  // the shadow's bottom
     EXPECT_NE(Row(kTop + 14).find("OK"), std::string::npos);
     cancel->Focus();
   });
@@ -224,6 +226,34 @@ TEST_F(ControlsTest, ButtonShowsItsStateAndTheDefaultMovesWithTheFocus) {
   });
   QueueKeys({kbEnter});  // so Enter presses Cancel now
   EXPECT_EQ(Run(form, rec), cmCancel);
+}
+
+TEST_F(ControlsTest, ButtonFaceNoLongerStartsInTheShadowColumn) {
+  Form form = MakeForm();
+  FormRec rec{};
+  const golden::Legend legend{{'f', 0x20}, {'s', 0x70}, {'h', 0x2E}};
+  Check([&] {
+    EXPECT_TRUE(golden::ScreenMatches(host_, {kLeft + 40, kTop + 14}, R"(
+   Ping  ▄
+  ▀▀▀▀▀▀▀▀)",
+                                      R"(
+sffhfffffs
+ssssssssss)",
+                                      legend));
+  });
+  host_.QueueMouseDown(kLeft + 44, kTop + 14);
+  Check([&] {
+    EXPECT_TRUE(golden::ScreenMatches(host_, {kLeft + 40, kTop + 14}, R"(
+    Ping  
+          )",
+                                      R"(
+ssffhfffff
+ssssssssss)",
+                                      legend));
+  });
+  host_.QueueMouseUp(kLeft + 44, kTop + 14);
+  QueueKeys({kbEsc});
+  Run(form, rec);
 }
 
 TEST_F(ControlsTest, CheckBoxesAndRadioButtonsByKeys) {

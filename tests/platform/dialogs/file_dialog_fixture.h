@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -40,8 +41,9 @@ class FileDialogTest : public ProgramTest {
   void SetUp() override {
     ProgramTest::SetUp();
     saved_cwd_ = fs::current_path();
-    root_ = fs::temp_directory_path() /
-            ("file-dialog-" + std::to_string(reinterpret_cast<uintptr_t>(this)));
+    // A directory of its own: the test cases may run at the same time in separate processes.
+    std::string pattern = (fs::temp_directory_path() / "file-dialog-XXXXXX").string();
+    root_ = mkdtemp(pattern.data());
     fs::create_directories(root_ / "sub");
     Write("a.txt", "abc");
     Write("b.log", "");
