@@ -187,8 +187,9 @@ void Dos::CurrentDirectory(Registers& regs) {
     return Answer(regs, DosResult::Failed(dos_error::kPathNotFound));
   }
   const FarPointer buffer{regs.ds, regs.si};
-  for (uint16_t i = 0; i <= relative_to_root.size(); ++i) {
-    machine_.memory().Write8(buffer + i, static_cast<uint8_t>(relative_to_root.c_str()[i]));
+  for (size_t i = 0; i <= relative_to_root.size(); ++i) {
+    machine_.memory().Write8(buffer + static_cast<uint16_t>(i),
+                             static_cast<uint8_t>(relative_to_root.c_str()[i]));
   }
   // DOS gives 0100h in AX on success.
   regs.set_carry(false);

@@ -215,9 +215,10 @@ TEST_F(ControlsTest, ButtonShowsItsStateAndTheDefaultMovesWithTheFocus) {
   });
   Check([&] {
     EXPECT_TRUE(ok->AmDefault);
-    EXPECT_EQ(host_.CharacterAt(kLeft + 19, kTop + 14), 0xDC);  // the shadow's top
-    EXPECT_EQ(host_.CharacterAt(kLeft + 12, kTop + 15), 0xDF);  // the shadow's bottom
-    EXPECT_NE(Row(kTop + 14).find("OK"), std::string::npos);
+    // The button's shadow: half blocks right of it and below it.
+    EXPECT_TRUE(golden::ScreenMatches(host_, {kLeft + 10, kTop + 14}, R"(
+    OK   ▄
+  ▀▀▀▀▀▀▀▀)"));
     cancel->Focus();
   });
   Check([&] {
@@ -415,14 +416,13 @@ TEST_F(ControlsTest, InputLineSelectionScrollingAndMouse) {
   Check([&] {
     EXPECT_EQ(line->Data, "new text long");
     // Six cells show text; the left arrow says there is more before them.
-    EXPECT_EQ(host_.CharacterAt(2, 2), 0x11);
-    EXPECT_EQ(Row(2).substr(3, 6), "t long");
+    EXPECT_TRUE(golden::ScreenMatches(host_, {2, 2}, "◄t long"));
   });
   QueueShifted(kbHome >> 8);  // select back to the start
   Check([&] {
     EXPECT_EQ(line->SelStart, 0);
     EXPECT_EQ(line->SelEnd, 13);
-    EXPECT_EQ(host_.CharacterAt(9, 2), 0x10);  // now there is more on the right
+    EXPECT_TRUE(golden::ScreenMatches(host_, {9, 2}, "►"));  // now there is more on the right
   });
   QueueKeys({'Q'});
   Check([&] { EXPECT_EQ(line->Data, "Q"); });
@@ -461,11 +461,13 @@ TEST_F(ControlsTest, StaticTextWrapsAndCentres) {
   auto* dialog = new TDialog(TRect(0, 0, 30, 10), "Text");
   dialog->Insert(new TStaticText(TRect(1, 1, 21, 6), "one two three four five\r\x03middle\rlast"));
   Check([this] {
-    EXPECT_EQ(Row(1).substr(1, 20), "one two three four  ");
-    EXPECT_EQ(Row(2).substr(1, 20), "five                ");
-    EXPECT_EQ(Row(3).substr(1, 20), "       middle       ");
-    EXPECT_EQ(Row(4).substr(1, 20), "last                ");
-    EXPECT_EQ(Row(5).substr(1, 20), std::string(20, ' '));
+    // Between the dialog's sides, so that the blanks the text ends in show.
+    EXPECT_TRUE(golden::ScreenMatches(host_, {0, 1}, R"(
+║one two three four          ║
+║five                        ║
+║       middle               ║
+║last                        ║
+║                            ║)"));
   });
   QueueKeys({kbEsc});
   EXPECT_EQ(app_->ExecuteDialog(dialog, nullptr), cmCancel);

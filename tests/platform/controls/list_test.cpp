@@ -10,6 +10,7 @@
 #include "platform/controls/tsortedlistbox.h"
 #include "platform/program_fixture.h"
 #include "platform/views/tscrollbar.h"
+#include "support/golden_screen.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ TEST_F(ListTest, KeysMoveTheFocusInOneColumn) {
     EXPECT_EQ(list->TopItem, s.top) << std::hex << s.key;
     EXPECT_EQ(bar_->Value, list->Focused);
   }
-  EXPECT_EQ(Row(2).substr(2, 6), "item00");
+  EXPECT_TRUE(golden::ScreenMatches(host_, {2, 2}, "item00"));
 }
 
 TEST_F(ListTest, KeysMoveTheFocusInTwoColumns) {
@@ -85,7 +86,7 @@ TEST_F(ListTest, KeysMoveTheFocusInTwoColumns) {
     EXPECT_EQ(list->TopItem, s.top) << std::hex << s.key;
   }
   // The second column begins after the first column's divider.
-  EXPECT_EQ(host_.CharacterAt(1 + 20, 2), 0xB3);
+  EXPECT_TRUE(golden::ScreenMatches(host_, {1 + 20, 2}, "│"));
 }
 
 TEST_F(ListTest, ScrollBarClicksMoveTheFocusAndSpaceSelects) {
