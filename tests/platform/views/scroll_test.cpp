@@ -201,7 +201,7 @@ TEST_F(ScrollerTest, BarsShowWhileActiveAndSelectedAndTakeKeysFirst) {
   EXPECT_TRUE(horizontal_->GetState(sfVisible));
   host_.QueueKey(kbPgDn);  // through the window: the vertical bar has the pre-process option
   host_.QueueAction([this] { EXPECT_EQ(scroller_->Delta.y, 9); });
-  host_.QueueAction([this] {
+  host_.QueueAction([] {
     auto* other = new TWindow(TRect(50, 0, 70, 10), "Other", wnNoNumber);
     Desktop->Insert(other);
   });
