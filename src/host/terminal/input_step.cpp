@@ -1,6 +1,4 @@
-#include "host/terminal/input_decoder.h"
-
-#include <optional>
+#include "host/terminal/input_step.h"
 
 #include "host/terminal/control_sequence.h"
 #include "host/terminal/cp437.h"
@@ -10,20 +8,9 @@ namespace host {
 namespace {
 
 constexpr char kEsc = '\x1b';
-constexpr std::string_view kPasteStart = kBracketedPasteStart;
-constexpr std::string_view kPasteEnd = "\x1b[201~";
-// Strings (OSC, DCS, APC) longer than this are not replies the host asked for.
-constexpr size_t kLongestString = 4096;
-// Pasted text is handed out in pieces of at most this much while its paste goes on.
-constexpr size_t kLongestPastePiece = 64 * 1024;
+constexpr std::string_view kPasteStart = "\x1b[200~";
 
-// One step of the decoder: how many bytes a unit of input takes and what it means.
-struct Step {
-  bool complete = true;
-  size_t length = 0;
-  std::optional<InputEvent> event;
-  bool paste_open = false;  // the step stopped inside a paste that has not ended
-};
+using Step = InputStep;
 
 Step Incomplete() {
   return {false, 0, std::nullopt};
@@ -33,6 +20,9 @@ Step Dropped(size_t length) {
 }
 Step Decoded(size_t length, InputEvent event) {
   return {true, length, std::move(event)};
+}
+Step Opening(size_t length, Opened opened) {
+  return {true, length, std::nullopt, opened};
 }
 
 KeyEvent CtrlWith(char32_t character) {
@@ -82,42 +72,13 @@ Step DecodeCharacter(std::string_view bytes) {
   return Decoded(static_cast<size_t>(length), KeyEvent{Key::kCharacter, character});
 }
 
-// OSC (ESC ]), DCS (ESC P) and APC (ESC _) run to the string terminator ESC \; OSC may also
-// end with BEL.
-Step DecodeString(std::string_view bytes) {
-  const bool bell_ends = bytes[1] == ']';
-  for (size_t i = 2; i < bytes.size() && i < kLongestString; ++i) {
-    if (bell_ends && bytes[i] == '\a') return Dropped(i + 1);
-    if (bytes[i] == kEsc) {
-      if (i + 1 == bytes.size()) return Incomplete();
-      return Dropped(bytes[i + 1] == '\\' ? i + 2 : i);
-    }
-  }
-  return bytes.size() >= kLongestString ? Dropped(bytes.size()) : Incomplete();
-}
-
-// A paste runs to its end marker however long that takes. A very long one is handed out in
-// pieces, keeping back what could be the start of the end marker.
-Step DecodePaste(std::string_view bytes) {
-  const size_t end = bytes.find(kPasteEnd, kPasteStart.size());
-  if (end == std::string_view::npos) {
-    Step step = Incomplete();
-    const size_t text = bytes.size() - kPasteStart.size();
-    if (text > kLongestPastePiece) {
-      const size_t piece = text - (kPasteEnd.size() - 1);
-      step = Decoded(kPasteStart.size() + piece,
-                     PasteEvent{std::string(bytes.substr(kPasteStart.size(), piece))});
-    }
-    step.paste_open = true;
-    return step;
-  }
-  const auto text = bytes.substr(kPasteStart.size(), end - kPasteStart.size());
-  return Decoded(end + kPasteEnd.size(), PasteEvent{std::string(text)});
-}
-
-// X10 mouse report: ESC [ M and three bytes, each 32 more than the value.
+// X10 mouse report: ESC [ M and three bytes, each 32 more than the value, so never a control
+// byte: one breaks the report off (the Esc of the next sequence, say).
 Step DecodeX10Mouse(std::string_view bytes) {
   constexpr size_t kLength = 6;
+  for (size_t i = 3; i < kLength && i < bytes.size(); ++i) {
+    if (static_cast<uint8_t>(bytes[i]) < 0x20) return Dropped(i);
+  }
   if (bytes.size() < kLength) return Incomplete();
   const int code = static_cast<uint8_t>(bytes[3]) - 32;
   MouseEvent event;
@@ -142,19 +103,29 @@ Step DecodeX10Mouse(std::string_view bytes) {
 Step DecodeLinuxFunctionKey(std::string_view bytes) {
   if (bytes.size() < 4) return Incomplete();
   const char letter = bytes[3];
+  if (letter < 0x40 || letter > 0x7E) return Dropped(3);
   if (letter < 'A' || letter > 'E') return Dropped(4);
   return Decoded(4, KeyEvent{static_cast<Key>(static_cast<int>(Key::kF1) + (letter - 'A'))});
 }
 
+// A CSI too long to be anything the host knows is skipped to its end, wherever that comes.
+Step OverlongCsi(std::string_view bytes, size_t length) {
+  const char last = bytes[length - 1];
+  return Opening(length,
+                 last >= 0x20 && last <= 0x2F ? Opened::kCsiIntermediates : Opened::kCsiParameters);
+}
+
 Step DecodeCsi(std::string_view bytes) {
   if (bytes.size() > 2 && bytes[2] == '[') return DecodeLinuxFunctionKey(bytes);
-  if (bytes.starts_with(kPasteStart)) return DecodePaste(bytes);
+  if (bytes.starts_with(kPasteStart)) return Opening(kPasteStart.size(), Opened::kPaste);
   const ParsedSequence parsed = ParseCsi(bytes.substr(2));
   switch (parsed.status) {
     case ParsedSequence::Status::kIncomplete:
       return Incomplete();
     case ParsedSequence::Status::kBroken:
       return Dropped(2 + parsed.length);
+    case ParsedSequence::Status::kOverlong:
+      return OverlongCsi(bytes, 2 + parsed.length);
     case ParsedSequence::Status::kComplete:
       break;
   }
@@ -178,42 +149,69 @@ Step DecodeSs3(std::string_view bytes) {
   return event ? Decoded(i + 1, *event) : Dropped(i + 1);
 }
 
-Step DecodeOne(std::string_view bytes, bool at_timeout);
-Step DecodeAltPrefixed(std::string_view bytes, bool at_timeout);
+// Esc before a character is Alt with that character.
+Step DecodeAltCharacter(std::string_view bytes) {
+  Step inner = DecodeCharacter(bytes.substr(1));
+  if (!inner.complete) return Incomplete();
+  if (!inner.event) return Dropped(1 + inner.length);
+  std::get<KeyEvent>(*inner.event).modifiers |= modifier::kAlt;
+  return Decoded(1 + inner.length, *inner.event);
+}
 
 // ESC ] (OSC), ESC P (DCS) and ESC _ (APC) are also Alt with ], P and _: a terminal's string
 // goes on with a parameter byte (or, for APC, anything printable), a typed key rarely does.
-Step DecodeStringOrAlt(std::string_view bytes, bool at_timeout) {
+Step DecodeStringOrAlt(std::string_view bytes) {
   if (bytes.size() < 3) return Incomplete();
   const char next = bytes[2];
+  const bool osc = bytes[1] == ']';
   const bool string = bytes[1] == '_' ? next > 0x20 && next < 0x7F : next >= 0x20 && next <= 0x3F;
-  return string ? DecodeString(bytes) : DecodeAltPrefixed(bytes, at_timeout);
+  if (!string) return DecodeAltCharacter(bytes);
+  return Opening(2, osc ? Opened::kOscString : Opened::kString);
 }
 
-// Esc before a key is Alt with that key; terminals send Alt with the cursor and function keys
-// that way too (ESC ESC [ A).
-Step DecodeAltPrefixed(std::string_view bytes, bool at_timeout) {
-  Step inner = DecodeOne(bytes.substr(1), at_timeout);
+Step DecodeEscape(std::string_view bytes, bool at_timeout);
+
+// ESC ESC: Alt with Esc, or an Esc before a sequence. Terminals send Alt with the cursor and
+// function keys as Esc before the key's sequence (rxvt: ESC ESC [ A); but before anything
+// that is not a key (a reply, a mouse report, a paste, a string) the first Esc is the Esc key
+// on its own, and the sequence after it is decoded as it stands.
+Step DecodeEscapeBeforeSequence(std::string_view bytes, bool at_timeout) {
+  const std::string_view rest = bytes.substr(1);
+  Step inner = DecodeEscape(rest, false);
+  if (!inner.complete && at_timeout) {
+    // Cut off after its introducer, the sequence waits for its end; before that, the bytes are
+    // keys of their own.
+    if (!DecodeEscape(rest, true).complete) return Incomplete();
+    return Decoded(1, KeyEvent{Key::kEscape});
+  }
   if (!inner.complete) return Incomplete();
-  if (auto* key = inner.event ? std::get_if<KeyEvent>(&*inner.event) : nullptr) {
+  if (inner.opened != Opened::kNothing) return Decoded(1, KeyEvent{Key::kEscape});
+  if (!inner.event) return Dropped(1 + inner.length);
+  if (auto* key = std::get_if<KeyEvent>(&*inner.event)) {
     key->modifiers |= modifier::kAlt;
     return Decoded(1 + inner.length, *key);
   }
-  return Dropped(1 + inner.length);
+  return Decoded(1, KeyEvent{Key::kEscape});
 }
 
-// At a timeout a sequence that never completed: a lone Esc is the key, Esc with one more byte
-// is Alt with that key, anything longer was cut off.
+bool IsIntroducer(char c) {
+  return c == '[' || c == 'O' || c == ']' || c == 'P' || c == '_';
+}
+
+Step DecodeEscapeEscape(std::string_view bytes, bool at_timeout) {
+  if (bytes.size() == 2) {
+    return at_timeout ? Decoded(2, KeyEvent{Key::kEscape, 0, modifier::kAlt}) : Incomplete();
+  }
+  if (IsIntroducer(bytes[2])) return DecodeEscapeBeforeSequence(bytes, at_timeout);
+  return Decoded(2, KeyEvent{Key::kEscape, 0, modifier::kAlt});
+}
+
+// At a timeout, what never grew into a sequence: a lone Esc is the key, Esc with one more
+// byte is Alt with that key.
 Step DecodeAtTimeout(std::string_view bytes) {
   if (bytes.size() == 1) return Decoded(1, KeyEvent{Key::kEscape});
-  if (bytes.size() == 2) {
-    Step inner = DecodeCharacter(bytes.substr(1));
-    if (inner.event) {
-      std::get<KeyEvent>(*inner.event).modifiers |= modifier::kAlt;
-      return Decoded(2, *inner.event);
-    }
-  }
-  return Dropped(bytes.size());
+  const Step alt = DecodeAltCharacter(bytes);
+  return alt.complete ? alt : Dropped(bytes.size());
 }
 
 Step DecodeEscape(std::string_view bytes, bool at_timeout) {
@@ -229,43 +227,29 @@ Step DecodeEscape(std::string_view bytes, bool at_timeout) {
       case ']':
       case 'P':
       case '_':
-        step = DecodeStringOrAlt(bytes, at_timeout);
+        step = DecodeStringOrAlt(bytes);
         break;
       case kEsc:
-        step = bytes.size() > 2 && (bytes[2] == '[' || bytes[2] == 'O')
-                   ? DecodeAltPrefixed(bytes, at_timeout)
-                   : Decoded(2, KeyEvent{Key::kEscape, 0, modifier::kAlt});
-        if (bytes.size() == 2 && !at_timeout) step = Incomplete();
-        break;
+        return DecodeEscapeEscape(bytes, at_timeout);
       default:
-        step = DecodeAltPrefixed(bytes, at_timeout);
+        step = DecodeAltCharacter(bytes);
         break;
     }
   }
-  if (!step.complete && at_timeout && !step.paste_open) return DecodeAtTimeout(bytes);
-  return step;
-}
-
-Step DecodeOne(std::string_view bytes, bool at_timeout) {
-  if (bytes[0] == kEsc) return DecodeEscape(bytes, at_timeout);
-  Step step = DecodeCharacter(bytes);
-  if (!step.complete && at_timeout) return Dropped(bytes.size());
-  return step;
+  if (step.complete || !at_timeout) return step;
+  if (bytes.size() <= 2) return DecodeAtTimeout(bytes);
+  // Past its introducer a control sequence is begun: only its end, or a byte that breaks it,
+  // ends it. A character cut off after an Esc is dropped.
+  return bytes[1] == '[' || bytes[1] == 'O' ? step : Dropped(bytes.size());
 }
 
 }  // namespace
 
-DecodedInput DecodeInput(std::string_view bytes, bool at_timeout) {
-  DecodedInput decoded;
-  while (decoded.consumed < bytes.size()) {
-    const Step step = DecodeOne(bytes.substr(decoded.consumed), at_timeout);
-    decoded.paste_open = step.paste_open;
-    if (!step.complete) break;
-    decoded.consumed += step.length;
-    if (step.event) decoded.events.push_back(*step.event);
-    if (step.paste_open) break;
-  }
-  return decoded;
+InputStep DecodeStep(std::string_view bytes, bool at_timeout) {
+  if (bytes[0] == kEsc) return DecodeEscape(bytes, at_timeout);
+  Step step = DecodeCharacter(bytes);
+  if (!step.complete && at_timeout) return Dropped(bytes.size());
+  return step;
 }
 
 }  // namespace host
