@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "host/terminal/host_signals.h"
+#include "host/terminal/input_decoder.h"
 #include "host/terminal/machine_input.h"
 #include "host/terminal/process_host.h"
 #include "host/terminal/screen_painter.h"
@@ -47,7 +48,7 @@ class TerminalHost final : public ProcessHost {
   bool ShowsRedefinedGlyphs() const override { return traits_.shows_redefined_glyphs; }
 
   // The longest a lone Esc waits for the rest of a sequence before it counts as the Esc key.
-  static constexpr auto kEscapeTimeout = std::chrono::milliseconds(50);
+  static constexpr auto kEscapeTimeout = InputDecoder::kEscapeTimeout;
   // The display's refresh: frames are presented at most this often.
   static constexpr auto kRefreshInterval = std::chrono::microseconds(16'667);
 
@@ -65,7 +66,7 @@ class TerminalHost final : public ProcessHost {
   void PresentIfDue();
   void Present();
   bool ReadInput();
-  bool Decode(bool at_timeout);
+  bool TakeInputAtTimeout();
   bool DeliverAll(const std::vector<InputEvent>& events);
   int PollTimeout(std::optional<Duration> deadline) const;
 
@@ -82,8 +83,7 @@ class TerminalHost final : public ProcessHost {
   volatile bool taken_ = false;  // read by the give-back, which may run in a signal handler
   bool kitty_keyboard_ = false;
 
-  std::string pending_input_;
-  std::optional<Duration> escape_due_;  // when pending bytes are decoded as they stand
+  InputDecoder decoder_;
   std::optional<uint64_t> presented_changes_;
   std::optional<Duration> last_present_;
   std::optional<Duration> present_due_;

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <string>
+#include <thread>
 
 #include "machine/machine.h"
 #include "machine/pc.h"
@@ -186,6 +187,20 @@ TEST_F(TerminalHostOnAPty, LoneEscIsTheKeyAfterAShortWait) {
   EXPECT_GE(waited, host::TerminalHost::kEscapeTimeout);
   EXPECT_LT(waited, 1s);
   EXPECT_EQ(BiosKey(), 0x011B);
+}
+
+// Regression: the Esc timeout was once judged by the clock alone, so a sequence whose rest had
+// come while the program was busy was taken apart. What has come is read first.
+TEST_F(TerminalHostOnAPty, BytesThatCameWhileTheProgramRanAreReadBeforeTheTimeout) {
+  Wait(0ms);
+  Written();
+  Type("\x1b");
+  Wait(20ms);
+  std::this_thread::sleep_for(100ms);  // the program runs; the rest of the sequence comes
+  Type("[A");
+  Wait(2000ms);
+  EXPECT_EQ(BiosKey(), 0x48E0) << "grey Up";
+  EXPECT_EQ(BiosKey(), 0);
 }
 
 TEST_F(TerminalHostOnAPty, KittyAnswerSwitchesThePressAndReleaseProtocolOn) {
