@@ -1,10 +1,18 @@
-# The two set-up commands: `make run FILE=path` and `make test`; `make bench` measures.
+# The two set-up commands: `make run FILE=path` and `make test`; `make bench` measures; `make
+# install` puts the program and its manual page under PREFIX (inside DESTDIR when set), `make
+# uninstall` takes them away.
 BUILD_DIR := build
 ASAN_DIR := build-asan
-PACKAGES := cmake g++ make ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev tmux less
+PACKAGES := cmake g++ make ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev tmux
+PACKAGES += clang-tidy
+PACKAGES += less
+PACKAGES += mandoc man-db
 JOBS := $(shell nproc)
+PREFIX ?= /usr/local
+BIN_DIR = $(DESTDIR)$(PREFIX)/bin
+MAN_DIR = $(DESTDIR)$(PREFIX)/share/man/man1
 
-.PHONY: run test bench build build-asan packages
+.PHONY: run test bench build build-asan packages install uninstall
 
 run: build
 	./$(BUILD_DIR)/viewer $(if $(FILE),"$(FILE)")
@@ -36,3 +44,11 @@ build-asan: packages
 
 packages:
 	@tools/ensure-packages $(PACKAGES)
+
+install: build
+	install -d $(BIN_DIR) $(MAN_DIR)
+	install -m 755 $(BUILD_DIR)/viewer $(BIN_DIR)/viewer
+	install -m 644 docs/viewer.1 $(MAN_DIR)/viewer.1
+
+uninstall:
+	rm -f $(BIN_DIR)/viewer $(MAN_DIR)/viewer.1

@@ -29,8 +29,10 @@ std::optional<Summary> Summarise(const std::vector<Sample>& samples, const std::
 
 std::string Format(double value) {
   char text[32];
-  std::snprintf(text, sizeof text,
-                value >= 100 || value == static_cast<long>(value) ? "%.0f" : "%.2f", value);
+  std::snprintf(
+      text, sizeof text,
+      value >= 100 || value == static_cast<double>(static_cast<long>(value)) ? "%.0f" : "%.2f",
+      value);
   return text;
 }
 

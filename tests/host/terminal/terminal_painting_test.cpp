@@ -37,7 +37,8 @@ Frame Page(int first, int columns = 40, int rows = 10, ColourDepth depth = Colou
       attribute = kStatus;
     } else {
       const int line = first + row;
-      text = "\xBA" + std::string(static_cast<size_t>(5 + line * 7 % 23), 'a' + line % 26);
+      text = "\xBA" + std::string(static_cast<size_t>(5 + line * 7 % 23),
+                                  static_cast<char>('a' + line % 26));
       text.resize(static_cast<size_t>(columns - 1), ' ');
       text += "\xBA";
     }
