@@ -52,6 +52,16 @@ tmux_ set-option -t check base-index 1 >/dev/null
 type_line "export PS1='$ ' LANG=C.UTF-8; clear; printf '\\n\\n\\n\\n   hello marker\\n'"
 wait_for "hello marker"
 
+# A terminal type that promises no full screen: a one-line message and exit code 1, the
+# terminal left as it was.
+for term in "TERM=dumb" "-u TERM"; do
+  type_line "clear; env $term $demo; echo \"ended-\$?\""
+  wait_for "ended-"
+  expect_pane "ended-1" "exit code with env $term"
+  expect_pane "viewer: the terminal type (TERM) is unset or dumb" "message with env $term"
+  expect_terminal_given_back "env $term"
+done
+
 start_demo
 # Characters: code page 437 pictures for the control codes, DEL and 9Bh; line characters.
 expect_row_starts() {
