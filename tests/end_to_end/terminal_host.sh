@@ -136,6 +136,20 @@ tmux_ send-keys -t check:1 q
 wait_gone "Terminal demo"
 expect_given_back "end after a stop"
 
+# Ctrl+Z stops the program as SIGTSTP does, without reaching the machine as a key; fg brings
+# it back with the whole screen drawn again.
+start_demo "" alone
+keys C-z
+wait_for "Stopped"
+expect_given_back "stopped by Ctrl+Z"
+type_line "fg"
+wait_for "Terminal demo"
+expect_row_starts 1 "☺☻←⌂¢░█╔═╗" "redrawn after fg"
+if pane | grep -qF "key 2C1A"; then fail "Ctrl+Z reached the machine"; fi
+tmux_ send-keys -t check:1 q
+wait_gone "Terminal demo"
+expect_given_back "end after Ctrl+Z"
+
 # A fatal signal ends through the chain as a run-time error, reported on the normal screen.
 start_demo
 kill -SEGV "$(demo_pid)"

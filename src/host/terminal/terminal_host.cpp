@@ -46,6 +46,15 @@ constexpr std::string_view kLinuxDefaultCursorShape = "\x1b[?0c";
 
 constexpr size_t kReadChunk = 4096;
 
+// Ctrl+Z suspends the program to the shell, as it does other full-screen programs; the PC never
+// sees it. In raw mode the terminal sends it as a key (a control byte, or a kitty key report),
+// not as a signal, so the host acts on it itself.
+bool IsSuspendKey(const InputEvent& event) {
+  const auto* key = std::get_if<KeyEvent>(&event);
+  return key != nullptr && key->key == Key::kCharacter && key->modifiers == modifier::kCtrl &&
+         (key->character == U'z' || key->character == U'Z') && key->action == KeyAction::kPress;
+}
+
 TerminalDevice::Size MachineSizeFor(std::optional<TerminalDevice::Size> terminal) {
   TerminalDevice::Size size = terminal.value_or(TerminalDevice::Size{80, 25});
   size.columns = std::min(size.columns, pc::VideoBios::kMaxColumns);
@@ -172,7 +181,12 @@ void TerminalHost::Present() {
 }
 
 bool TerminalHost::DeliverAll(const std::vector<InputEvent>& events) {
+  bool resized = false;
   for (const InputEvent& event : events) {
+    if (IsSuspendKey(event)) {
+      resized |= Suspend();
+      continue;
+    }
     if (const auto* reply = std::get_if<ReplyEvent>(&event);
         reply && reply->kind == ReplyEvent::Kind::kKeyboardFlags) {
       if (kitty_keyboard_) {
@@ -187,7 +201,7 @@ bool TerminalHost::DeliverAll(const std::vector<InputEvent>& events) {
     }
     input_->Queue(event);
   }
-  return input_->DeliverQueued();
+  return input_->DeliverQueued() || resized;
 }
 
 bool TerminalHost::Decode(bool at_timeout) {
@@ -222,7 +236,7 @@ int TerminalHost::PollTimeout(std::optional<Duration> deadline) const {
   return static_cast<int>(std::clamp<int64_t>(left.count(), 0, 60'000));
 }
 
-void TerminalHost::WaitForInput(std::optional<Duration> deadline, WaitKind) {
+void TerminalHost::WaitForInput(std::optional<Duration> deadline, WaitKind kind) {
   // A new screen size found as the terminal is taken is news for the program, as input is.
   if (!taken_ && Take()) return;
   if (machine_->keyboard_controller().HasPendingInput()) return;
@@ -230,7 +244,13 @@ void TerminalHost::WaitForInput(std::optional<Duration> deadline, WaitKind) {
   for (;;) {
     // A new screen size is news for the program, as input is: it wakes the wait.
     if (HandleSignals()) return;
-    PresentIfDue();
+    // A screen in the middle of a change of mode or shapes, or on its way out of the program,
+    // is not worth a frame: the next wait of another kind finds the change still due.
+    if (kind == WaitKind::kRetracePoll) {
+      present_due_.reset();
+    } else {
+      PresentIfDue();
+    }
     const Duration now = Now();
     if (escape_due_ && now >= *escape_due_ && Decode(true)) return;
     if (deadline && now >= *deadline) return;

@@ -27,8 +27,8 @@ namespace host {
 // tracking), focus reports, bracketed paste, and the kitty keyboard protocol's query with a
 // device-attributes query behind it, whose answers are taken as they arrive. It gives the
 // terminal back on every way out: its destructor, the run-time's end of process (after the
-// exit procedures, before the error report), and SIGTSTP (it takes the terminal again on
-// SIGCONT and redraws).
+// exit procedures, before the error report), and SIGTSTP or Ctrl+Z, which stop the process
+// (it takes the terminal again on SIGCONT and redraws).
 class TerminalHost final : public ProcessHost {
  public:
   TerminalHost(int input_fd, int output_fd, TerminalTraits traits);
