@@ -228,6 +228,18 @@ TEST_F(TerminalHostOnAPty, ShowsAChangeWithinARefreshOfGoingIdle) {
   EXPECT_EQ(Written(30ms), "") << "nothing more while nothing changes";
 }
 
+TEST_F(TerminalHostOnAPty, WaitsOnTheRetraceShowNothingUntilTheNextWaitOfAnotherKind) {
+  Wait(0ms);
+  Written();
+  pc::Poke8({0xB800, 0}, 'Z');
+  const auto before = host_->Now();
+  host_->WaitForInput(host_->Now() + 40ms, Kind::kRetracePoll);
+  EXPECT_GE(host_->Now() - before, 40ms) << "the wait lasts until its deadline";
+  EXPECT_EQ(Written(30ms), "");
+  host_->WaitForInput(host_->Now() + 40ms, Kind::kClockPoll);
+  EXPECT_NE(Written(30ms).find("Z"), std::string::npos);
+}
+
 TEST_F(TerminalHostOnAPty, MouseReportsReachTheMouseDriverInPixels) {
   Wait(0ms);
   Written();
