@@ -20,11 +20,13 @@ namespace {
 
 // Alternate screen; no automatic wrap, so that writing the last cell of the screen never
 // scrolls it; mouse button-event tracking reported in SGR form; focus reports; bracketed
-// paste. Then the kitty keyboard protocol's query with a primary device-attributes query
-// behind it: every terminal answers the second, so an answer to it with none to the first
-// before it says the protocol is not there.
+// paste; Alt and Meta with a key sent as Esc and the key (xterm sends them as eight-bit
+// characters otherwise), with xterm's settings of these two saved first. Then the kitty keyboard
+// protocol's query with a primary device-attributes query behind it: every terminal answers the
+// second, so an answer to it with none to the first before it says the protocol is not there.
 constexpr std::string_view kTakeSequence =
-    "\x1b[?1049h\x1b[?7l\x1b[?1002h\x1b[?1006h\x1b[?1004h\x1b[?2004h";
+    "\x1b[?1049h\x1b[?7l\x1b[?1002h\x1b[?1006h\x1b[?1004h\x1b[?2004h"
+    "\x1b[?1036;1039s\x1b[?1036h\x1b[?1039h";
 constexpr std::string_view kKeyboardQuery = "\x1b[?u\x1b[c";
 // Kitty keyboard flags: disambiguate (1), event types (2), alternate keys (4), all keys as
 // escape codes (8), associated text (16); pushed on the terminal's stack and popped at the
@@ -38,8 +40,12 @@ constexpr std::string_view kKittyPop = "\x1b[<u";
 // It first ends a synchronised update that a signal may have cut short, so that the terminal
 // does not go on holding back what it shows.
 constexpr std::string_view kGiveBackSequence =
-    "\x1b[?2026l\x1b[?2004l\x1b[?1004l\x1b[?1006l\x1b[?1002l\x1b[?7h\x1b[0m\x1b[?25h"
-    "\x1b[?1049l";
+    "\x1b[?2026l\x1b[?1036;1039r\x1b[?2004l\x1b[?1004l\x1b[?1006l\x1b[?1002l"
+    "\x1b[?7h\x1b[0m\x1b[?25h\x1b[?1049l";
+// The Linux console has none of the modes above but automatic wrap, nor the keyboard protocol;
+// it is sent only what it knows.
+constexpr std::string_view kLinuxTakeSequence = "\x1b[?7l";
+constexpr std::string_view kLinuxGiveBackSequence = "\x1b[?7h\x1b[0m\x1b[?25h";
 // The terminal's own cursor shape back, in the form the painter set it.
 constexpr std::string_view kDefaultCursorShape = "\x1b[0 q";
 constexpr std::string_view kLinuxDefaultCursorShape = "\x1b[?0c";
@@ -108,8 +114,12 @@ bool TerminalHost::Take() {
   {
     TerminationSignalsBlocked blocked;
     device_.EnterRawMode();
-    device_.Write(kTakeSequence);
-    device_.Write(kitty_keyboard_ ? kKittyPush : kKeyboardQuery);
+    if (traits_.linux_console) {
+      device_.Write(kLinuxTakeSequence);
+    } else {
+      device_.Write(kTakeSequence);
+      device_.Write(kitty_keyboard_ ? kKittyPush : kKeyboardQuery);
+    }
     taken_ = true;
   }
   return FollowTerminalSize();
@@ -125,8 +135,13 @@ void TerminalHost::GiveBack() {
   if (traits_.linux_console) Present();
   taken_ = false;
   if (kitty_keyboard_) device_.Write(kKittyPop);
-  device_.Write(traits_.linux_console ? kLinuxDefaultCursorShape : kDefaultCursorShape);
-  device_.Write(kGiveBackSequence);
+  if (traits_.linux_console) {
+    device_.Write(kLinuxDefaultCursorShape);
+    device_.Write(kLinuxGiveBackSequence);
+  } else {
+    device_.Write(kDefaultCursorShape);
+    device_.Write(kGiveBackSequence);
+  }
   device_.RestoreMode();
 }
 

@@ -29,6 +29,11 @@ class TerminalHostOnAPty : public testing::Test {
     terminal_ = open(ptsname(master_), O_RDWR | O_NOCTTY);
     host::TerminalTraits traits;
     traits.shows_redefined_glyphs = true;
+    Start(traits);
+  }
+  void Start(const host::TerminalTraits& traits) {
+    machine_.reset();
+    host_.reset();
     host_.emplace(terminal_, terminal_, traits);
     machine_.emplace(*host_);
     host_->Attach(*machine_);
@@ -88,8 +93,8 @@ TEST_F(TerminalHostOnAPty, TakesTheTerminalOnlyAtTheFirstWaitAndGivesItBackAtThe
   Wait(0ms);
   const std::string taken = Written();
   EXPECT_TRUE(taken.starts_with("\x1b[?1049h")) << "alternate screen first";
-  for (const char* part :
-       {"\x1b[?1002h", "\x1b[?1006h", "\x1b[?2004h", "\x1b[?u\x1b[c", "\x1b[2J"}) {
+  for (const char* part : {"\x1b[?1002h", "\x1b[?1006h", "\x1b[?2004h",
+                           "\x1b[?1036;1039s\x1b[?1036h\x1b[?1039h", "\x1b[?u\x1b[c", "\x1b[2J"}) {
     EXPECT_NE(taken.find(part), std::string::npos) << part;
   }
   EXPECT_FALSE(Canonical());
@@ -98,8 +103,27 @@ TEST_F(TerminalHostOnAPty, TakesTheTerminalOnlyAtTheFirstWaitAndGivesItBackAtThe
   const std::string given_back = Written();
   EXPECT_NE(given_back.find("\x1b[?1049l"), std::string::npos);
   EXPECT_NE(given_back.find("\x1b[?1002l"), std::string::npos);
+  EXPECT_NE(given_back.find("\x1b[?1036;1039r"), std::string::npos) << "Alt and Meta restored";
   EXPECT_EQ(given_back.find("\x1b[<u"), std::string::npos) << "no kitty flags were pushed";
   EXPECT_TRUE(Canonical());
+}
+
+TEST_F(TerminalHostOnAPty, TheLinuxConsoleIsSentOnlyWhatItKnows) {
+  host::TerminalTraits traits;
+  traits.linux_console = true;
+  Start(traits);
+  Wait(0ms);
+  const std::string taken = Written();
+  host_.reset();
+  const std::string given_back = Written();
+  EXPECT_NE(taken.find("\x1b[?7l"), std::string::npos);
+  EXPECT_NE(given_back.find("\x1b[?7h"), std::string::npos);
+  EXPECT_NE(given_back.find("\x1b[?25h"), std::string::npos);
+  for (const char* unknown : {"\x1b[?1049", "\x1b[?1036", "\x1b[?1002", "\x1b[?1006", "\x1b[?1004",
+                              "\x1b[?2004", "\x1b[?u", "\x1b[ q", "\x1b[0 q"}) {
+    EXPECT_EQ(taken.find(unknown), std::string::npos) << "taken with " << unknown;
+    EXPECT_EQ(given_back.find(unknown), std::string::npos) << "given back with " << unknown;
+  }
 }
 
 TEST_F(TerminalHostOnAPty, TypedKeysReachTheBiosAsKeyCodes) {
