@@ -56,6 +56,7 @@ class TFileDialogCore {
 
   std::string Directory;  // with a "/" at its end; empty when the current one could not be had
   std::string WildCard;
+  // Not owned: subviews of the dialog, which frees them as such.
   TFileInputLine* FileName = nullptr;
   TFileList* FileList = nullptr;
   TFileInfoPane* InfoPane = nullptr;
