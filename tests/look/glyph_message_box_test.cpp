@@ -17,8 +17,14 @@
 #include "look/wrap_text.h"
 #include "platform/dialog_script.h"
 #include "platform/views/tprogram.h"
+#include "support/golden_screen.h"
 
 namespace {
+
+// A paragraph that the box's text centres: it opens with the character 3.
+std::string Centred(const std::string& text) {
+  return '\x03' + text;
+}
 
 class GlyphMessageBoxTest : public LookTest {
  protected:
@@ -82,6 +88,35 @@ TEST_F(GlyphMessageBoxTest, EachKindHasItsTitleColoursAndRowOfButtons) {
     const TFormatParam params[] = {{.Number = 7}, {.Number = 9}};
     EXPECT_EQ(GlyphMessageBox("Line %d of %d.", params, 2, c.options), cmCancel) << what;
   }
+}
+
+TEST_F(GlyphMessageBoxTest, AnErrorIsDrawnInTheWarningColours) {
+  Check([&] {
+    EXPECT_TRUE(
+        golden::ScreenMatches(host_, {20, 8}, R"(
+╒╕               Error                  
+║                                      ╢
+║            File not found.           ╢
+║                                      ╢
+║                                      ╢
+║                                      ╢
+║               ►  OK  ◄▄              ╢
+║                ▀▀▀▀▀▀▀▀              ╢
+╚╧╧╧╧╧╧╧╧╧╧╧╧╧╧╧╧╧╧╧╧╧╧╧╧╧╧╧╧╧╧╧╧╧╧╧╧╧╧╝)",
+                              R"(
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+rrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrr
+rrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrr
+rrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrr
+rrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrr
+rrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrr
+rrrrrrrrrrrrrrrsffffhfffsrrrrrrrrrrrrrrr
+rrrrrrrrrrrrrrrssssssssssrrrrrrrrrrrrrrr
+rrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrr)",
+                              {{'b', 0xF0}, {'f', 0xF1}, {'h', 0xF4}, {'r', 0x4F}, {'s', 0x40}}));
+  });
+  QueueKeys({kbEsc});
+  GlyphMessageBox(Centred("File not found."), nullptr, 0, mfError | mfOKButton);
 }
 
 TEST_F(GlyphMessageBoxTest, TheTextSitsInAWrapTextInsideTheFrameAndTheButtonRow) {
