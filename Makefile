@@ -1,18 +1,43 @@
-# The two set-up commands: `make run FILE=path` and `make test`.
+# The two set-up commands: `make run FILE=path` and `make test`; `make bench` measures; `make
+# install` puts the program and its manual page under PREFIX (inside DESTDIR when set), `make
+# uninstall` takes them away; `make fuzz FUZZ_SECONDS=n` runs each fuzz target for n seconds.
 BUILD_DIR := build
 ASAN_DIR := build-asan
 PACKAGES := cmake g++ make ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev tmux
+PACKAGES += clang-tidy
+PACKAGES += less
+PACKAGES += mandoc man-db
+PACKAGES += clang libclang-rt-dev libvterm-dev
+FUZZ_DIR := build-fuzz
+FUZZ_SECONDS := 600
+FUZZ_SMOKE_SECONDS := 10
 JOBS := $(shell nproc)
+PREFIX ?= /usr/local
+BIN_DIR = $(DESTDIR)$(PREFIX)/bin
+MAN_DIR = $(DESTDIR)$(PREFIX)/share/man/man1
 
-.PHONY: run test build build-asan packages
+.PHONY: run test bench build build-asan build-fuzz fuzz packages install uninstall
 
 run: build
 	./$(BUILD_DIR)/viewer $(if $(FILE),"$(FILE)")
 
-test: build build-asan
+test: build build-asan build-fuzz
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
 	UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --test-dir $(ASAN_DIR) --output-on-failure -j $(JOBS)
+	tools/run-fuzzers $(FUZZ_DIR) $(FUZZ_SMOKE_SECONDS) --smoke
+
+fuzz: build-fuzz
+	tools/run-fuzzers $(FUZZ_DIR) $(FUZZ_SECONDS)
+
+# The viewer against less on a pseudo-terminal, outside tmux and as in a tmux pane, then the
+# Google Benchmarks.
+bench: build
+	./$(BUILD_DIR)/bench/pty_bench $(BUILD_DIR)/viewer
+	./$(BUILD_DIR)/bench/pty_bench --tmux $(BUILD_DIR)/viewer
+	@for benchmark in $(filter-out %/pty_bench,$(wildcard $(BUILD_DIR)/bench/*_bench)); do \
+	  echo "$$benchmark"; "$$benchmark" || exit 1; \
+	done
 
 build: packages
 	@test -f $(BUILD_DIR)/build.ninja || \
@@ -25,5 +50,19 @@ build-asan: packages
 	    -DVIEWER_BENCHMARKS=OFF
 	cmake --build $(ASAN_DIR) -j $(JOBS)
 
+build-fuzz: packages
+	@test -f $(FUZZ_DIR)/build.ninja || \
+	  CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	    -DVIEWER_FUZZ=ON
+	cmake --build $(FUZZ_DIR) -j $(JOBS)
+
 packages:
 	@tools/ensure-packages $(PACKAGES)
+
+install: build
+	install -d $(BIN_DIR) $(MAN_DIR)
+	install -m 755 $(BUILD_DIR)/viewer $(BIN_DIR)/viewer
+	install -m 644 docs/viewer.1 $(MAN_DIR)/viewer.1
+
+uninstall:
+	rm -f $(BIN_DIR)/viewer $(MAN_DIR)/viewer.1

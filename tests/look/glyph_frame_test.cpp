@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "look/glyph_dialog.h"
@@ -117,5 +118,115 @@ hhhhhhhhhhhhhhhhhhhh
 hhhhhhhhhhhhhhhhhhhh
 hhhhhhhhhhhhhhhhhhhh)"}),
     [](const testing::TestParamInfo<FrameCase>& param) { return std::string(param.param.name); });
+
+// The title line of an active window at the screen's top left.
+struct TopLineCase {
+  const char* name;
+  Glyphs glyphs;
+  int width;
+  uint8_t flags;
+  int number;
+  const char* title;
+  std::function<void(TWindow&)> change;  // done to the window once it is shown; may be empty
+  const char* top_line;
+};
+
+class TopLineTest : public LookTest, public testing::WithParamInterface<TopLineCase> {
+ protected:
+  TopLineTest() : LookTest(GetParam().glyphs) {}
+};
+
+TEST_P(TopLineTest, ShowsTheIconsNumberAndTitleItHas) {
+  const TopLineCase& c = GetParam();
+  auto* window = new TGlyphDialog(TRect(0, 0, c.width, 6), c.title);
+  window->Flags = static_cast<uint8_t>((window->Flags & ~(wfClose | wfZoom | wfGrow)) | c.flags);
+  window->Number = c.number;
+  Desktop->Insert(window);
+  if (c.change) c.change(*window);
+  EXPECT_TRUE(golden::ScreenMatches(host_, {0, 0}, c.top_line));
+}
+
+void Zoom(TWindow& window) {
+  window.Zoom();
+}
+void GrowLarger(TWindow& window) {
+  window.GrowTo(30, 8);
+}
+void GrowSmaller(TWindow& window) {
+  window.GrowTo(18, 6);
+}
+
+constexpr uint8_t kAll = wfClose | wfZoom | wfGrow;
+
+INSTANTIATE_TEST_SUITE_P(
+    TopLines, TopLineTest,
+    testing::Values(
+        TopLineCase{"GlyphNoIcons", Glyphs::kLoaded, 20, 0, 0, "Title", {}, "       Title        "},
+        TopLineCase{"GlyphNumberNineWithoutZoom",
+                    Glyphs::kLoaded,
+                    20,
+                    wfClose,
+                    9,
+                    "Title",
+                    {},
+                    "╒╕     Title     9  "},
+        TopLineCase{"GlyphNumberZeroShowsNoDigit",
+                    Glyphs::kLoaded,
+                    20,
+                    kAll,
+                    0,
+                    "Title",
+                    {},
+                    "╒╕     Title      ╓╖"},
+        TopLineCase{"GlyphLongTitleIsCut",
+                    Glyphs::kLoaded,
+                    20,
+                    kAll,
+                    1,
+                    "ABCDEFGHIJKLMNOP",
+                    {},
+                    "╒╕   ABCDEFGHIJ 1 ╓╖"},
+        TopLineCase{
+            "GlyphTenColumnsHaveNoTitle", Glyphs::kLoaded, 10, kAll, 0, "Title", {}, "╒╕      ╓╖"},
+        TopLineCase{
+            "GlyphZoomedShowsRestore", Glyphs::kLoaded, 20, kAll, 0, "", Zoom,
+            "╒╕                                                                            ╙╜"},
+        TopLineCase{"GlyphResizedLargerShowsRestore", Glyphs::kLoaded, 20, kAll, 0, "", GrowLarger,
+                    "╒╕                          ╙╜"},
+        TopLineCase{"GlyphResizedSmallerShowsZoom", Glyphs::kLoaded, 20, kAll, 0, "", GrowSmaller,
+                    "╒╕              ╓╖"},
+        TopLineCase{"PlainNoIcons", Glyphs::kPlain, 20, 0, 0, "Title", {}, "╔═════ Title ══════╗"},
+        TopLineCase{"PlainNumberNineWithoutZoom",
+                    Glyphs::kPlain,
+                    20,
+                    wfClose,
+                    9,
+                    "Title",
+                    {},
+                    "╔═[■]═ Title ════9═╗"},
+        // The title's blanks cover the close icon's "]" and the zoom icon's "[", its letters
+        // the number.
+        TopLineCase{"PlainLongTitleCoversTheBrackets",
+                    Glyphs::kPlain,
+                    20,
+                    kAll,
+                    1,
+                    "ABCDEFGHIJKLMNOP",
+                    {},
+                    "╔═[■ ABCDEFGHIJ ↑]═╗"},
+        TopLineCase{
+            "PlainTenColumnsHaveNoTitle", Glyphs::kPlain, 10, kAll, 1, "Title", {}, "╔═[■][↑]═╗"},
+        TopLineCase{"PlainFortyColumns",
+                    Glyphs::kPlain,
+                    40,
+                    wfClose | wfZoom,
+                    0,
+                    "",
+                    {},
+                    "╔═[■]══════════════════════════════[↑]═╗"},
+        TopLineCase{
+            "PlainFortyColumnsZoomed", Glyphs::kPlain, 40, wfClose | wfZoom, 0, "", Zoom,
+            "╔═[■]══════════════════════════════════════════════════════════════════════[↓]═╗"}),
+    [](const testing::TestParamInfo<TopLineCase>& param) { return std::string(param.param.name); });
 
 }  // namespace

@@ -24,15 +24,26 @@ class LookTest : public testing::Test {
     GlyphsLoaded = glyphs == Glyphs::kLoaded;
     app_ = std::make_unique<TGlyphApplication>();
   }
-  ~LookTest() override {
-    app_.reset();
-    GlyphsLoaded = false;
-  }
+  // The application goes first, while the test's own members, which its windows may still
+  // reach, are alive.
+  void TearDown() override { app_.reset(); }
+  ~LookTest() override { GlyphsLoaded = false; }
 
   std::string Row(int row) const { return host_.RowText(row); }
 
   // Timer ticks since power-on: the virtual clock moves on only while the program waits.
   uint32_t Ticks() { return host_.machine().timer().Ticks(); }
+
+  // Runs the program's own loop over what the script holds, and ends it once the script is done.
+  void RunScript() {
+    host_.QueueAction([this] {
+      TEvent quit;
+      quit.What = evCommand;
+      quit.Message.Command = cmQuit;
+      app_->PutEvent(quit);
+    });
+    app_->Run();
+  }
 
   host::HeadlessHost host_;
   std::unique_ptr<TGlyphApplication> app_;

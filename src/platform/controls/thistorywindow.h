@@ -18,7 +18,7 @@ class THistoryWindow : public TWindow {
 
   TPalette GetPalette() const override;
   virtual std::string GetSelection();
-  THistoryViewer* Viewer = nullptr;
+  THistoryViewer* Viewer = nullptr;  // not owned: a subview, the window frees it as one
 
  protected:
   // A history window whose frame `initFrame` makes (see TWindow).

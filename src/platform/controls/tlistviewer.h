@@ -31,15 +31,18 @@ class TListViewer : public TView {
   void SetRange(int range);
   void SetState(uint16_t state, bool enable) override;
 
-  TScrollBar* HScrollBar;
-  TScrollBar* VScrollBar;
+  TScrollBar* HScrollBar;  // not owned: views of the same owner, or nil
+  TScrollBar* VScrollBar;  // not owned
   int NumCols;
   int TopItem = 0;
   int Focused = 0;
   int Range = 0;
 
- private:
+ protected:
+  // The cells of one column, its divider included.
   int ColumnWidth() const { return Size.x / NumCols + 1; }
+
+ private:
   int ItemAt(TPoint local) const;
   void SetSteps();
   void ShowScrollBars();

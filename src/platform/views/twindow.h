@@ -66,7 +66,7 @@ class TWindow : public TGroup {
   TRect ZoomRect;
   int Number = wnNoNumber;
   int Palette = wpBlueWindow;
-  TFrame* Frame = nullptr;
+  TFrame* Frame = nullptr;  // not owned: a subview, the window frees it as one
   std::string Title;
 
  protected:

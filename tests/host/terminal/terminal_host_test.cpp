@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <string>
+#include <thread>
 
 #include "machine/machine.h"
 #include "machine/pc.h"
@@ -188,6 +189,20 @@ TEST_F(TerminalHostOnAPty, LoneEscIsTheKeyAfterAShortWait) {
   EXPECT_EQ(BiosKey(), 0x011B);
 }
 
+// Regression: the Esc timeout was once judged by the clock alone, so a sequence whose rest had
+// come while the program was busy was taken apart. What has come is read first.
+TEST_F(TerminalHostOnAPty, BytesThatCameWhileTheProgramRanAreReadBeforeTheTimeout) {
+  Wait(0ms);
+  Written();
+  Type("\x1b");
+  Wait(20ms);
+  std::this_thread::sleep_for(100ms);  // the program runs; the rest of the sequence comes
+  Type("[A");
+  Wait(2000ms);
+  EXPECT_EQ(BiosKey(), 0x48E0) << "grey Up";
+  EXPECT_EQ(BiosKey(), 0);
+}
+
 TEST_F(TerminalHostOnAPty, KittyAnswerSwitchesThePressAndReleaseProtocolOn) {
   Wait(0ms);
   Written();
@@ -247,6 +262,22 @@ TEST_F(TerminalHostOnAPty, ShowsAChangeWithinARefreshOfGoingIdle) {
   EXPECT_NE(out.find("Z"), std::string::npos) << out;
   Wait(30ms);
   EXPECT_EQ(Written(30ms), "") << "nothing more while nothing changes";
+}
+
+// A program that draws, waits for the next timer tick, and draws again (an animation) waits on
+// the host in the tick reads; each such wait shows what was drawn before it.
+TEST_F(TerminalHostOnAPty, EachWaitForATimerTickShowsWhatWasDrawnBeforeIt) {
+  Wait(0ms);
+  Written();
+  for (const char letter : {'P', 'Q'}) {
+    pc::Poke8({0xB800, 0}, static_cast<uint8_t>(letter));
+    pc::Poke8({0xB800, 1}, 0x1E);
+    const uint16_t start = pc::Peek16(pc::bda::kTickCount);
+    while (pc::Peek16(pc::bda::kTickCount) == start) {
+    }
+    const std::string out = Written(0ms);
+    EXPECT_NE(out.find(letter), std::string::npos) << letter << ": " << out;
+  }
 }
 
 TEST_F(TerminalHostOnAPty, MouseReportsReachTheMouseDriverInPixels) {
