@@ -5,8 +5,9 @@
 # arrow marks around the focused button; the system menu opens by key and by a click on the
 # close icon, its Move starts the keyboard move with the hint window, a button pressed by key
 # shows its pressed state, every kind of message box comes up, then the file dialog, and the
-# window that is not modal opens its system menu on Alt+F10. With TERM=linux the display
-# cannot show redefined shapes, the program answers as under Windows and draws the plain look.
+# window that is not modal opens its system menu on Alt+F10. In a locale that is not UTF-8 the
+# terminal cannot show redefined shapes, the machine answers as Windows in enhanced mode would,
+# and the program draws the plain look.
 # The results the demo writes afterwards must say how each window ended, and the pane must be
 # given back after each run.
 set -u
@@ -185,7 +186,7 @@ files=cancel
 file=*.*
 notes=open
 RESULTS
-  start_demo plain TERM=linux || return
+  start_demo plain LC_ALL=C || return
   wait_for_match "═\[■\]═+ Look ═+" || return
   expect_shown "▐↓▌" "the framework's history icon"
   expect_not_shown "━━" "a glyph close icon"
