@@ -3,9 +3,10 @@
 # file named on the command line is shown in the viewer window and moved through by keyboard,
 # wheel and scroll bar; F5 zooms; Find, Goto Line and the about box work; F3 opens another file
 # by keyboard and by mouse; Esc ends with the pane given back as it was. A missing file and a
-# directory end with the DOS error as exit code and the report on the restored pane; without an
-# argument the file dialog comes first and its Cancel ends the program; the escape sequences
-# in a file are shown as characters and act on nothing.
+# directory end with the DOS error as exit code and the report on the restored pane; a pipe is
+# read like a file, and a termination request while the viewer waits on one ends it; without
+# an argument the file dialog comes first and its Cancel ends the program; the escape
+# sequences in a file are shown as characters and act on nothing.
 set -u
 export LC_ALL=C.UTF-8 # so that the length of a pane row counts characters, not bytes
 
