@@ -163,7 +163,7 @@ browse_run() {
 browse_run
 
 # A file that cannot be read ends the program with the DOS error: 2 for a missing file, 5 for
-# a directory, each with the report line on the restored pane.
+# a directory or a device, each with the report line on the restored pane.
 failing_run() {
   keys "clear; '$program' $1; echo \"ended-\$?\"" Enter
   wait_for "ended-$2" || return
@@ -172,6 +172,7 @@ failing_run() {
 }
 failing_run missing.txt 2
 failing_run "$files" 5
+failing_run /dev/zero 5
 
 # A pipe is read like a file; a termination request while the program waits on a pipe that
 # gives nothing ends it through its exit chain, with the terminal given back.
