@@ -69,7 +69,7 @@ TerminalHost::TerminalHost(int input_fd, int output_fd, TerminalTraits traits)
     : device_(input_fd, output_fd),
       traits_(std::move(traits)),
       machine_size_(MachineSizeFor(device_.size())),
-      startup_screen_(CaptureStartupScreen(traits_, machine_size_.columns, machine_size_.rows)),
+      startup_screen_(traits_, machine_size_.columns, machine_size_.rows),
       painter_(traits_.linux_console ? ScreenPainter::CursorShapes::kLinuxConsole
                                      : ScreenPainter::CursorShapes::kDecscusr) {}
 
@@ -82,7 +82,7 @@ void TerminalHost::Attach(pc::Machine& machine) {
   machine_ = &machine;
   input_.emplace(machine);
   machine.video_bios().PowerOn(machine_size_.columns, machine_size_.rows, traits_.monochrome());
-  if (startup_screen_) LoadStartupScreen(machine, *startup_screen_);
+  if (const auto screen = startup_screen_.Take()) LoadStartupScreen(machine, *screen);
   pc::SetHostGiveBack([this] { GiveBack(); });
 }
 

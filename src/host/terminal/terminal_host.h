@@ -20,8 +20,9 @@ namespace host {
 // mouse into it.
 //
 // At construction the host learns the terminal's size, which decides the machine's text mode,
-// and reads what the terminal shows where it can (reading changes nothing); Attach powers the
-// machine's video BIOS on in that mode with that screen in its text memory.
+// and starts reading what the terminal shows where it can (reading changes nothing), which runs
+// while the machine is built; Attach waits for the read and powers the machine's video BIOS on in
+// that mode with that screen in its text memory.
 //
 // The terminal is left untouched until the machine is first used for display or input (the
 // first wait), so a program that only prints to standard output and ends never changes it.
@@ -73,10 +74,10 @@ class TerminalHost final : public ProcessHost {
   TerminalDevice device_;
   TerminalTraits traits_;
   TerminalDevice::Size machine_size_;
-  std::optional<StartupScreen> startup_screen_;
+  StartupScreenRead startup_screen_;  // under way from construction to Attach
   Clock::time_point start_ = Clock::now();
 
-  pc::Machine* machine_ = nullptr;
+  pc::Machine* machine_ = nullptr;  // not owned: the attached machine, nil before Attach
   std::optional<MachineInput> input_;
   std::optional<HostSignals> signals_;
   ScreenPainter painter_;

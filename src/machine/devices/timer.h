@@ -31,6 +31,7 @@ class Timer {
   Memory& memory_;
   HostLink& host_;
   uint32_t last_seen_ = 0xFFFFFFFF;
+  bool unchanged_before_ = false;  // the last read of the low word found the count unchanged
   bool waiting_ = false;  // a read during the wait (from the host's input) must not wait again
 };
 

@@ -264,6 +264,22 @@ TEST_F(TerminalHostOnAPty, ShowsAChangeWithinARefreshOfGoingIdle) {
   EXPECT_EQ(Written(30ms), "") << "nothing more while nothing changes";
 }
 
+// A program that draws, waits for the next timer tick, and draws again (an animation) waits on
+// the host in the tick reads; each such wait shows what was drawn before it.
+TEST_F(TerminalHostOnAPty, EachWaitForATimerTickShowsWhatWasDrawnBeforeIt) {
+  Wait(0ms);
+  Written();
+  for (const char letter : {'P', 'Q'}) {
+    pc::Poke8({0xB800, 0}, static_cast<uint8_t>(letter));
+    pc::Poke8({0xB800, 1}, 0x1E);
+    const uint16_t start = pc::Peek16(pc::bda::kTickCount);
+    while (pc::Peek16(pc::bda::kTickCount) == start) {
+    }
+    const std::string out = Written(0ms);
+    EXPECT_NE(out.find(letter), std::string::npos) << letter << ": " << out;
+  }
+}
+
 TEST_F(TerminalHostOnAPty, MouseReportsReachTheMouseDriverInPixels) {
   Wait(0ms);
   Written();
