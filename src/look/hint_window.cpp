@@ -6,7 +6,7 @@ const char HintText[] = "\r\x03Move dialog using arrows.\r\x03Press ~enter~ when
 
 namespace {
 
-constexpr int kHintPalette = 2;
+constexpr int kHintPalette = 2;  // the grey set of DialogPalettes
 
 }  // namespace
 

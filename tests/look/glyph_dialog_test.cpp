@@ -46,6 +46,12 @@ TEST_F(GlyphDialogTest, DefaultPaletteRepeatsEntryNinetyTwo) {
   EXPECT_EQ(palette[32], 95);
 }
 
+TEST_F(GlyphDialogTest, PaletteOutsideTheFourMapsNothing) {
+  TGlyphDialog dialog(TRect(0, 0, 30, 8), "");
+  dialog.Palette = 4;
+  EXPECT_TRUE(dialog.GetPalette().Empty());
+}
+
 TEST_F(GlyphDialogTest, OtherPalettesMapInOrder) {
   struct Case {
     int palette;
@@ -85,6 +91,15 @@ TEST_F(GlyphDialogTest, ExplodePausesOnTheWidthsWhoseBlockDividesTheScreen) {
     EXPECT_TRUE(dialog->Exploded);
     delete dialog;
   }
+}
+
+// The pause rule divides by the block's cells: a window without rows has none.
+TEST_F(GlyphDialogTest, WindowWithoutRowsDrawsWithoutExplode) {
+  TGlyphDialog dialog(TRect(0, 0, 10, 0), "");
+  const uint32_t before = Ticks();
+  dialog.Draw();
+  EXPECT_EQ(Ticks(), before);
+  EXPECT_TRUE(dialog.Exploded);
 }
 
 TEST_F(GlyphDialogTest, ExplodesOnlyOnTheFirstDraw) {

@@ -21,11 +21,13 @@ namespace {
 
 // Alternate screen; no automatic wrap, so that writing the last cell of the screen never
 // scrolls it; mouse button-event tracking reported in SGR form; focus reports; bracketed
-// paste. Then the kitty keyboard protocol's query with a primary device-attributes query
-// behind it: every terminal answers the second, so an answer to it with none to the first
-// before it says the protocol is not there.
+// paste; Alt and Meta with a key sent as Esc and the key (xterm sends them as eight-bit
+// characters otherwise), with xterm's settings of these two saved first. Then the kitty keyboard
+// protocol's query with a primary device-attributes query behind it: every terminal answers the
+// second, so an answer to it with none to the first before it says the protocol is not there.
 constexpr std::string_view kTakeSequence =
-    "\x1b[?1049h\x1b[?7l\x1b[?1002h\x1b[?1006h\x1b[?1004h\x1b[?2004h";
+    "\x1b[?1049h\x1b[?7l\x1b[?1002h\x1b[?1006h\x1b[?1004h\x1b[?2004h"
+    "\x1b[?1036;1039s\x1b[?1036h\x1b[?1039h";
 constexpr std::string_view kKeyboardQuery = "\x1b[?u\x1b[c";
 // Kitty keyboard flags: disambiguate (1), event types (2), alternate keys (4), all keys as
 // escape codes (8), associated text (16); pushed on the terminal's stack and popped at the
@@ -39,13 +41,26 @@ constexpr std::string_view kKittyPop = "\x1b[<u";
 // It first ends a synchronised update that a signal may have cut short, so that the terminal
 // does not go on holding back what it shows.
 constexpr std::string_view kGiveBackSequence =
-    "\x1b[?2026l\x1b[?2004l\x1b[?1004l\x1b[?1006l\x1b[?1002l\x1b[?7h\x1b[0m\x1b[?25h"
-    "\x1b[?1049l";
+    "\x1b[?2026l\x1b[?1036;1039r\x1b[?2004l\x1b[?1004l\x1b[?1006l\x1b[?1002l"
+    "\x1b[?7h\x1b[0m\x1b[?25h\x1b[?1049l";
+// The Linux console has none of the modes above but automatic wrap, nor the keyboard protocol;
+// it is sent only what it knows.
+constexpr std::string_view kLinuxTakeSequence = "\x1b[?7l";
+constexpr std::string_view kLinuxGiveBackSequence = "\x1b[?7h\x1b[0m\x1b[?25h";
 // The terminal's own cursor shape back, in the form the painter set it.
 constexpr std::string_view kDefaultCursorShape = "\x1b[0 q";
 constexpr std::string_view kLinuxDefaultCursorShape = "\x1b[?0c";
 
 constexpr size_t kReadChunk = 4096;
+
+// Ctrl+Z suspends the program to the shell, as it does other full-screen programs; the PC never
+// sees it. In raw mode the terminal sends it as a key (a control byte, or a kitty key report),
+// not as a signal, so the host acts on it itself.
+bool IsSuspendKey(const InputEvent& event) {
+  const auto* key = std::get_if<KeyEvent>(&event);
+  return key != nullptr && key->key == Key::kCharacter && key->modifiers == modifier::kCtrl &&
+         (key->character == U'z' || key->character == U'Z') && key->action == KeyAction::kPress;
+}
 
 TerminalDevice::Size MachineSizeFor(std::optional<TerminalDevice::Size> terminal) {
   TerminalDevice::Size size = terminal.value_or(TerminalDevice::Size{80, 25});
@@ -100,8 +115,12 @@ bool TerminalHost::Take() {
   {
     TerminationSignalsBlocked blocked;
     if (const std::error_code error = device_.EnterRawMode()) EndWithoutRawMode(error);
-    device_.Write(kTakeSequence);
-    device_.Write(kitty_keyboard_ ? kKittyPush : kKeyboardQuery);
+    if (traits_.linux_console) {
+      device_.Write(kLinuxTakeSequence);
+    } else {
+      device_.Write(kTakeSequence);
+      device_.Write(kitty_keyboard_ ? kKittyPush : kKeyboardQuery);
+    }
     taken_ = true;
   }
   return FollowTerminalSize();
@@ -111,7 +130,7 @@ bool TerminalHost::Take() {
 // terminal: it ends before anything of the take-over reaches the terminal.
 void TerminalHost::EndWithoutRawMode(const std::error_code& error) {
   const std::string message =
-      "The terminal cannot be switched to raw mode: " + error.message() + ".\n";
+      "viewer: the terminal cannot be switched to raw mode: " + error.message() + "\n";
   [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, message.data(), message.size());
   pc::Halt(1);
 }
@@ -126,8 +145,13 @@ void TerminalHost::GiveBack() {
   if (traits_.linux_console) Present();
   taken_ = false;
   if (kitty_keyboard_) device_.Write(kKittyPop);
-  device_.Write(traits_.linux_console ? kLinuxDefaultCursorShape : kDefaultCursorShape);
-  device_.Write(kGiveBackSequence);
+  if (traits_.linux_console) {
+    device_.Write(kLinuxDefaultCursorShape);
+    device_.Write(kLinuxGiveBackSequence);
+  } else {
+    device_.Write(kDefaultCursorShape);
+    device_.Write(kGiveBackSequence);
+  }
   device_.RestoreMode();
 }
 
@@ -182,7 +206,12 @@ void TerminalHost::Present() {
 }
 
 bool TerminalHost::DeliverAll(const std::vector<InputEvent>& events) {
+  bool resized = false;
   for (const InputEvent& event : events) {
+    if (IsSuspendKey(event)) {
+      resized |= Suspend();
+      continue;
+    }
     if (const auto* reply = std::get_if<ReplyEvent>(&event);
         reply && reply->kind == ReplyEvent::Kind::kKeyboardFlags) {
       if (kitty_keyboard_) {
@@ -197,7 +226,7 @@ bool TerminalHost::DeliverAll(const std::vector<InputEvent>& events) {
     }
     input_->Queue(event);
   }
-  return input_->DeliverQueued();
+  return input_->DeliverQueued() || resized;
 }
 
 // Reads what the terminal sent. End of file or an error other than an interruption means the
@@ -228,7 +257,7 @@ int TerminalHost::PollTimeout(std::optional<Duration> deadline) const {
   return static_cast<int>(std::clamp<int64_t>(left.count(), 0, 60'000));
 }
 
-void TerminalHost::WaitForInput(std::optional<Duration> deadline, WaitKind) {
+void TerminalHost::WaitForInput(std::optional<Duration> deadline, WaitKind kind) {
   // A new screen size found as the terminal is taken is news for the program, as input is.
   if (!taken_ && Take()) return;
   if (machine_->keyboard_controller().HasPendingInput()) return;
@@ -236,7 +265,13 @@ void TerminalHost::WaitForInput(std::optional<Duration> deadline, WaitKind) {
   for (;;) {
     // A new screen size is news for the program, as input is: it wakes the wait.
     if (HandleSignals()) return;
-    PresentIfDue();
+    // A screen in the middle of a change of mode or shapes, or on its way out of the program,
+    // is not worth a frame: the next wait of another kind finds the change still due.
+    if (kind == WaitKind::kRetracePoll) {
+      present_due_.reset();
+    } else {
+      PresentIfDue();
+    }
     const Duration now = Now();
     const auto escape_due = decoder_.timeout_due();
     if (escape_due && now >= *escape_due && TakeInputAtTimeout()) return;

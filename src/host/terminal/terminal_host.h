@@ -32,8 +32,8 @@ namespace host {
 // cannot be switched to raw mode gets none of these, and the program ends with a message and
 // exit code 1. It gives the
 // terminal back on every way out: its destructor, the run-time's end of process (after the
-// exit procedures, before the error report), and SIGTSTP (it takes the terminal again on
-// SIGCONT and redraws).
+// exit procedures, before the error report), and SIGTSTP or Ctrl+Z, which stop the process
+// (it takes the terminal again on SIGCONT and redraws).
 class TerminalHost final : public ProcessHost {
  public:
   TerminalHost(int input_fd, int output_fd, TerminalTraits traits);

@@ -64,7 +64,8 @@ void* TFileList::GetKey(std::string_view typed) {
 bool TFileList::ReadDirectory(std::string_view directory, std::string_view wildCard) {
   TDirectoryListing listing = ReadDirectoryEntries(directory, wildCard);
   if (!listing.Readable) return false;
-  auto* files = new TFileCollection(std::min<int>(listing.Entries.size(), MaxEntries) + 1, 16);
+  auto* files =
+      new TFileCollection(std::min(static_cast<int>(listing.Entries.size()), MaxEntries) + 1, 16);
   bool tooMany = KeepSorted(*files, std::move(listing.Entries));
   if (tooMany) parts_.ShowMessage("Too many files.", mfWarning | mfOKButton);
   NewList(files);

@@ -30,6 +30,11 @@ class TerminalHostOnAPty : public testing::Test {
     terminal_ = open(ptsname(master_), O_RDWR | O_NOCTTY);
     host::TerminalTraits traits;
     traits.shows_redefined_glyphs = true;
+    Start(traits);
+  }
+  void Start(const host::TerminalTraits& traits) {
+    machine_.reset();
+    host_.reset();
     host_.emplace(terminal_, terminal_, traits);
     machine_.emplace(*host_);
     host_->Attach(*machine_);
@@ -89,8 +94,8 @@ TEST_F(TerminalHostOnAPty, TakesTheTerminalOnlyAtTheFirstWaitAndGivesItBackAtThe
   Wait(0ms);
   const std::string taken = Written();
   EXPECT_TRUE(taken.starts_with("\x1b[?1049h")) << "alternate screen first";
-  for (const char* part :
-       {"\x1b[?1002h", "\x1b[?1006h", "\x1b[?2004h", "\x1b[?u\x1b[c", "\x1b[2J"}) {
+  for (const char* part : {"\x1b[?1002h", "\x1b[?1006h", "\x1b[?2004h",
+                           "\x1b[?1036;1039s\x1b[?1036h\x1b[?1039h", "\x1b[?u\x1b[c", "\x1b[2J"}) {
     EXPECT_NE(taken.find(part), std::string::npos) << part;
   }
   EXPECT_FALSE(Canonical());
@@ -99,6 +104,7 @@ TEST_F(TerminalHostOnAPty, TakesTheTerminalOnlyAtTheFirstWaitAndGivesItBackAtThe
   const std::string given_back = Written();
   EXPECT_NE(given_back.find("\x1b[?1049l"), std::string::npos);
   EXPECT_NE(given_back.find("\x1b[?1002l"), std::string::npos);
+  EXPECT_NE(given_back.find("\x1b[?1036;1039r"), std::string::npos) << "Alt and Meta restored";
   EXPECT_EQ(given_back.find("\x1b[<u"), std::string::npos) << "no kitty flags were pushed";
   EXPECT_TRUE(Canonical());
 }
@@ -116,12 +122,30 @@ TEST(TerminalHostDeathTest, AnInputThatCannotBeRawEndsTheProgramBeforeTheTakeOve
         host.Attach(machine);
         host.WaitForInput(std::nullopt, Kind::kIdle);
       },
-      testing::ExitedWithCode(1), "^The terminal cannot be switched to raw mode: .+\\.\n$");
+      testing::ExitedWithCode(1), "^viewer: the terminal cannot be switched to raw mode: .+\n$");
   close(output[1]);
   char byte = 0;
   EXPECT_EQ(read(output[0], &byte, 1), 0) << "the take-over reached the terminal";
   close(input[0]);
   close(output[0]);
+}
+
+TEST_F(TerminalHostOnAPty, TheLinuxConsoleIsSentOnlyWhatItKnows) {
+  host::TerminalTraits traits;
+  traits.linux_console = true;
+  Start(traits);
+  Wait(0ms);
+  const std::string taken = Written();
+  host_.reset();
+  const std::string given_back = Written();
+  EXPECT_NE(taken.find("\x1b[?7l"), std::string::npos);
+  EXPECT_NE(given_back.find("\x1b[?7h"), std::string::npos);
+  EXPECT_NE(given_back.find("\x1b[?25h"), std::string::npos);
+  for (const char* unknown : {"\x1b[?1049", "\x1b[?1036", "\x1b[?1002", "\x1b[?1006", "\x1b[?1004",
+                              "\x1b[?2004", "\x1b[?u", "\x1b[ q", "\x1b[0 q"}) {
+    EXPECT_EQ(taken.find(unknown), std::string::npos) << "taken with " << unknown;
+    EXPECT_EQ(given_back.find(unknown), std::string::npos) << "given back with " << unknown;
+  }
 }
 
 TEST_F(TerminalHostOnAPty, TypedKeysReachTheBiosAsKeyCodes) {
@@ -278,6 +302,18 @@ TEST_F(TerminalHostOnAPty, EachWaitForATimerTickShowsWhatWasDrawnBeforeIt) {
     const std::string out = Written(0ms);
     EXPECT_NE(out.find(letter), std::string::npos) << letter << ": " << out;
   }
+}
+
+TEST_F(TerminalHostOnAPty, WaitsOnTheRetraceShowNothingUntilTheNextWaitOfAnotherKind) {
+  Wait(0ms);
+  Written();
+  pc::Poke8({0xB800, 0}, 'Z');
+  const auto before = host_->Now();
+  host_->WaitForInput(host_->Now() + 40ms, Kind::kRetracePoll);
+  EXPECT_GE(host_->Now() - before, 40ms) << "the wait lasts until its deadline";
+  EXPECT_EQ(Written(30ms), "");
+  host_->WaitForInput(host_->Now() + 40ms, Kind::kClockPoll);
+  EXPECT_NE(Written(30ms).find("Z"), std::string::npos);
 }
 
 TEST_F(TerminalHostOnAPty, MouseReportsReachTheMouseDriverInPixels) {
