@@ -18,12 +18,15 @@ class HostLink {
   virtual Duration Now() = 0;
 
   // Why the machine waits: the program has nothing to do (it released its time slice, or waits
-  // for a key), or it polls the clock or the retrace bit in a loop of its own.
-  enum class WaitKind : uint8_t { kIdle, kClockPoll };
+  // for a key), it polls the clock in a loop of its own, or it polls the retrace bit, to time a
+  // change of the display's registers (a mode, the character generator) to it.
+  enum class WaitKind : uint8_t { kIdle, kClockPoll, kRetracePoll };
 
   // Blocks until the host has delivered some input to the machine's devices, or until machine
   // time reaches `deadline` (never when it is empty). Before blocking the host presents the
-  // screen, so every wait lets the display refresh. Returns at once when input is already there.
+  // screen, so that waits let the display refresh; a program that waits for the retrace is in
+  // the middle of changing the display, which the host shows at its next wait of another kind.
+  // Returns at once when input is already there.
   virtual void WaitForInput(std::optional<Duration> deadline, WaitKind kind) = 0;
 
   // Whether the display shows the registered renderings of redefined glyph shapes; the machine's

@@ -52,6 +52,16 @@ tmux_ set-option -t check base-index 1 >/dev/null
 type_line "export PS1='$ ' LANG=C.UTF-8; clear; printf '\\n\\n\\n\\n   hello marker\\n'"
 wait_for "hello marker"
 
+# A terminal type that promises no full screen: a one-line message and exit code 1, the
+# terminal left as it was.
+for term in "TERM=dumb" "-u TERM"; do
+  type_line "clear; env $term $demo; echo \"ended-\$?\""
+  wait_for "ended-"
+  expect_pane "ended-1" "exit code with env $term"
+  expect_pane "viewer: the terminal type (TERM) is unset or dumb" "message with env $term"
+  expect_terminal_given_back "env $term"
+done
+
 start_demo
 # Characters: code page 437 pictures for the control codes, DEL and 9Bh; line characters.
 expect_row_starts() {
@@ -125,6 +135,20 @@ expect_equal "$(flag alternate_on)" 1 "taken again after fg"
 tmux_ send-keys -t check:1 q
 wait_gone "Terminal demo"
 expect_given_back "end after a stop"
+
+# Ctrl+Z stops the program as SIGTSTP does, without reaching the machine as a key; fg brings
+# it back with the whole screen drawn again.
+start_demo "" alone
+keys C-z
+wait_for "Stopped"
+expect_given_back "stopped by Ctrl+Z"
+type_line "fg"
+wait_for "Terminal demo"
+expect_row_starts 1 "☺☻←⌂¢░█╔═╗" "redrawn after fg"
+if pane | grep -qF "key 2C1A"; then fail "Ctrl+Z reached the machine"; fi
+tmux_ send-keys -t check:1 q
+wait_gone "Terminal demo"
+expect_given_back "end after Ctrl+Z"
 
 # A fatal signal ends through the chain as a run-time error, reported on the normal screen.
 start_demo

@@ -10,9 +10,11 @@ if ! command -v tmux >/dev/null 2>&1; then
   exit 77
 fi
 
-socket="$check_name-check-$$-$RANDOM"
 work="$(mktemp -d)"
-tmux_() { tmux -L "$socket" -f /dev/null "$@"; }
+# The server's socket is in the scratch folder, so that removing the folder removes it too: a
+# killed tmux server leaves its socket behind.
+socket="$work/tmux-socket"
+tmux_() { tmux -S "$socket" -f /dev/null "$@"; }
 cleanup() {
   tmux_ kill-server >/dev/null 2>&1
   rm -rf "$work"

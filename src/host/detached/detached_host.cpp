@@ -20,11 +20,11 @@ DetachedHost::Duration DetachedHost::Now() {
 
 // A program that polls the clock gets its time; one that waits for input would wait forever.
 void DetachedHost::WaitForInput(std::optional<Duration> deadline, WaitKind kind) {
-  if (kind == WaitKind::kClockPoll && deadline) {
+  if (kind != WaitKind::kIdle && deadline) {
     std::this_thread::sleep_until(start_ + *deadline);
     return;
   }
-  [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, kMessage, std::strlen(kMessage));
+  [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, message_, std::strlen(message_));
   pc::Halt(1);
 }
 

@@ -14,6 +14,7 @@ namespace {
 constexpr uint8_t kGreyPrefix = 0xE0;
 constexpr uint8_t kBreakBit = 0x80;
 constexpr uint8_t kLeftShiftCode = 0x2A;
+constexpr uint8_t kLeftAltCode = 0x38;
 
 struct KeyScan {
   Key key;
@@ -144,6 +145,11 @@ std::vector<uint8_t> KeyTranslator::Translate(const KeyEvent& event) {
       return TranslateModifierKey(event, *ScanKeyFor(event.key), kAltIndex);
     case Key::kCharacter:
       break;
+    case Key::kF10:
+      if (!releases_reported_ && event.modifiers == 0) {
+        return {kLeftAltCode, static_cast<uint8_t>(kLeftAltCode | kBreakBit)};
+      }
+      [[fallthrough]];
     default: {
       // Pause sends no break code and nothing the program reads; it is not passed on.
       const auto key = ScanKeyFor(event.key);
@@ -217,7 +223,7 @@ std::vector<uint8_t> KeyTranslator::TranslateStroke(const KeyEvent& event, ScanK
 
 std::vector<uint8_t> KeyTranslator::TypeCodeOnKeypad(uint8_t code) const {
   std::vector<uint8_t> out;
-  const ScanKey alt{0x38, false};
+  const ScanKey alt{kLeftAltCode, false};
   const bool alt_held = !held_[kAltIndex].empty();
   if (!alt_held) Make(alt, out);
   const std::array<int, 3> digits{code / 100, code / 10 % 10, code % 10};

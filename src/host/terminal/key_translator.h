@@ -17,6 +17,10 @@ namespace host {
 // broken when its release arrives. Characters that a US keyboard cannot type but code page 437
 // has are entered as a PC lets one enter any code: Alt held while the code is typed in decimal
 // on the numeric keypad.
+//
+// Where no lone modifier can be seen (only presses are reported), F10 on its own is typed as a
+// lone tap of Alt, Alt made and broken with nothing between, which opens a menu bar as F10
+// does in other programs; F10 with a modifier is F10.
 class KeyTranslator {
  public:
   // Whether the terminal reports releases (the kitty protocol is on): presses then make keys

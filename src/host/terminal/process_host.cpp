@@ -11,6 +11,9 @@ namespace host {
 
 std::unique_ptr<ProcessHost> MakeHostForProcess() {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) return std::make_unique<DetachedHost>();
+  if (!TermCanShowAScreen(std::getenv("TERM"))) {
+    return std::make_unique<DetachedHost>(DetachedHost::kDumbTerminal);
+  }
   const char* terminal_name = ttyname(STDIN_FILENO);
   TerminalTraits traits = TraitsFromEnvironment([](const char* name) { return std::getenv(name); },
                                                 terminal_name != nullptr ? terminal_name : "");

@@ -11,7 +11,6 @@
 #include <system_error>
 
 #include "host/terminal/frame.h"
-#include "host/terminal/input_decoder.h"
 #include "host/terminal/stock_font.h"
 #include "machine/machine.h"
 #include "machine/runtime/runtime.h"
@@ -22,11 +21,13 @@ namespace {
 
 // Alternate screen; no automatic wrap, so that writing the last cell of the screen never
 // scrolls it; mouse button-event tracking reported in SGR form; focus reports; bracketed
-// paste. Then the kitty keyboard protocol's query with a primary device-attributes query
-// behind it: every terminal answers the second, so an answer to it with none to the first
-// before it says the protocol is not there.
+// paste; Alt and Meta with a key sent as Esc and the key (xterm sends them as eight-bit
+// characters otherwise), with xterm's settings of these two saved first. Then the kitty keyboard
+// protocol's query with a primary device-attributes query behind it: every terminal answers the
+// second, so an answer to it with none to the first before it says the protocol is not there.
 constexpr std::string_view kTakeSequence =
-    "\x1b[?1049h\x1b[?7l\x1b[?1002h\x1b[?1006h\x1b[?1004h\x1b[?2004h";
+    "\x1b[?1049h\x1b[?7l\x1b[?1002h\x1b[?1006h\x1b[?1004h\x1b[?2004h"
+    "\x1b[?1036;1039s\x1b[?1036h\x1b[?1039h";
 constexpr std::string_view kKeyboardQuery = "\x1b[?u\x1b[c";
 // DECRQM for DECLRMM: whether the terminal takes left and right margins, which let a scroll
 // leave the columns beside a window alone. Not asked of the Linux console, which would print
@@ -47,13 +48,26 @@ constexpr std::string_view kKittyPop = "\x1b[<u";
 // It first ends a synchronised update that a signal may have cut short, so that the terminal
 // does not go on holding back what it shows.
 constexpr std::string_view kGiveBackSequence =
-    "\x1b[?2026l\x1b[?2004l\x1b[?1004l\x1b[?1006l\x1b[?1002l\x1b[?7h\x1b[0m\x1b[?25h"
-    "\x1b[?1049l";
+    "\x1b[?2026l\x1b[?1036;1039r\x1b[?2004l\x1b[?1004l\x1b[?1006l\x1b[?1002l"
+    "\x1b[?7h\x1b[0m\x1b[?25h\x1b[?1049l";
+// The Linux console has none of the modes above but automatic wrap, nor the keyboard protocol;
+// it is sent only what it knows.
+constexpr std::string_view kLinuxTakeSequence = "\x1b[?7l";
+constexpr std::string_view kLinuxGiveBackSequence = "\x1b[?7h\x1b[0m\x1b[?25h";
 // The terminal's own cursor shape back, in the form the painter set it.
 constexpr std::string_view kDefaultCursorShape = "\x1b[0 q";
 constexpr std::string_view kLinuxDefaultCursorShape = "\x1b[?0c";
 
 constexpr size_t kReadChunk = 4096;
+
+// Ctrl+Z suspends the program to the shell, as it does other full-screen programs; the PC never
+// sees it. In raw mode the terminal sends it as a key (a control byte, or a kitty key report),
+// not as a signal, so the host acts on it itself.
+bool IsSuspendKey(const InputEvent& event) {
+  const auto* key = std::get_if<KeyEvent>(&event);
+  return key != nullptr && key->key == Key::kCharacter && key->modifiers == modifier::kCtrl &&
+         (key->character == U'z' || key->character == U'Z') && key->action == KeyAction::kPress;
+}
 
 TerminalDevice::Size MachineSizeFor(std::optional<TerminalDevice::Size> terminal) {
   TerminalDevice::Size size = terminal.value_or(TerminalDevice::Size{80, 25});
@@ -108,9 +122,13 @@ bool TerminalHost::Take() {
   {
     TerminationSignalsBlocked blocked;
     if (const std::error_code error = device_.EnterRawMode()) EndWithoutRawMode(error);
-    device_.Write(kTakeSequence);
-    if (!traits_.linux_console) device_.Write(kSideMarginsQuery);
-    device_.Write(kitty_keyboard_ ? kKittyPush : kKeyboardQuery);
+    if (traits_.linux_console) {
+      device_.Write(kLinuxTakeSequence);
+    } else {
+      device_.Write(kTakeSequence);
+      device_.Write(kSideMarginsQuery);
+      device_.Write(kitty_keyboard_ ? kKittyPush : kKeyboardQuery);
+    }
     taken_ = true;
   }
   return FollowTerminalSize();
@@ -138,8 +156,13 @@ void TerminalHost::GiveBack() {
   if (side_margins_) device_.Write(kSideMarginsOff);
   side_margins_ = false;
   painter_.SetSideMargins(SideMargins::kNone);
-  device_.Write(traits_.linux_console ? kLinuxDefaultCursorShape : kDefaultCursorShape);
-  device_.Write(kGiveBackSequence);
+  if (traits_.linux_console) {
+    device_.Write(kLinuxDefaultCursorShape);
+    device_.Write(kLinuxGiveBackSequence);
+  } else {
+    device_.Write(kDefaultCursorShape);
+    device_.Write(kGiveBackSequence);
+  }
   device_.RestoreMode();
 }
 
@@ -194,7 +217,12 @@ void TerminalHost::Present() {
 }
 
 bool TerminalHost::DeliverAll(const std::vector<InputEvent>& events) {
+  bool resized = false;
   for (const InputEvent& event : events) {
+    if (IsSuspendKey(event)) {
+      resized |= Suspend();
+      continue;
+    }
     if (const auto* reply = std::get_if<ReplyEvent>(&event);
         reply && reply->kind == ReplyEvent::Kind::kKeyboardFlags) {
       if (kitty_keyboard_) {
@@ -214,7 +242,7 @@ bool TerminalHost::DeliverAll(const std::vector<InputEvent>& events) {
     }
     input_->Queue(event);
   }
-  return input_->DeliverQueued();
+  return input_->DeliverQueued() || resized;
 }
 
 // A mode set, reset or set for good (1, 2, 3) is one the terminal has; 0 is one it does not
@@ -227,17 +255,6 @@ void TerminalHost::TakeModeReport(const ReplyEvent& report) {
   painter_.SetSideMargins(SideMargins::kAvailable);
 }
 
-bool TerminalHost::Decode(bool at_timeout) {
-  const DecodedInput decoded = DecodeInput(pending_input_, at_timeout);
-  pending_input_.erase(0, decoded.consumed);
-  if (decoded.paste_open && !pending_input_.starts_with(kBracketedPasteStart)) {
-    pending_input_.insert(0, kBracketedPasteStart);
-  }
-  escape_due_.reset();
-  if (!pending_input_.empty() && !decoded.paste_open) escape_due_ = Now() + kEscapeTimeout;
-  return DeliverAll(decoded.events);
-}
-
 // Reads what the terminal sent. End of file or an error other than an interruption means the
 // terminal is gone: the program ends through its exit chain.
 bool TerminalHost::ReadInput() {
@@ -245,13 +262,20 @@ bool TerminalHost::ReadInput() {
   const ssize_t got = read(device_.input_fd(), buffer, sizeof buffer);
   if (got < 0 && (errno == EINTR || errno == EAGAIN)) return false;
   if (got <= 0) pc::Halt(0);
-  pending_input_.append(buffer, static_cast<size_t>(got));
-  return Decode(false);
+  return DeliverAll(decoder_.Decode(std::string_view(buffer, static_cast<size_t>(got)), Now()));
+}
+
+// The Esc timeout passed. Bytes may have come meanwhile, while the program ran: they are read
+// first, and only if none are there are the bytes held taken as they stand.
+bool TerminalHost::TakeInputAtTimeout() {
+  pollfd fd{device_.input_fd(), POLLIN, 0};
+  if (poll(&fd, 1, 0) > 0 && (fd.revents & (POLLIN | POLLHUP | POLLERR))) return ReadInput();
+  return DeliverAll(decoder_.TimeOut());
 }
 
 int TerminalHost::PollTimeout(std::optional<Duration> deadline) const {
   std::optional<Duration> wake = deadline;
-  for (const auto& due : {present_due_, escape_due_}) {
+  for (const auto& due : {present_due_, decoder_.timeout_due()}) {
     if (due && (!wake || *due < *wake)) wake = due;
   }
   if (!wake) return -1;
@@ -259,7 +283,7 @@ int TerminalHost::PollTimeout(std::optional<Duration> deadline) const {
   return static_cast<int>(std::clamp<int64_t>(left.count(), 0, 60'000));
 }
 
-void TerminalHost::WaitForInput(std::optional<Duration> deadline, WaitKind) {
+void TerminalHost::WaitForInput(std::optional<Duration> deadline, WaitKind kind) {
   // A new screen size found as the terminal is taken is news for the program, as input is.
   if (!taken_ && Take()) return;
   if (machine_->keyboard_controller().HasPendingInput()) return;
@@ -267,9 +291,16 @@ void TerminalHost::WaitForInput(std::optional<Duration> deadline, WaitKind) {
   for (;;) {
     // A new screen size is news for the program, as input is: it wakes the wait.
     if (HandleSignals()) return;
-    PresentIfDue();
+    // A screen in the middle of a change of mode or shapes, or on its way out of the program,
+    // is not worth a frame: the next wait of another kind finds the change still due.
+    if (kind == WaitKind::kRetracePoll) {
+      present_due_.reset();
+    } else {
+      PresentIfDue();
+    }
     const Duration now = Now();
-    if (escape_due_ && now >= *escape_due_ && Decode(true)) return;
+    const auto escape_due = decoder_.timeout_due();
+    if (escape_due && now >= *escape_due && TakeInputAtTimeout()) return;
     if (deadline && now >= *deadline) return;
     pollfd fds[2] = {{device_.input_fd(), POLLIN, 0}, {signals_->wake_fd(), POLLIN, 0}};
     const int ready = WaitForReady(fds, PollTimeout(deadline));

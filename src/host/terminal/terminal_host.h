@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "host/terminal/host_signals.h"
+#include "host/terminal/input_decoder.h"
 #include "host/terminal/machine_input.h"
 #include "host/terminal/process_host.h"
 #include "host/terminal/screen_painter.h"
@@ -32,8 +33,8 @@ namespace host {
 // cannot be switched to raw mode gets none of these, and the program ends with a message and
 // exit code 1. It gives the
 // terminal back on every way out: its destructor, the run-time's end of process (after the
-// exit procedures, before the error report), and SIGTSTP (it takes the terminal again on
-// SIGCONT and redraws).
+// exit procedures, before the error report), and SIGTSTP or Ctrl+Z, which stop the process
+// (it takes the terminal again on SIGCONT and redraws).
 class TerminalHost final : public ProcessHost {
  public:
   TerminalHost(int input_fd, int output_fd, TerminalTraits traits);
@@ -49,7 +50,7 @@ class TerminalHost final : public ProcessHost {
   bool ShowsRedefinedGlyphs() const override { return traits_.shows_redefined_glyphs; }
 
   // The longest a lone Esc waits for the rest of a sequence before it counts as the Esc key.
-  static constexpr auto kEscapeTimeout = std::chrono::milliseconds(50);
+  static constexpr auto kEscapeTimeout = InputDecoder::kEscapeTimeout;
   // The display's refresh: frames are presented at most this often.
   static constexpr auto kRefreshInterval = std::chrono::microseconds(16'667);
 
@@ -67,7 +68,7 @@ class TerminalHost final : public ProcessHost {
   void PresentIfDue();
   void Present();
   bool ReadInput();
-  bool Decode(bool at_timeout);
+  bool TakeInputAtTimeout();
   bool DeliverAll(const std::vector<InputEvent>& events);
   void TakeModeReport(const ReplyEvent& report);
   int PollTimeout(std::optional<Duration> deadline) const;
@@ -78,7 +79,7 @@ class TerminalHost final : public ProcessHost {
   StartupScreenRead startup_screen_;  // under way from construction to Attach
   Clock::time_point start_ = Clock::now();
 
-  pc::Machine* machine_ = nullptr;
+  pc::Machine* machine_ = nullptr;  // not owned: the attached machine, nil before Attach
   std::optional<MachineInput> input_;
   std::optional<HostSignals> signals_;
   ScreenPainter painter_;
@@ -86,8 +87,7 @@ class TerminalHost final : public ProcessHost {
   bool kitty_keyboard_ = false;
   bool side_margins_ = false;  // left and right margins turned on (DECLRMM) while taken
 
-  std::string pending_input_;
-  std::optional<Duration> escape_due_;  // when pending bytes are decoded as they stand
+  InputDecoder decoder_;
   std::optional<uint64_t> presented_changes_;
   std::optional<Duration> last_present_;
   std::optional<Duration> present_due_;

@@ -55,6 +55,10 @@ std::string ConsoleDeviceFor(const std::string& terminal_name) {
 
 }  // namespace
 
+bool TermCanShowAScreen(const char* term) {
+  return term != nullptr && *term != '\0' && std::string_view(term) != "dumb";
+}
+
 TerminalTraits TraitsFromEnvironment(const EnvironmentLookup& environment,
                                      const std::string& terminal_name) {
   TerminalTraits traits;

@@ -22,6 +22,10 @@ struct TerminalTraits {
 
 using EnvironmentLookup = std::function<const char*(const char* name)>;
 
+// A terminal type that can show a full screen: the host needs at least cursor addressing, which
+// an unset TERM or `dumb` does not promise. `term` may be null (TERM unset).
+bool TermCanShowAScreen(const char* term);
+
 // `terminal_name` is the device of the controlling terminal (ttyname), or empty.
 TerminalTraits TraitsFromEnvironment(const EnvironmentLookup& environment,
                                      const std::string& terminal_name);

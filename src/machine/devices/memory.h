@@ -63,7 +63,7 @@ class Memory {
   bool IsPlainRun(FarPointer p, size_t size) const;
 
   ZeroedArray<uint8_t, kSize> ram_;
-  MemoryMappedDevice* video_ = nullptr;
+  MemoryMappedDevice* video_ = nullptr;  // not owned: the machine's VGA, nil until mapped
   std::vector<ReadObserver> observers_;
 };
 

@@ -209,7 +209,7 @@ uint8_t Vga::ReadInputStatus() {
   // wait on the host for that moment rather than let the program spin.
   if (last_status_read_ && now - *last_status_read_ < kFramePeriod &&
       retrace == last_retrace_bit_) {
-    host_.WaitForInput(NextRetraceChange(now), HostLink::WaitKind::kClockPoll);
+    host_.WaitForInput(NextRetraceChange(now), HostLink::WaitKind::kRetracePoll);
     now = host_.Now();
     retrace = InRetrace(now);
   }

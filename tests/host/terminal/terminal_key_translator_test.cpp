@@ -78,6 +78,11 @@ INSTANTIATE_TEST_SUITE_P(
         TranslationCase{
             "KeypadEnterIsGrey", false, {K(Key::kKeypadEnter)}, {0xE0, 0x1C, 0xE0, 0x9C}},
         TranslationCase{"KeypadDigitIsNot", false, {K(Key::kKeypad7)}, {0x47, 0xC7}},
+        // No lone modifier can be seen: F10 is typed as the lone tap of Alt; with a modifier it
+        // is F10.
+        TranslationCase{"F10IsTheAltTap", false, {K(Key::kF10)}, {0x38, 0xB8}},
+        TranslationCase{"AltF10", false, {K(Key::kF10, mod::kAlt)}, {0x38, 0x44, 0xC4, 0xB8}},
+        TranslationCase{"ShiftF10", false, {K(Key::kF10, mod::kShift)}, {0x2A, 0x44, 0xC4, 0xAA}},
         // Code page 437 characters off the US layout: Alt and the code on the keypad (130).
         TranslationCase{"EAcuteOnKeypad",
                         false,
@@ -128,6 +133,10 @@ INSTANTIATE_TEST_SUITE_P(
                         {KeyEvent{Key::kCharacter, '1', 0, KeyAction::kPress, 57400},
                          KeyEvent{Key::kKeypad1, 0, 0, kRelease, 57400}},
                         {0x02, 0x82}},
+        TranslationCase{"F10WhereTheAltTapIsSeen",
+                        true,
+                        {K(Key::kF10), K(Key::kF10, 0, kRelease)},
+                        {0x44, 0xC4}},
         TranslationCase{"ReleaseWithoutPressIgnored", true, {Char('q', 0, kRelease)}, {}},
         TranslationCase{"ModifierReportedButNotSeenIsMadeAround",
                         true,
