@@ -1,16 +1,18 @@
-# The two set-up commands: `make run FILE=path` and `make test`; `make install` puts the
-# program and its manual page under PREFIX (inside DESTDIR when set), `make uninstall` takes
-# them away.
+# The two set-up commands: `make run FILE=path` and `make test`; `make bench` measures; `make
+# install` puts the program and its manual page under PREFIX (inside DESTDIR when set), `make
+# uninstall` takes them away.
 BUILD_DIR := build
 ASAN_DIR := build-asan
-PACKAGES := cmake g++ make ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev tmux \
-  mandoc man-db
+PACKAGES := cmake g++ make ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev tmux
+PACKAGES += clang-tidy
+PACKAGES += less
+PACKAGES += mandoc man-db
 JOBS := $(shell nproc)
 PREFIX ?= /usr/local
 BIN_DIR = $(DESTDIR)$(PREFIX)/bin
 MAN_DIR = $(DESTDIR)$(PREFIX)/share/man/man1
 
-.PHONY: run test build build-asan packages install uninstall
+.PHONY: run test bench build build-asan packages install uninstall
 
 run: build
 	./$(BUILD_DIR)/viewer $(if $(FILE),"$(FILE)")
@@ -19,6 +21,15 @@ test: build build-asan
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
 	UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --test-dir $(ASAN_DIR) --output-on-failure -j $(JOBS)
+
+# The viewer against less on a pseudo-terminal, outside tmux and as in a tmux pane, then the
+# Google Benchmarks.
+bench: build
+	./$(BUILD_DIR)/bench/pty_bench $(BUILD_DIR)/viewer
+	./$(BUILD_DIR)/bench/pty_bench --tmux $(BUILD_DIR)/viewer
+	@for benchmark in $(filter-out %/pty_bench,$(wildcard $(BUILD_DIR)/bench/*_bench)); do \
+	  echo "$$benchmark"; "$$benchmark" || exit 1; \
+	done
 
 build: packages
 	@test -f $(BUILD_DIR)/build.ninja || \

@@ -15,21 +15,6 @@ struct GlyphRendering {
   bool operator==(const GlyphRendering&) const = default;
 };
 
-// The roles of the program's redefined shapes, for the default renderings below.
-enum class GlyphRole : uint8_t {
-  kFrameTopLeft, kFrameTopRight, kFrameBottomLeft, kFrameBottomRight,
-  kFrameTop, kFrameBottom, kFrameLeft, kFrameRight,
-  kCloseLeft, kCloseRight, kZoomLeft, kZoomRight, kRestoreLeft, kRestoreRight,
-  kResizeLeft, kResizeRight,
-  kCheckBoxLeft, kCheckBoxRight, kCheckBoxEmpty, kCheckBoxChecked,
-  kRadioLeft, kRadioRight, kRadioOff, kRadioOn,
-  kTick, kTriangleLeft, kTriangleRight,
-};
-inline constexpr int kGlyphRoleCount = 27;
-
-// A default terminal rendering for each role.
-GlyphRendering DefaultRendering(GlyphRole role);
-
 // The registry the display consults: a code whose plane-2 shape differs from its stock shape is
 // shown with the rendering registered for that shape (its pixel rows, top first, as loaded), and
 // as its stock character when none is registered. It lives on the machine's side of the seam so

@@ -14,7 +14,7 @@ Machine::Machine(HostLink& host)
       interrupts_(memory_, log_),
       vga_(host, log_),
       timer_(memory_, host),
-      keyboard_controller_(interrupts_),
+      keyboard_controller_(interrupts_, log_),
       video_bios_(*this),
       bios_keyboard_(*this),
       mouse_(*this),
@@ -32,14 +32,18 @@ Machine::Machine(HostLink& host)
   current_machine = this;
 }
 
-Machine::~Machine() { current_machine = previous_current_; }
+Machine::~Machine() {
+  current_machine = previous_current_;
+}
 
 Machine& Machine::Current() {
   assert(current_machine != nullptr && "no machine has been made");
   return *current_machine;
 }
 
-bool Machine::Exists() { return current_machine != nullptr; }
+bool Machine::Exists() {
+  return current_machine != nullptr;
+}
 
 void Machine::InstallBiosVectors() {
   const auto install = [this](uint8_t vector, const char* name, InterruptHandler handler) {

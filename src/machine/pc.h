@@ -1,9 +1,12 @@
 #pragma once
 
-// What program code calls to use the PC: software interrupts, I/O ports, memory, and the
-// interrupt flag, always on the current machine.
+// What program code calls to use the PC: software interrupts, I/O ports, memory, the
+// interrupt flag and the display's glyph renderings, always on the current machine.
 
 #include <cstdint>
+#include <span>
+#include <string>
+#include <utility>
 
 #include "machine/devices/interrupts.h"
 #include "machine/far_pointer.h"
@@ -53,6 +56,12 @@ inline FarPointer RegisterInterruptHandler(std::string name, InterruptHandler ha
 // Calls a saved vector as an interrupt (PUSHF; CALL FAR), the way a handler chains.
 inline void CallInterruptHandler(FarPointer handler, Registers& regs) {
   Machine::Current().interrupts().CallHandler(handler, regs);
+}
+
+// Tells the display how a terminal shows a character generator shape (its pixel rows, top
+// first) that the program has loaded in place of a stock one.
+inline void RegisterGlyphRendering(std::span<const uint8_t> shape_rows, GlyphRendering rendering) {
+  Machine::Current().glyph_renderings().Register(shape_rows, std::move(rendering));
 }
 
 // BIOS data area fields, as program code reads them.

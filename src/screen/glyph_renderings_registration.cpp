@@ -4,13 +4,11 @@
 #include <cstdint>
 #include <span>
 
-#include "machine/glyph_renderings.h"
-#include "machine/machine.h"
+#include "machine/pc.h"
+#include "screen/glyph_roles.h"
 #include "screen/glyph_tables.h"
 
 namespace {
-
-using pc::GlyphRole;
 
 struct RoleOfCode {
   uint8_t code;
@@ -48,17 +46,16 @@ constexpr std::array<RoleOfCode, 27> kRoles = {{
 }};
 
 template <std::size_t TableSize>
-void RegisterTable(pc::GlyphRenderings& registry, const std::array<uint8_t, TableSize>& table) {
+void RegisterTable(const std::array<uint8_t, TableSize>& table) {
   constexpr std::size_t rows = TableSize / 256;
   for (const auto& [code, role] : kRoles) {
-    registry.Register(std::span(table).subspan(code * rows, rows), pc::DefaultRendering(role));
+    pc::RegisterGlyphRendering(std::span(table).subspan(code * rows, rows), DefaultRendering(role));
   }
 }
 
 }  // namespace
 
 void RegisterRedefinedGlyphRenderings() {
-  auto& registry = pc::Machine::Current().glyph_renderings();
-  RegisterTable(registry, RedefinedGlyphs16);
-  RegisterTable(registry, RedefinedGlyphs8);
+  RegisterTable(RedefinedGlyphs16);
+  RegisterTable(RedefinedGlyphs8);
 }

@@ -1,13 +1,13 @@
 # What every end-to-end check under tmux shares; a check sources it with its own name:
 #   source "$(dirname "$0")/tmux_check.bash" NAME
-# It ends the check at once (passed, with a note) where tmux is not installed, and otherwise
-# gives a private tmux server (tmux_), a scratch folder ($work), fail and finish, and kills
-# the server and removes the folder however the check ends.
+# It ends the check at once with exit code 77 (skipped, with a note) where tmux is not
+# installed, and otherwise gives a private tmux server (tmux_), a scratch folder ($work), fail
+# and finish, and kills the server and removes the folder however the check ends.
 
 check_name="$1"
 if ! command -v tmux >/dev/null 2>&1; then
   echo "tmux is not installed: skipping the $check_name end-to-end check"
-  exit 0
+  exit 77
 fi
 
 work="$(mktemp -d)"

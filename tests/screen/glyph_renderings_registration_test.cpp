@@ -5,7 +5,7 @@
 #include <span>
 
 #include "host/headless/headless_host.h"
-#include "machine/glyph_renderings.h"
+#include "screen/glyph_roles.h"
 #include "screen/glyph_tables.h"
 
 namespace {
@@ -22,7 +22,7 @@ TEST(GlyphRenderingsRegistration, GivesTheDisplayEveryRedefinedShapeInBothHeight
   }
   const auto* top_left = registry.Find(std::span(RedefinedGlyphs16).subspan(0xC9 * 16, 16));
   ASSERT_NE(top_left, nullptr);
-  EXPECT_EQ(*top_left, pc::DefaultRendering(pc::GlyphRole::kFrameTopLeft));
+  EXPECT_EQ(*top_left, DefaultRendering(GlyphRole::kFrameTopLeft));
   // Stock shapes stay the display's own.
   EXPECT_EQ(registry.Find(std::span(StandardGlyphs16).subspan('A' * 16, 16)), nullptr);
 }

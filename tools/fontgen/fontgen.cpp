@@ -761,7 +761,7 @@ std::string FontSource(const Fonts& fonts, const Cell& cell, const std::string& 
          "freetype2) "
       << "-o fontgen\n"
       << "//   ./fontgen " << font_dir << " " << output_dir << "\n"
-      << "\n#include \"machine/rom_font.h\"\n\nnamespace pc {\nnamespace {\n\n"
+      << "\n#include \"machine/bios/rom_font.h\"\n\nnamespace pc {\nnamespace {\n\n"
       << "// One glyph a line: " << h << " rows, top row first, bit 7 the leftmost pixel.\n"
       << "// clang-format off\n"
       << "constexpr std::array<uint8_t, " << 256 * h << "> kRomFont" << h << " = {\n";

@@ -93,7 +93,7 @@ std::optional<UsKey> UsKeyFor(char32_t character) {
       const auto key_code = KeyCodeForCharacter(c);
       if (!key_code) continue;  // not on the US layout
       const auto strokes = KeyStrokesFor(*key_code);
-      table[static_cast<size_t>(c)] =
+      table[static_cast<unsigned char>(c)] =
           UsKey{static_cast<uint8_t>(*key_code >> 8), strokes->front() == kLeftShiftCode};
     }
     return table;

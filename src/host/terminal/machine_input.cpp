@@ -78,17 +78,11 @@ void MachineInput::Queue(const InputEvent& event) {
   }
 }
 
-// Room for one more key in the BIOS keyboard buffer (0040:001A head, 001C tail, 0080 and 0082
-// the buffer's start and end), with nothing still on its way through the controller.
+// Room for one more key in the BIOS keyboard buffer, with nothing still on its way through the
+// controller.
 bool MachineInput::KeyboardHasRoom() const {
-  if (machine_.keyboard_controller().HasPendingInput()) return false;
-  pc::Memory& memory = machine_.memory();
-  const int head = memory.Read16(0x41A);
-  const int tail = memory.Read16(0x41C);
-  const int size = memory.Read16(0x482) - memory.Read16(0x480);
-  if (size <= 2) return false;
-  const int used = ((tail - head) % size + size) % size;
-  return used + 2 < size;  // one slot always stays empty in the ring
+  return !machine_.keyboard_controller().HasPendingInput() &&
+         machine_.bios_keyboard().buffer().HasRoom();
 }
 
 bool MachineInput::DeliverQueued() {

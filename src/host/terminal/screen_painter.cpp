@@ -1,5 +1,10 @@
 #include "host/terminal/screen_painter.h"
 
+#include <algorithm>
+#include <array>
+
+#include "host/terminal/scroll_finder.h"
+
 namespace host {
 
 namespace {
@@ -7,6 +12,17 @@ namespace {
 constexpr std::string_view kBeginUpdate = "\x1b[?2026h";  // synchronised output: no tearing
 constexpr std::string_view kEndUpdate = "\x1b[?2026l";
 constexpr std::string_view kClear = "\x1b[0m\x1b[2J";
+constexpr std::string_view kEraseScreen = "\x1b[2J";    // ED 2, in the pen's background
+constexpr std::string_view kEraseToLineEnd = "\x1b[K";  // EL 0, the cursor stays
+constexpr std::string_view kIndex =
+    "\x1b"
+    "D";  // IND: at the band's foot, scrolls it up
+constexpr std::string_view kReverseIndex =
+    "\x1b"
+    "M";                                                   // RI: at the band's head, scrolls down
+constexpr std::string_view kWholeScreenRegion = "\x1b[r";  // DECSTBM reset; the cursor goes home
+// The scroll's own sequences take about this many bytes; a scroll must save more cells.
+constexpr int kLeastScrollGain = 16;
 
 int Digits(int value) {
   return value >= 100 ? 3 : value >= 10 ? 2 : 1;
@@ -23,6 +39,15 @@ std::string CursorMove(int row, int column) {
   return move + 'H';
 }
 
+// ECH: erases `count` cells from the cursor on, the cursor staying where it is.
+std::string EraseCharacters(int count) {
+  return "\x1b[" + std::to_string(count) + 'X';
+}
+
+int EraseCharactersLength(int count) {
+  return 3 + Digits(count);
+}
+
 // A cell that costs one byte to write again without a change of pen.
 bool IsAsciiInPen(const TerminalCell& cell, const Pen& pen) {
   return cell.pen() == pen && cell.text().size() == 1;
@@ -30,6 +55,42 @@ bool IsAsciiInPen(const TerminalCell& cell, const Pen& pen) {
 
 bool SameShape(const Frame& a, const Frame& b) {
   return a.columns == b.columns && a.rows == b.rows && a.colours == b.colours;
+}
+
+// Whether blanks of any pen can be erased rather than written: the colour renditions set both
+// colours explicitly, which an erase takes as they are.
+bool Erasable(const ColourSettings& colours) {
+  return !colours.monochrome_attributes && colours.depth != ColourDepth::kNone;
+}
+
+bool IsBlank(const TerminalCell& cell) {
+  return cell.text() == " ";
+}
+
+// The pen most of the frame's blanks have, if it has blanks.
+std::optional<Pen> CommonBlankPen(const Frame& frame) {
+  std::array<int, 512> counts{};
+  for (const TerminalCell& cell : frame.cells) {
+    if (IsBlank(cell)) ++counts[cell.pen().attribute * 2u + cell.pen().reverse];
+  }
+  const auto most = std::max_element(counts.begin(), counts.end());
+  if (*most == 0) return std::nullopt;
+  const auto index = static_cast<int>(most - counts.begin());
+  return Pen{static_cast<uint8_t>(index / 2), (index & 1) != 0};
+}
+
+// The number of blanks in one pen from `column` on in `row`.
+int BlankRunLength(const Frame& frame, int row, int column) {
+  const TerminalCell& first = frame.At(column, row);
+  if (!IsBlank(first)) return 0;
+  int end = column + 1;
+  while (end < frame.columns && frame.At(end, row) == first) ++end;
+  return end - column;
+}
+
+// DECSTBM: the rows a scroll moves; the cursor goes home.
+std::string ScrollRegion(const RowScroll& scroll) {
+  return "\x1b[" + std::to_string(scroll.top + 1) + ';' + std::to_string(scroll.bottom + 1) + 'r';
 }
 
 }  // namespace
@@ -44,14 +105,43 @@ void ScreenPainter::Forget() {
 std::string ScreenPainter::Paint(const Frame& frame) {
   std::string out;
   if (!shown_ || !SameShape(*shown_, frame)) {
-    Forget();
-    out += kClear;
+    Clear(frame, out);
+  } else if (Erasable(frame.colours)) {
+    ScrollRows(frame, out);
   }
   PaintCells(frame, out);
   PaintCursor(frame.cursor, out);
   shown_ = frame;
   if (out.empty()) return out;
   return std::string(kBeginUpdate) + out + std::string(kEndUpdate);
+}
+
+// The screen is erased in the pen of most of the frame's blanks, which then need no writing.
+void ScreenPainter::Clear(const Frame& frame, std::string& out) {
+  Forget();
+  const std::optional<Pen> blank_pen = CommonBlankPen(frame);
+  if (!Erasable(frame.colours) || !blank_pen) {
+    out += kClear;
+    return;
+  }
+  SetPen(*blank_pen, frame.colours, out);
+  out += kEraseScreen;
+  shown_ = frame;
+  std::fill(shown_->cells.begin(), shown_->cells.end(), TerminalCell(" ", *blank_pen));
+}
+
+void ScreenPainter::ScrollRows(const Frame& frame, std::string& out) {
+  const TerminalCell blank(" ", CommonBlankPen(frame).value_or(frame.cells.front().pen()));
+  const auto scroll = FindRowScroll(*shown_, frame, blank, kLeastScrollGain);
+  if (!scroll) return;
+  SetPen(blank.pen(), frame.colours, out);
+  out += ScrollRegion(*scroll);
+  cursor_row_ = cursor_column_ = 0;
+  MoveTo(scroll->VacatedRow(), 0, out);
+  out += scroll->direction == RowScroll::Direction::kUp ? kIndex : kReverseIndex;
+  out += kWholeScreenRegion;
+  cursor_row_ = cursor_column_ = 0;
+  ApplyRowScroll(*shown_, *scroll, blank);
 }
 
 bool ScreenPainter::Changed(const Frame& frame, int column, int row) const {
@@ -81,26 +171,51 @@ void ScreenPainter::PaintCells(const Frame& frame, std::string& out) {
           break;
         }
       }
-      PaintRun(frame, row, column, end, out);
-      column = end;
+      column = PaintRun(frame, row, column, end, out);
     }
   }
 }
 
-void ScreenPainter::PaintRun(const Frame& frame, int row, int first, int end, std::string& out) {
+// Writes the cells from `first` to `end`, erasing the blank runs that cost less erased: one
+// that reaches the row's end with EL, one inside the run with ECH and a cursor move past it.
+// Returns the column up to which the row is now painted.
+int ScreenPainter::PaintRun(const Frame& frame, int row, int first, int end, std::string& out) {
+  const bool erasable = Erasable(frame.colours);
   MoveTo(row, first, out);
-  for (int column = first; column < end; ++column) {
+  int column = first;
+  while (column < end) {
     const TerminalCell& cell = frame.At(column, row);
-    if (!pen_ || !(*pen_ == cell.pen())) {
-      out += SgrFor(cell.pen(), frame.colours);
-      pen_ = cell.pen();
+    const int blanks = erasable ? BlankRunLength(frame, row, column) : 0;
+    if (column + blanks == frame.columns && blanks > static_cast<int>(kEraseToLineEnd.size())) {
+      SetPen(cell.pen(), frame.colours, out);
+      out += kEraseToLineEnd;
+      cursor_column_ = column;
+      return frame.columns;
     }
+    const int erased = std::min(blanks, end - column);
+    const int after = column + erased;
+    if (erased > EraseCharactersLength(erased) + (after < end ? CursorMoveLength(row, after) : 0)) {
+      SetPen(cell.pen(), frame.colours, out);
+      out += EraseCharacters(erased);
+      cursor_column_ = column;
+      column = after;
+      if (column < end) MoveTo(row, column, out);
+      continue;
+    }
+    SetPen(cell.pen(), frame.colours, out);
     out += cell.text();
+    ++column;
+    // After the last column the terminal holds its cursor in a pending wrap: not a place to
+    // continue from.
+    cursor_column_ = column < frame.columns ? column : -1;
   }
-  // After the last column the terminal holds its cursor in a pending wrap: not a place to
-  // continue from.
-  cursor_row_ = row;
-  cursor_column_ = end < frame.columns ? end : -1;
+  return end;
+}
+
+void ScreenPainter::SetPen(const Pen& pen, const ColourSettings& colours, std::string& out) {
+  if (pen_ && *pen_ == pen) return;
+  out += SgrFor(pen, colours);
+  pen_ = pen;
 }
 
 void ScreenPainter::MoveTo(int row, int column, std::string& out) {

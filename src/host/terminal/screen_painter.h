@@ -7,9 +7,16 @@
 
 namespace host {
 
-// Turns frames into the bytes that bring the terminal from the last frame to the next: only
-// the cells that changed, each run reached with one cursor move, the pen set only when it
-// changes, and the cursor's position, shape and visibility at the end.
+// Turns frames into the bytes that bring the terminal from the last frame to the next: rows
+// that moved up or down a row inside a band scrolled by the terminal itself, then only the
+// cells that still differ, each run reached with one cursor move, blank runs erased rather than
+// written where that is shorter, the pen set only when it changes, and the cursor's position,
+// shape and visibility at the end.
+//
+// Erasing and scrolling rely on the terminal filling erased and vacated cells with the
+// background colour of its pen (as xterm, tmux, VTE, kitty and the Linux console do); they are
+// used only where the pen is plain colours, never in the monochrome renditions, whose reverse and
+// underline erased cells would not show.
 class ScreenPainter {
  public:
   // How the terminal is told the cursor's shape: DECSCUSR (CSI n SP q) in terminal emulators;
@@ -26,15 +33,18 @@ class ScreenPainter {
   void Forget();
 
  private:
+  void Clear(const Frame& frame, std::string& out);
+  void ScrollRows(const Frame& frame, std::string& out);
   void PaintCells(const Frame& frame, std::string& out);
-  void PaintRun(const Frame& frame, int row, int first, int end, std::string& out);
+  int PaintRun(const Frame& frame, int row, int first, int end, std::string& out);
   void PaintCursor(const TerminalCursor& cursor, std::string& out);
   std::string_view CursorShapeSequence(bool underline) const;
   void MoveTo(int row, int column, std::string& out);
+  void SetPen(const Pen& pen, const ColourSettings& colours, std::string& out);
   bool Changed(const Frame& frame, int column, int row) const;
 
   CursorShapes shapes_;
-  std::optional<Frame> shown_;
+  std::optional<Frame> shown_;  // nil while any cell of the terminal is unknown
   std::optional<Pen> pen_;
   std::optional<TerminalCursor> cursor_shown_;
   int cursor_row_ = -1;  // where the terminal's cursor is after the last write; -1 unknown

@@ -15,8 +15,9 @@ std::optional<TerminalDevice::Size> TerminalDevice::size() const {
   return Size{size.ws_col, size.ws_row};
 }
 
-void TerminalDevice::EnterRawMode() {
-  if (raw_ || tcgetattr(input_fd_, &saved_) != 0) return;
+std::error_code TerminalDevice::EnterRawMode() {
+  if (raw_) return {};
+  if (tcgetattr(input_fd_, &saved_) != 0) return {errno, std::system_category()};
   termios raw = saved_;
   raw.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL |
                                         IXON | IXOFF);
@@ -26,7 +27,9 @@ void TerminalDevice::EnterRawMode() {
   raw.c_cflag |= CS8;
   raw.c_cc[VMIN] = 1;
   raw.c_cc[VTIME] = 0;
-  if (tcsetattr(input_fd_, TCSADRAIN, &raw) == 0) raw_ = true;
+  if (tcsetattr(input_fd_, TCSADRAIN, &raw) != 0) return {errno, std::system_category()};
+  raw_ = true;
+  return {};
 }
 
 void TerminalDevice::RestoreMode() {

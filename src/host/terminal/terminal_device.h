@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string_view>
+#include <system_error>
 
 namespace host {
 
@@ -22,8 +23,9 @@ class TerminalDevice {
   std::optional<Size> size() const;
 
   // Raw mode: bytes arrive one by one as typed, nothing is echoed, and Ctrl+C, Ctrl+Z and
-  // Ctrl+S are keys rather than signals or flow control.
-  void EnterRawMode();
+  // Ctrl+S are keys rather than signals or flow control. Returns why the switch failed (the
+  // input is no terminal, say), with the settings left as they were; nothing when it is raw.
+  [[nodiscard]] std::error_code EnterRawMode();
   // Puts back the settings found by EnterRawMode; safe in a signal handler.
   void RestoreMode();
 

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <string>
+#include <system_error>
 
 #include "host/terminal/frame.h"
 #include "host/terminal/input_decoder.h"
@@ -113,7 +115,7 @@ bool TerminalHost::Take() {
   if (!signals_) signals_.emplace();
   {
     TerminationSignalsBlocked blocked;
-    device_.EnterRawMode();
+    if (const std::error_code error = device_.EnterRawMode()) EndWithoutRawMode(error);
     if (traits_.linux_console) {
       device_.Write(kLinuxTakeSequence);
     } else {
@@ -123,6 +125,15 @@ bool TerminalHost::Take() {
     taken_ = true;
   }
   return FollowTerminalSize();
+}
+
+// Without raw mode keys would be echoed and held until Enter, so the program cannot run in the
+// terminal: it ends before anything of the take-over reaches the terminal.
+void TerminalHost::EndWithoutRawMode(const std::error_code& error) {
+  const std::string message =
+      "The terminal cannot be switched to raw mode: " + error.message() + ".\n";
+  [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, message.data(), message.size());
+  pc::Halt(1);
 }
 
 // Runs from the run-time's end of process too, possibly inside a signal handler, like the exit

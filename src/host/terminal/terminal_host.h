@@ -3,6 +3,7 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <system_error>
 
 #include "host/terminal/host_signals.h"
 #include "host/terminal/machine_input.h"
@@ -25,7 +26,9 @@ namespace host {
 // first wait), so a program that only prints to standard output and ends never changes it.
 // Then the host takes it: raw mode, the alternate screen, mouse reporting (SGR, button-event
 // tracking), focus reports, bracketed paste, and the kitty keyboard protocol's query with a
-// device-attributes query behind it, whose answers are taken as they arrive. It gives the
+// device-attributes query behind it, whose answers are taken as they arrive; a terminal that
+// cannot be switched to raw mode gets none of these, and the program ends with a message and
+// exit code 1. It gives the
 // terminal back on every way out: its destructor, the run-time's end of process (after the
 // exit procedures, before the error report), and SIGTSTP or Ctrl+Z, which stop the process
 // (it takes the terminal again on SIGCONT and redraws).
@@ -57,6 +60,7 @@ class TerminalHost final : public ProcessHost {
   bool Suspend();
   bool FollowTerminalSize();
   bool HandleSignals();
+  [[noreturn]] static void EndWithoutRawMode(const std::error_code& error);
   void GiveBack();
   void PresentIfDue();
   void Present();

@@ -239,7 +239,7 @@ void BiosKeyboard::EndAltKeypadEntry() {
 
 void BiosKeyboard::Store(uint16_t key_code) {
   // A full buffer loses the key; a PC would beep.
-  buffer_.Put(key_code);
+  if (!buffer_.Put(key_code)) machine_.log().WarnOnce("key lost: the keyboard buffer was full");
 }
 
 ShiftState BiosKeyboard::CurrentShiftState() {

@@ -25,6 +25,8 @@ class BiosKeyboard {
   void HandleIrq(Registers& regs);      // the BIOS INT 09h handler
   void HandleService(Registers& regs);  // INT 16h
 
+  KeyboardBuffer& buffer() { return buffer_; }
+
  private:
   void HandleScanCode(uint8_t code);
   bool HandleShiftKey(uint8_t make, bool grey, bool released);

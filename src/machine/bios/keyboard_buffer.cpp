@@ -34,11 +34,15 @@ uint16_t KeyboardBuffer::Advance(uint16_t position) {
 
 bool KeyboardBuffer::Put(uint16_t key_code) {
   const uint16_t tail = memory_.Read16(bda::kKeyboardTail);
+  if (!HasRoom()) return false;
   const uint16_t next = Advance(tail);
-  if (next == memory_.Read16(bda::kKeyboardHead)) return false;
   SetWord(tail, key_code);
   memory_.Write16(bda::kKeyboardTail, next);
   return true;
+}
+
+bool KeyboardBuffer::HasRoom() {
+  return Advance(memory_.Read16(bda::kKeyboardTail)) != memory_.Read16(bda::kKeyboardHead);
 }
 
 std::optional<uint16_t> KeyboardBuffer::Peek() {

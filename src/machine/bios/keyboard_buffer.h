@@ -18,7 +18,8 @@ class KeyboardBuffer {
   // The power-on layout: 16 slots from 0040:001E, empty.
   void Reset();
 
-  bool Put(uint16_t key_code);  // false when full: the key is lost
+  [[nodiscard]] bool Put(uint16_t key_code);  // false when full: the key is lost
+  bool HasRoom();                             // whether a Put now would keep its key
   std::optional<uint16_t> Peek();
   void Remove();  // drops the key at the head, if any
   void Clear();   // empties it, head and tail back at the start

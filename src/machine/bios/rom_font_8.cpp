@@ -5,7 +5,7 @@
 // drawn. The fonts' licence is in LICENSES/DejaVu-fonts.txt.
 // Regenerate from the top of the source tree with:
 //   c++ -std=c++20 -O2 tools/fontgen/fontgen.cpp $(pkg-config --cflags --libs freetype2) -o fontgen
-//   ./fontgen /usr/share/fonts/truetype/dejavu src/machine
+//   ./fontgen /usr/share/fonts/truetype/dejavu src/machine/bios
 
 #include "machine/bios/rom_font.h"
 

@@ -1,7 +1,7 @@
 #include "machine/devices/keyboard_controller.h"
 
 #include "machine/devices/interrupts.h"
-#include "machine/machine.h"
+#include "machine/runtime/machine_log.h"
 
 namespace pc {
 
@@ -18,7 +18,8 @@ constexpr uint8_t kEnableKeyboard = 0xAE;
 
 }  // namespace
 
-KeyboardController::KeyboardController(Interrupts& interrupts) : interrupts_(interrupts) {
+KeyboardController::KeyboardController(Interrupts& interrupts, MachineLog& log)
+    : interrupts_(interrupts), log_(log) {
   interrupts_.OnHardwareInterruptDone(Interrupts::kKeyboardIrqVector, [this] {
     irq_outstanding_ = false;
     OfferNext();
@@ -73,8 +74,7 @@ void KeyboardController::Command(uint8_t command) {
 }
 
 void KeyboardController::Warn(const char* message) {
-  // Ports are reached through the current machine, so that is the one whose log is meant.
-  if (Machine::Exists()) Machine::Current().log().WarnOnce(message);
+  log_.WarnOnce(message);
 }
 
 }  // namespace pc

@@ -9,6 +9,7 @@
 namespace pc {
 
 class Interrupts;
+class MachineLog;
 
 // The keyboard controller (8042): scan-code bytes from the keyboard reach the data port 60h one
 // at a time, each announced by IRQ 1 (INT 09h); the next byte is offered once the handler of the
@@ -19,7 +20,7 @@ class KeyboardController : public IoPortDevice {
   static constexpr uint16_t kStatusPort = 0x64;
   static constexpr uint8_t kOutputFull = 0x01;  // status bit 0: a byte waits at port 60h
 
-  explicit KeyboardController(Interrupts& interrupts);
+  KeyboardController(Interrupts& interrupts, MachineLog& log);
 
   // The host's keyboard: make and break codes (with E0 prefixes) in the order the keys moved.
   void PushScanCodes(std::span<const uint8_t> codes);
@@ -35,9 +36,10 @@ class KeyboardController : public IoPortDevice {
  private:
   void OfferNext();
   void Command(uint8_t command);
-  static void Warn(const char* message);
+  void Warn(const char* message);
 
   Interrupts& interrupts_;
+  MachineLog& log_;
   std::deque<uint8_t> queue_;
   uint8_t data_ = 0;
   bool output_full_ = false;

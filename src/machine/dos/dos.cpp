@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "machine/dos/dos_errors.h"
+#include "machine/dos/host_names.h"
 #include "machine/machine.h"
 #include "machine/runtime/runtime.h"
 
@@ -131,7 +132,7 @@ void Dos::Create(Registers& regs) {
   if (!ReadPath({regs.ds, regs.dx}, path)) {
     return Answer(regs, DosResult::Failed(dos_error::kPathNotFound));
   }
-  Answer(regs, files_.Create(path, regs.cx));
+  Answer(regs, files_.Create(HostPathOfDosPath(path), regs.cx));
 }
 
 void Dos::Open(Registers& regs) {
@@ -139,7 +140,7 @@ void Dos::Open(Registers& regs) {
   if (!ReadPath({regs.ds, regs.dx}, path)) {
     return Answer(regs, DosResult::Failed(dos_error::kPathNotFound));
   }
-  Answer(regs, files_.Open(path, regs.al()));
+  Answer(regs, files_.Open(HostPathOfDosPath(path), regs.al()));
 }
 
 void Dos::Close(Registers& regs) {
@@ -181,13 +182,14 @@ void Dos::CurrentDirectory(Registers& regs) {
   if (getcwd(directory.data(), directory.size()) == nullptr) {
     return Answer(regs, DosResult::Failed(DosErrorForErrno(errno)));
   }
-  const std::string relative_to_root(directory.data() + 1);
+  const std::string relative_to_root = DosNameOfHostName(directory.data() + 1);
   if (relative_to_root.size() > kMaxDirectoryLength) {
     return Answer(regs, DosResult::Failed(dos_error::kPathNotFound));
   }
   const FarPointer buffer{regs.ds, regs.si};
-  for (uint16_t i = 0; i <= relative_to_root.size(); ++i) {
-    machine_.memory().Write8(buffer + i, static_cast<uint8_t>(relative_to_root.c_str()[i]));
+  for (size_t i = 0; i <= relative_to_root.size(); ++i) {
+    machine_.memory().Write8(buffer + static_cast<uint16_t>(i),
+                             static_cast<uint8_t>(relative_to_root.c_str()[i]));
   }
   // DOS gives 0100h in AX on success.
   regs.set_carry(false);

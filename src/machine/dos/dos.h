@@ -22,7 +22,8 @@ class Machine;
 // INT 21h, by AH (carry clear on success; on failure carry set and AX the DOS error code):
 //   19h  current drive: AL = 2 (C:), the drive that stands for the host's file system
 //   25h  set vector AL to DS:DX            35h  get vector AL into ES:BX
-//   3Ch  create DS:DX (ASCIIZ host path), CX attributes (bit 0 read-only) -> AX handle
+//   3Ch  create DS:DX (ASCIIZ host path in code page 437, host_names.h), CX attributes (bit 0
+//        read-only) -> AX handle
 //   3Dh  open DS:DX, AL access mode (0 read, 1 write, 2 both) -> AX handle
 //   3Eh  close BX
 //   3Fh  read BX, CX bytes into DS:DX -> AX bytes read (0 at the end)
@@ -30,7 +31,8 @@ class Machine;
 //        output, 2 its standard error; CX = 0 on a file cuts it off at its position)
 //   42h  seek BX, AL origin, CX:DX offset -> DX:AX position
 //   47h  current directory of drive DL (0 default, 3 C:) into DS:SI, ASCIIZ, without its
-//        leading '/': the host's absolute current directory, up to 255 characters, so the
+//        leading '/': the host's absolute current directory in code page 437 where its names
+//        allow (host_names.h), up to 255 characters, so the
 //        buffer must hold 256 bytes where DOS asks for 64
 //   48h  allocate BX paragraphs -> AX segment (on failure BX the largest there is room for)
 //   49h  free the block at ES

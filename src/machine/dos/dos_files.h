@@ -8,7 +8,7 @@
 namespace pc {
 
 // What a DOS call gives back: a value (a handle, a count, a position) or a DOS error code.
-struct DosResult {
+struct [[nodiscard]] DosResult {
   uint32_t value = 0;
   uint16_t error = 0;  // 0 on success
 

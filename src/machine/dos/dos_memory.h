@@ -20,9 +20,9 @@ class DosMemory {
   };
 
   // First fit: the lowest gap that holds `paragraphs` (at least one).
-  Allocation Allocate(uint16_t paragraphs);
+  [[nodiscard]] Allocation Allocate(uint16_t paragraphs);
   // Whether `segment` started a block, which is now free again.
-  bool Free(uint16_t segment);
+  [[nodiscard]] bool Free(uint16_t segment);
 
  private:
   std::map<uint16_t, uint16_t> blocks_;  // first segment -> paragraphs

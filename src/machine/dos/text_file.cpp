@@ -49,8 +49,8 @@ void TextFile::Open(std::string_view path) {
   const size_t buffer_bytes = std::max<size_t>(path.size() + 1, kBufferSize);
   if (buffer_bytes > 0xFFF0) RunError(dos_error::kPathNotFound);
   segment_ = CallDosChecked(0x48, Registers{.bx = Paragraphs(buffer_bytes)}).ax;
-  for (uint16_t i = 0; i < path.size(); ++i) {
-    Poke8({segment_, i}, static_cast<uint8_t>(path[i]));
+  for (size_t i = 0; i < path.size(); ++i) {
+    Poke8({segment_, static_cast<uint16_t>(i)}, static_cast<uint8_t>(path[i]));
   }
   Poke8({segment_, static_cast<uint16_t>(path.size())}, 0);
 

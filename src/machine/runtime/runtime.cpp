@@ -10,8 +10,8 @@
 
 #include "machine/runtime/runtime_end.h"
 
-// The first byte of the program image, put there by the linker.
-extern "C" const char __ehdr_start;
+// The first byte of the program image, put there by the linker under this reserved name.
+extern "C" const char __ehdr_start;  // NOLINT(bugprone-reserved-identifier)
 
 namespace pc {
 

@@ -34,9 +34,21 @@ void* MemAlloc(std::size_t size) {
   return block;
 }
 
+void* GetMem(std::size_t size) {
+  void* block = ::operator new(size);
+  budget.in_use += size;
+  return block;
+}
+
 void MemFree(void* block, std::size_t size) {
   if (block == nullptr) return;
+    // The sized release lets the sanitizers check that the size given back is the size taken;
+    // compilers that leave sized deallocation off by default get the plain one.
+#if defined(__cpp_sized_deallocation)
+  ::operator delete(block, size);
+#else
   ::operator delete(block);
+#endif
   budget.in_use -= size;
 }
 

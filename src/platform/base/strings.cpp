@@ -3,17 +3,19 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/base/memory.h"
+
 PString NewStr(std::string_view text) {
   if (text.empty()) return nullptr;
   const std::size_t length = std::min(text.size(), MaxStringLength);
-  auto* block = new uint8_t[length + 1];
+  auto* block = static_cast<uint8_t*>(GetMem(length + 1));
   block[0] = static_cast<uint8_t>(length);
   std::memcpy(block + 1, text.data(), length);
   return block;
 }
 
 void DisposeStr(PString str) {
-  delete[] str;
+  if (str != nullptr) MemFree(str, std::size_t{str[0]} + 1);
 }
 
 std::string_view StrView(PString str) {

@@ -74,10 +74,9 @@ void TCollection::DeleteAll() {
 
 void TCollection::FreeAll() {
   // Items are freed front to back, after they have left the collection, so that FreeItem never
-  // sees a collection that still holds what it frees.
-  std::vector<void*> items;
-  items.swap(Items);
-  Count = 0;
+  // sees a collection that still holds what it frees; the room Limit claims stays reserved.
+  const std::vector<void*> items = Items;
+  DeleteAll();
   for (void* item : items) FreeItem(item);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 
 #include "platform/base/tpoint.h"
 
@@ -189,9 +190,12 @@ struct TMouseEvent {
 inline constexpr int WheelScrollLines = 3;
 
 struct TEvent {
-  TEvent() : Message{0, nullptr} {}
+  // Every byte of the record starts at zero, whichever member is written afterwards: a key event
+  // posted through its command word still carries a defined shift state, and a copied event
+  // copies no undefined bytes.
+  TEvent() { std::memset(static_cast<void*>(this), 0, sizeof *this); }
 
-  uint16_t What = evNothing;
+  uint16_t What;
   union {
     TMessageEvent Message;
     TKeyDownEvent KeyDown;

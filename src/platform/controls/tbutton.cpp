@@ -50,22 +50,26 @@ void TButton::DrawTitle(TDrawBuffer& b, int width, int indent, uint16_t color) c
   b.MoveCStr(indent + x, Title, color);
   if (ShowMarkers && (State & sfSelected) != 0) {
     b.PutChar(indent, '[');
-    b.PutChar(indent + width - 1, ']');
+    b.PutChar(indent + width - 2, ']');
   }
 }
 
+// Column 0 is always in the shadow colour. Released, the face takes columns 1 to Size.x - 2 and
+// the shadow the last column and the bottom row from column 2; pressed, the face moves one
+// column right and down onto the shadow, and column 1 goes to the shadow colour too.
 void TButton::DrawState(bool down) {
   uint16_t color = TitleColor();
   uint8_t shadow = static_cast<uint8_t>(GetColor(8));
-  int s = Size.x - 1;  // the face's width; the last column is the shadow
+  int s = Size.x - 1;  // the last column, the shadow's
   int titleRow = Size.y / 2 - 1;
   TDrawBuffer b;
   for (int y = 0; y + 1 < Size.y; ++y) {
     b.MoveChar(0, ' ', static_cast<uint8_t>(color), Size.x);
-    int indent = 0;
+    b.PutAttribute(0, shadow);
+    int indent = 1;
     if (down) {
-      b.PutAttribute(0, shadow);
-      indent = 1;
+      b.PutAttribute(1, shadow);
+      indent = 2;
     } else {
       b.PutAttribute(s, shadow);
       b.PutChar(s, ShowMarkers ? ' ' : (y == 0 ? kShadowTop : kShadowSide));
@@ -74,7 +78,7 @@ void TButton::DrawState(bool down) {
     WriteLine(0, y, Size.x, 1, b);
   }
   b.MoveChar(0, ' ', shadow, Size.x);
-  if (!down && !ShowMarkers) b.MoveChar(1, kShadowBottom, shadow, s);
+  if (!down && !ShowMarkers) b.MoveChar(2, kShadowBottom, shadow, s - 1);
   WriteLine(0, Size.y - 1, Size.x, 1, b);
 }
 
@@ -116,7 +120,8 @@ bool TButton::PressedByKey(const TEvent& event) const {
 
 void TButton::TrackMouse(TEvent& event) {
   TRect face = GetExtent();
-  face.B.x -= 1;  // the shadow column does not count
+  face.A.x += 1;  // the shadow colour's first column and
+  face.B.x -= 1;  // the shadow column do not count
   bool down = false;
   do {
     bool inside = face.Contains(MakeLocal(event.Mouse.Where));

@@ -148,11 +148,12 @@ void TInputLine::DeleteSelect() {
   SelStart = SelEnd = 0;
 }
 
+// The cursor's cell in view, and no more of the text scrolled out on the left than it takes to
+// show its end: a text cut shorter (a long selection typed over, say) shows from further left.
 void TInputLine::KeepCursorVisible() {
   CurPos = std::clamp(CurPos, 0, Length());
-  if (FirstPos > CurPos) FirstPos = CurPos;
-  FirstPos = std::max(FirstPos, CurPos - Size.x + 2);
-  FirstPos = std::max(FirstPos, 0);
+  FirstPos = std::min({FirstPos, CurPos, Length() - Size.x + 2});
+  FirstPos = std::max({FirstPos, CurPos - Size.x + 2, 0});
 }
 
 bool TInputLine::CheckValid(const Snapshot& before) {

@@ -38,8 +38,11 @@ class TListViewer : public TView {
   int Focused = 0;
   int Range = 0;
 
- private:
+ protected:
+  // The cells of one column, its divider included.
   int ColumnWidth() const { return Size.x / NumCols + 1; }
+
+ private:
   int ItemAt(TPoint local) const;
   void SetSteps();
   void ShowScrollBars();

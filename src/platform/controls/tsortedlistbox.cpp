@@ -40,10 +40,28 @@ void TSortedListBox::HandleEvent(TEvent& event) {
   } else {
     typed_.push_back(static_cast<char>(ch));
   }
-  SearchPos = static_cast<int>(typed_.size()) - 1;
   int index = 0;
   sorted->Search(GetKey(typed_), index);
-  if (index < Range) FocusItem(index);
-  SetCursor(SearchPos + 2, Focused - TopItem);
+  if (index < Range && ItemStartsWith(index, typed_)) {
+    FocusItem(index);
+  } else if (ch != 8) {
+    // The search lands on the next item in order, which need not start with what was typed: a
+    // character that no item continues with is not taken, and the focus stays.
+    typed_.pop_back();
+  }
+  SearchPos = static_cast<int>(typed_.size()) - 1;
+  ShowSearchCursor();
   ClearEvent(event);
+}
+
+bool TSortedListBox::ItemStartsWith(int item, std::string_view prefix) {
+  // One character more than the prefix, so that a text cut to its length with a mark in its
+  // last cell still shows the prefix whole.
+  return GetText(item, static_cast<int>(prefix.size()) + 1).starts_with(prefix);
+}
+
+void TSortedListBox::ShowSearchCursor() {
+  int shown = Focused - TopItem;
+  int column = shown / Size.y;
+  SetCursor(column * ColumnWidth() + SearchPos + 2, shown % Size.y);
 }

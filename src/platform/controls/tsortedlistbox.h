@@ -9,8 +9,10 @@
 class TSortedCollection;
 
 // A list box over a sorted collection in which typing selects: the characters typed so far
-// form a prefix, and the focus goes to the first item at or after it in the list's order.
-// Backspace takes back a character; any other key starts a new prefix.
+// form a prefix, and the focus goes to the first item in the list's order that starts with it.
+// A character that no item's text continues the prefix with is not taken, and the focus stays
+// where it is. Backspace takes back a character; any other key starts a new prefix. The cursor
+// stands behind the prefix in the focused item.
 class TSortedListBox : public TListBox {
  public:
   TSortedListBox(const TRect& bounds, int numCols, TScrollBar* scrollBar);
@@ -25,6 +27,9 @@ class TSortedListBox : public TListBox {
   virtual void* GetKey(std::string_view typed);
 
  private:
+  bool ItemStartsWith(int item, std::string_view prefix);
+  void ShowSearchCursor();
+
   std::vector<uint8_t> key_;
   std::string typed_;
 };

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "machine/dos/host_names.h"
 #include "platform/dialogs/file_wildcard.h"
 
 namespace fs = std::filesystem;
@@ -27,7 +28,7 @@ uint32_t PackedTime(fs::file_time_type time) {
 TSearchRec EntryOf(const fs::directory_entry& entry, bool directory) {
   TSearchRec rec;
   std::error_code error;
-  rec.Name = entry.path().filename().string();
+  rec.Name = pc::DosNameOfHostName(entry.path().filename().string());
   rec.Attr = directory ? faDirectory : 0;
   if (!directory) {
     auto size = entry.file_size(error);
@@ -52,9 +53,9 @@ TDirectoryListing ReadDirectoryEntries(std::string_view directory, std::string_v
     listing.Entries.push_back(std::move(rec));
   };
   std::error_code error;
-  fs::path dir{std::string(directory)};
+  fs::path dir{pc::HostPathOfDosPath(directory)};
   for (fs::directory_iterator it(dir, error), end; !error && it != end; it.increment(error)) {
-    std::string name = it->path().filename().string();
+    std::string name = pc::DosNameOfHostName(it->path().filename().string());
     if (name[0] == '.' && !showHidden) continue;
     std::error_code typeError;
     bool isDirectory = it->is_directory(typeError);
@@ -75,5 +76,10 @@ TDirectoryListing ReadDirectoryEntries(std::string_view directory, std::string_v
 
 bool DirectoryExists(std::string_view path) {
   std::error_code error;
-  return fs::is_directory(fs::path{std::string(path)}, error);
+  return fs::is_directory(fs::path{pc::HostPathOfDosPath(path)}, error);
+}
+
+bool PathExists(std::string_view path) {
+  std::error_code error;
+  return fs::exists(fs::symlink_status(fs::path{pc::HostPathOfDosPath(path)}, error));
 }

@@ -12,6 +12,8 @@ struct TDirectoryListing {
   bool TooMany = false;  // there were more than the limit; the rest are left out
 };
 
+// Directories and names are in the machine's code page (machine/dos/host_names.h).
+
 // The files of `directory` whose names match `wildCard`, all its subdirectories, and ".." when
 // it is not the root. Names that begin with "." (hidden on the host) are listed only when the
 // wildcard begins with ".". At most `limit` entries.
@@ -20,3 +22,5 @@ TDirectoryListing ReadDirectoryEntries(std::string_view directory, std::string_v
 
 // True when `path` names an existing directory.
 bool DirectoryExists(std::string_view path);
+// True when `path` names anything on the host, a dangling link included.
+bool PathExists(std::string_view path);

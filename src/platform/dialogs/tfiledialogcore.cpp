@@ -78,6 +78,9 @@ void TFileDialogCore::InsertButtons(TGroup& dialog, uint16_t options) {
 }
 
 std::string TFileDialogCore::GetFileName() const {
+  if (const TSearchRec* entry = FileName->ListedEntry()) return FullPath(entry->Name, Directory);
+  std::string untrimmed = FullPath(FileName->Data, Directory);
+  if (PathExists(untrimmed)) return untrimmed;
   return FullPath(Trimmed(FileName->Data), Directory);
 }
 
@@ -117,22 +120,29 @@ void TFileDialogCore::ChangeList(uint16_t command) {
 
 bool TFileDialogCore::CheckDirectory(const std::string& directory) {
   if (DirectoryExists(directory)) return true;
-  parts_.ShowMessage("Invalid drive or directory.", mfError | mfOKButton);
-  FileName->Select();
+  Refuse("Invalid drive or directory.");
   return false;
+}
+
+// The text that was refused comes back selected in the name line, so that typing replaces it.
+void TFileDialogCore::Refuse(std::string_view message) {
+  parts_.ShowMessage(message, mfError | mfOKButton);
+  FileName->Select();
+  FileName->SelectAll(true);
 }
 
 bool TFileDialogCore::ValidFileName(const std::string& path) const {
   std::string directory, name;
   SplitPath(path, directory, name);
-  return !name.empty() && !IsWild(name) && static_cast<int>(name.size()) <= kMaxNameLength &&
+  return !name.empty() && static_cast<int>(name.size()) <= kMaxNameLength &&
          static_cast<int>(path.size()) <= FileNameLength && DirectoryExists(directory);
 }
 
 bool TFileDialogCore::Valid(uint16_t command) {
   if (command == cmValid || command == cmCancel || command == cmFileClear) return true;
   std::string path = GetFileName();
-  if (IsWild(path)) {
+  // A name from the list is never a wildcard, whatever characters it holds.
+  if (FileName->ListedEntry() == nullptr && IsWild(path)) {
     std::string directory, wildCard;
     SplitPath(path, directory, wildCard);
     if (!CheckDirectory(directory)) return false;
@@ -146,9 +156,12 @@ bool TFileDialogCore::Valid(uint16_t command) {
     ChangeList(command);
     return false;
   }
+  return AcceptFile(path);
+}
+
+bool TFileDialogCore::AcceptFile(const std::string& path) {
   if (ValidFileName(path)) return true;
-  parts_.ShowMessage("Invalid file name.", mfError | mfOKButton);
-  FileName->Select();
+  Refuse("Invalid file name.");
   return false;
 }
 

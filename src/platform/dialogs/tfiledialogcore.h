@@ -47,7 +47,8 @@ class TFileDialogCore {
   void GetData(void* rec) const;
   void SetData(void* rec);
 
-  // The input line's text as a full path in Directory.
+  // The input line's text as a full path in Directory: a name the list gave as it is, typed
+  // text without blanks at its ends unless a name with them exists.
   std::string GetFileName() const;
   // Reads Directory with WildCard into the list and shows it in the information pane.
   void ReadDirectory();
@@ -61,7 +62,9 @@ class TFileDialogCore {
  private:
   void InsertButtons(TGroup& dialog, uint16_t options);
   bool CheckDirectory(const std::string& directory);
+  void Refuse(std::string_view message);
   bool ValidFileName(const std::string& path) const;
+  bool AcceptFile(const std::string& path);  // reports a path that cannot be a file
   void ChangeList(uint16_t command);
 
   const TFileDialogParts& parts_;

@@ -1,7 +1,6 @@
 #include "platform/dialogs/tfileinputline.h"
 
 #include "platform/dialogs/tfilelist.h"
-#include "platform/dialogs/tsearchrec.h"
 
 TFileInputLine::TFileInputLine(const TRect& bounds, int maxLen) : TInputLine(bounds, maxLen) {
   EventMask |= evBroadcast;
@@ -18,6 +17,12 @@ void TFileInputLine::HandleEvent(TEvent& event) {
   std::string text = rec->IsDirectory() ? rec->Name + "/" + WildCard : rec->Name;
   if (static_cast<int>(text.size()) > MaxLen) text.resize(static_cast<std::size_t>(MaxLen));
   Data = text;
+  listed_ = *rec;
+  listedText_ = text;
   CurPos = FirstPos = SelStart = SelEnd = 0;
   DrawView();
+}
+
+const TSearchRec* TFileInputLine::ListedEntry() const {
+  return !listed_.Name.empty() && Data == listedText_ ? &listed_ : nullptr;
 }

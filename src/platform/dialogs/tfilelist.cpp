@@ -29,6 +29,13 @@ void TFileList::FocusItem(int item) {
   FocusBroadcast(item);
 }
 
+// The input line shows the focused entry whenever the list has the focus, from the moment it
+// gets it: a default button pressed at once then chooses that entry.
+void TFileList::SetState(uint16_t state, bool enable) {
+  TSortedListBox::SetState(state, enable);
+  if ((state & sfFocused) != 0 && enable && Range > 0) FocusBroadcast(Focused);
+}
+
 void TFileList::SelectItem(int item) {
   if (List != nullptr && item >= 0 && item < List->Count) {
     Message(Owner, evBroadcast, cmFileDoubleClicked, List->At(item));

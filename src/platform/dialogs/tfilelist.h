@@ -26,6 +26,7 @@ class TFileList : public TSortedListBox {
   void FocusItem(int item) override;
   std::string GetText(int item, int maxLen) override;
   void SelectItem(int item) override;
+  void SetState(uint16_t state, bool enable) override;
   // Lists the entries of `directory` that `wildCard` lets through; warns with "Too many
   // files." when there are more than MaxEntries.
   void ReadDirectory(std::string_view directory, std::string_view wildCard);

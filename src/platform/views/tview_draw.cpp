@@ -238,6 +238,11 @@ bool TView::CursorShowsAt(TPoint& where) const {
 }
 
 void TView::ResetCursor() {
+  // A view taken off the screen (a closed dialog as it is taken apart, still holding the focus it
+  // had) has no say about the cursor: that belongs to the view that has the focus now.
+  const TView* root = this;
+  while (root->Owner != nullptr) root = root->Owner;
+  if (root != Application) return;
   constexpr uint16_t kShown = sfVisible | sfCursorVis | sfFocused;
   TPoint where;
   if ((State & kShown) == kShown && CursorShowsAt(where)) {

@@ -57,10 +57,13 @@ std::u32string TextOf(const std::string& output) {
 }
 
 TEST(ScreenPainter, NoByteOfTheScreenReachesTheTerminalAsAControl) {
+  // Painted over a screen of x so that the blanks among the codes are written too.
   Frame frame = BlankFrame(16, 16);
+  host::ScreenPainter painter;
+  for (int code = 0; code < 256; ++code) Put(frame, code % 16, code / 16, 'x');
+  painter.Paint(frame);
   for (int code = 0; code < 256; ++code)
     Put(frame, code % 16, code / 16, static_cast<uint8_t>(code));
-  host::ScreenPainter painter;
   const std::u32string text = TextOf(painter.Paint(frame));
   ASSERT_EQ(text.size(), 256u);
   for (char32_t c : text) {
@@ -75,14 +78,13 @@ TEST(ScreenPainter, NoByteOfTheScreenReachesTheTerminalAsAControl) {
   EXPECT_EQ(text[0xFF], U' ');
 }
 
-TEST(ScreenPainter, FirstFrameClearsAndWritesEverything) {
+TEST(ScreenPainter, FirstFrameClearsInTheBlanksColourAndWritesTheRest) {
   Frame frame = BlankFrame(3, 2);
   Put(frame, 0, 0, 'A', 0x1F);
   Put(frame, 1, 0, 0x01, 0x1F);
   host::ScreenPainter painter;
   EXPECT_EQ(painter.Paint(frame),
-            "\x1b[?2026h\x1b[0m\x1b[2J\x1b[1H\x1b[0;97;44mA☺\x1b[0;37;40m \x1b[2H   "
-            "\x1b[?25l\x1b[?2026l");
+            "\x1b[?2026h\x1b[0;37;40m\x1b[2J\x1b[1H\x1b[0;97;44mA☺\x1b[?25l\x1b[?2026l");
 }
 
 TEST(ScreenPainter, WritesOnlyWhatChanged) {
@@ -130,9 +132,11 @@ TEST(ScreenPainter, ForgetOrANewSizeRepaintsAll) {
   painter.Paint(frame);
   painter.Forget();
   EXPECT_NE(painter.Paint(frame).find("\x1b[2J"), std::string::npos);
-  const std::string resized = painter.Paint(BlankFrame(5, 1));
+  Frame wider = BlankFrame(5, 1);
+  Put(wider, 4, 0, 'w');
+  const std::string resized = painter.Paint(wider);
   EXPECT_NE(resized.find("\x1b[2J"), std::string::npos);
-  EXPECT_EQ(TextOf(resized), U"     ");
+  EXPECT_EQ(TextOf(resized), U"w");
 }
 
 TEST(TerminalCell, CutsAnOverlongTextBetweenCharacters) {

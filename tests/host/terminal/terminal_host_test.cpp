@@ -126,6 +126,27 @@ TEST_F(TerminalHostOnAPty, TheLinuxConsoleIsSentOnlyWhatItKnows) {
   }
 }
 
+TEST(TerminalHostDeathTest, AnInputThatCannotBeRawEndsTheProgramBeforeTheTakeOver) {
+  int input[2];
+  int output[2];
+  ASSERT_EQ(pipe(input), 0);
+  ASSERT_EQ(pipe(output), 0);
+  close(input[1]);  // so that a host that went on would meet the end of its input and stop
+  EXPECT_EXIT(
+      {
+        host::TerminalHost host(input[0], output[1], host::TerminalTraits{});
+        pc::Machine machine(host);
+        host.Attach(machine);
+        host.WaitForInput(std::nullopt, Kind::kIdle);
+      },
+      testing::ExitedWithCode(1), "^The terminal cannot be switched to raw mode: .+\\.\n$");
+  close(output[1]);
+  char byte = 0;
+  EXPECT_EQ(read(output[0], &byte, 1), 0) << "the take-over reached the terminal";
+  close(input[0]);
+  close(output[0]);
+}
+
 TEST_F(TerminalHostOnAPty, TypedKeysReachTheBiosAsKeyCodes) {
   Wait(0ms);
   Written();

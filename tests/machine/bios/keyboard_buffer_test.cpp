@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "host/headless/headless_host.h"
 #include "machine/keyboard_fixture.h"
@@ -20,6 +22,19 @@ TEST_F(BiosKeyboardTest, BufferHoldsFifteenKeysAndDropsTheRest) {
     EXPECT_EQ(ReadKey(true).value_or(0) >> 8, letters[i]) << i;
   }
   EXPECT_EQ(ReadKey(true), kNone) << "the sixteenth key was kept";
+  EXPECT_EQ(machine().log().warnings(),
+            std::vector<std::string>{"key lost: the keyboard buffer was full"});
+}
+
+TEST_F(BiosKeyboardTest, BufferHasRoomUntilItsLastFreeSlotAndAgainOnceAKeyIsRead) {
+  pc::KeyboardBuffer& buffer = machine().bios_keyboard().buffer();
+  for (uint16_t key = 1; key <= 15; ++key) {
+    ASSERT_TRUE(buffer.HasRoom()) << key;
+    EXPECT_EQ(Service(0x05, key).al(), 0);
+  }
+  EXPECT_FALSE(buffer.HasRoom());
+  EXPECT_EQ(ReadKey(true), K{1});
+  EXPECT_TRUE(buffer.HasRoom());
 }
 
 TEST_F(BiosKeyboardTest, BufferWrapsAroundItsEnd) {

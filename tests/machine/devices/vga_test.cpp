@@ -49,12 +49,12 @@ class VgaDecode : public testing::Test {
       if (index++ != skip) pc::PortOut16(write.port, write.value);
     }
     read_back_ = true;
-    for (uint16_t row = 0; row < sizeof kPattern; ++row) {
+    for (size_t row = 0; row < sizeof kPattern; ++row) {
       pc::Poke8({0xA000, static_cast<uint16_t>(kCode * 32 + row)}, kPattern[row]);
     }
     // The character generator reads back through the same window, as a loader that checks
     // or saves glyphs relies on.
-    for (uint16_t row = 0; row < sizeof kPattern; ++row) {
+    for (size_t row = 0; row < sizeof kPattern; ++row) {
       read_back_ &= pc::Peek8({0xA000, static_cast<uint16_t>(kCode * 32 + row)}) == kPattern[row];
     }
     for (const auto& write : kBackToText) {

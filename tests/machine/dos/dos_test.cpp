@@ -12,6 +12,7 @@
 #include <string>
 
 #include "host/headless/headless_host.h"
+#include "machine/dos/host_names.h"
 #include "machine/pc.h"
 
 namespace {
@@ -297,6 +298,27 @@ TEST_F(DosTest, ReportsDriveCAndTheHostsCurrentDirectory) {
   const pc::Registers answer = Dos(0x47, other_drive);
   EXPECT_TRUE(answer.carry());
   EXPECT_EQ(answer.ax, 0x0F);
+}
+
+TEST_F(DosTest, HostNamesMeetTheMachineInCodePage437) {
+  WriteHostFile("café.txt", "bonjour");
+  const uint16_t handle = Handle(OpenForReading(PathOf("caf\x82.txt")));
+  EXPECT_EQ(Read(handle, 16).ax, 7);
+  Close(handle);
+  Close(Handle(WithPath(PathOf("na\x8Bve.txt"), 0x3C)));
+  EXPECT_TRUE(std::filesystem::exists(PathOf("naïve.txt")));
+
+  std::filesystem::create_directory(PathOf("niño"));
+  const std::filesystem::path saved = std::filesystem::current_path();
+  std::filesystem::current_path(PathOf("niño"));
+  pc::Registers regs;
+  regs.si = 0x400;
+  const pc::Registers answer = Dos(0x47, regs);
+  std::filesystem::current_path(saved);
+  ASSERT_FALSE(answer.carry());
+  const std::string expected = pc::DosNameOfHostName(PathOf("niño")).substr(1);
+  EXPECT_EQ(GetBytes(0x400, expected.size() + 1), expected + '\0');
+  EXPECT_TRUE(expected.ends_with("/ni\xA4o"));
 }
 
 TEST_F(DosTest, AllocatesConventionalMemoryFirstFit) {

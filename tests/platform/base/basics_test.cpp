@@ -1,6 +1,8 @@
 // Strings, the draw buffer, collections, FormatStr, memory budget and history lists.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,7 @@
 #include "platform/base/strings.h"
 #include "platform/base/tcollection.h"
 #include "platform/base/tdrawbuffer.h"
+#include "platform/base/tevent.h"
 #include "platform/base/trect.h"
 #include "platform/services/history_lists.h"
 
@@ -74,11 +77,26 @@ TEST(TDrawBufferTest, ZeroAttributeKeepsColoursAndWritesStopAtTheEnd) {
   EXPECT_EQ(b[TDrawBuffer::kCells - 1], 0x0700 | 'y');
 }
 
+TEST(TEventTest, ANewEventNoLongerLeavesTheShiftStateUndefined) {
+  // Storage left dirty by whatever used it before; written through volatile so that the
+  // compiler keeps the stores in front of the constructor.
+  alignas(TEvent) unsigned char storage[sizeof(TEvent)];
+  volatile unsigned char* dirty = storage;
+  for (std::size_t i = 0; i < sizeof storage; ++i) dirty[i] = 0xAA;
+  auto* event = new (storage) TEvent;
+  event->What = evKeyDown;
+  event->Message.Command = kbTab;  // posted as a command word, as PostEvent does
+  EXPECT_EQ(event->KeyDown.KeyCode, kbTab);
+  EXPECT_EQ(event->KeyDown.ShiftState, 0);
+  EXPECT_EQ(event->Message.InfoPtr, nullptr);
+}
+
 // A collection that records what it frees.
 class RecordingCollection : public TCollection {
  public:
   using TCollection::TCollection;
   void FreeItem(void* item) override { freed.push_back(item); }
+  std::size_t Room() const { return Items.capacity(); }
   std::vector<void*> freed;
 };
 
@@ -102,6 +120,16 @@ TEST(TCollectionTest, GrowsByDeltaAndKeepsOrder) {
   c.FreeAll();
   EXPECT_EQ(c.Count, 0);
   EXPECT_EQ(c.freed.size(), 5u);
+}
+
+TEST(TCollectionTest, FreeAllNoLongerThrowsAwayTheRoomLimitClaims) {
+  int items[3];
+  RecordingCollection c(10, 5);
+  for (int& i : items) c.Insert(&i);
+  c.FreeAll();
+  EXPECT_EQ(c.freed.size(), 3u);
+  EXPECT_EQ(c.Limit, 10);
+  EXPECT_GE(c.Room(), 10u);
 }
 
 TEST(TCollectionTest, LimitNeverPassesTheMaximum) {
@@ -193,6 +221,35 @@ TEST_F(MemoryTest, MemAllocRefusesToCutIntoTheSafetyPool) {
   SetHeapLimit(HeapLimit() - 1);  // the pool is no longer whole
   EXPECT_TRUE(LowMemory());
   MemFree(block, 100);
+  EXPECT_FALSE(LowMemory());
+}
+
+TEST_F(MemoryTest, DisposeStrNoLongerLeavesItsBytesCountedInTheBudget) {
+  const std::size_t before = MemoryInUse();
+  PString made = NewStr("abc");
+  EXPECT_EQ(MemoryInUse(), before + 4);  // the length byte and three characters
+  DisposeStr(made);
+  EXPECT_EQ(MemoryInUse(), before);
+
+  // A string built in a MemAlloc block, as the line store builds its lines, goes back the same
+  // way: after each release the whole budget is there again for the next load.
+  SetHeapLimit(before + SafetyPoolSize() + 256);
+  for (int load = 0; load < 2; ++load) {
+    auto* line = static_cast<PString>(MemAlloc(256));
+    ASSERT_NE(line, nullptr) << "load " << load;
+    line[0] = 255;
+    DisposeStr(line);
+    EXPECT_EQ(MemoryInUse(), before) << "load " << load;
+  }
+}
+
+TEST_F(MemoryTest, NewStrMayUseTheSafetyPoolThatMemAllocKeepsBack) {
+  SetHeapLimit(MemoryInUse() + SafetyPoolSize());
+  EXPECT_EQ(MemAlloc(10), nullptr);
+  PString made = NewStr("0123456789");
+  ASSERT_NE(made, nullptr);
+  EXPECT_TRUE(LowMemory());
+  DisposeStr(made);
   EXPECT_FALSE(LowMemory());
 }
 

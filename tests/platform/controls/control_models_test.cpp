@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -117,9 +118,9 @@ TEST(FileCollectionTest, FilesByNameThenDirectoriesThenParent) {
 class DirectoryTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    root_ = fs::temp_directory_path() /
-            ("listing-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-             std::to_string(reinterpret_cast<uintptr_t>(this)));
+    // A directory of its own: the test cases may run at the same time in separate processes.
+    std::string pattern = (fs::temp_directory_path() / "listing-XXXXXX").string();
+    root_ = mkdtemp(pattern.data());
     fs::create_directories(root_ / "sub");
     fs::create_directories(root_ / ".hidden_dir");
     Write("notes.txt", "12345");

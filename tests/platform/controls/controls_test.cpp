@@ -20,6 +20,7 @@
 #include "platform/dialogs/tdialog.h"
 #include "platform/program_fixture.h"
 #include "platform/services/history_lists.h"
+#include "support/golden_screen.h"
 
 namespace {
 
@@ -184,6 +185,8 @@ TEST_F(ControlsTest, ButtonsByAltLetterLetterSpaceAndMouse) {
       {"a click", [&] { host_.QueueClick(kLeft + 44, kTop + 14); }, 1},
       {"a click on the shadow column does not press",
        [&] { host_.QueueClick(kLeft + 49, kTop + 14); }, 0},
+      {"a click on column 0, in the shadow colour, does not press",
+       [&] { host_.QueueClick(kLeft + 40, kTop + 14); }, 0},
   };
   for (const Case& c : cases) {
     Form form = MakeForm();
@@ -212,9 +215,10 @@ TEST_F(ControlsTest, ButtonShowsItsStateAndTheDefaultMovesWithTheFocus) {
   });
   Check([&] {
     EXPECT_TRUE(ok->AmDefault);
-    EXPECT_EQ(host_.CharacterAt(kLeft + 19, kTop + 14), 0xDC);  // the shadow's top
-    EXPECT_EQ(host_.CharacterAt(kLeft + 11, kTop + 15), 0xDF);  // the shadow's bottom
-    EXPECT_NE(Row(kTop + 14).find("OK"), std::string::npos);
+    // The button's shadow: half blocks right of it and below it.
+    EXPECT_TRUE(golden::ScreenMatches(host_, {kLeft + 10, kTop + 14}, R"(
+    OK   ▄
+  ▀▀▀▀▀▀▀▀)"));
     cancel->Focus();
   });
   Check([&] {
@@ -223,6 +227,34 @@ TEST_F(ControlsTest, ButtonShowsItsStateAndTheDefaultMovesWithTheFocus) {
   });
   QueueKeys({kbEnter});  // so Enter presses Cancel now
   EXPECT_EQ(Run(form, rec), cmCancel);
+}
+
+TEST_F(ControlsTest, ButtonFaceNoLongerStartsInTheShadowColumn) {
+  Form form = MakeForm();
+  FormRec rec{};
+  const golden::Legend legend{{'f', 0x20}, {'s', 0x70}, {'h', 0x2E}};
+  Check([&] {
+    EXPECT_TRUE(golden::ScreenMatches(host_, {kLeft + 40, kTop + 14}, R"(
+   Ping  ▄
+  ▀▀▀▀▀▀▀▀)",
+                                      R"(
+sffhfffffs
+ssssssssss)",
+                                      legend));
+  });
+  host_.QueueMouseDown(kLeft + 44, kTop + 14);
+  Check([&] {
+    EXPECT_TRUE(golden::ScreenMatches(host_, {kLeft + 40, kTop + 14}, R"(
+    Ping  
+          )",
+                                      R"(
+ssffhfffff
+ssssssssss)",
+                                      legend));
+  });
+  host_.QueueMouseUp(kLeft + 44, kTop + 14);
+  QueueKeys({kbEsc});
+  Run(form, rec);
 }
 
 TEST_F(ControlsTest, CheckBoxesAndRadioButtonsByKeys) {
@@ -309,6 +341,34 @@ TEST_F(ControlsTest, HistoryRecordsOnOkAndRecallsWithDown) {
   EXPECT_EQ(Text(rec.name), "second");
 }
 
+TEST_F(ControlsTest, CursorShowsAgainInTheLineAfterAModalBoxCloses) {
+  struct Case {
+    const char* what;
+    std::vector<uint16_t> keys;
+    int column;  // the insertion point after the box has closed
+    int row;
+  };
+  const Case cases[] = {
+      {"the range validator's error", {kbTab, '5', '0', '0', '0', kbEnter, kbEnter}, 30, kTop + 4},
+      {"a history entry chosen", {kbDown, kbEnter}, 31, kTop + 2},
+      {"the history list cancelled", {kbDown, kbEsc}, 26, kTop + 2},
+  };
+  for (const Case& c : cases) {
+    HistoryAdd(kNameHistory, "Grace");
+    Form form = MakeForm();
+    FormRec rec{};
+    QueueKeys(c.keys);
+    Check([&] {
+      pc::Vga::Cursor cursor = host_.Cursor();
+      EXPECT_TRUE(cursor.visible) << c.what;
+      EXPECT_EQ(cursor.column, c.column) << c.what;
+      EXPECT_EQ(cursor.row, c.row) << c.what;
+    });
+    QueueKeys({kbEsc});
+    Run(form, rec);
+  }
+}
+
 struct EditCase {
   const char* what;
   std::vector<uint16_t> keys;
@@ -356,14 +416,13 @@ TEST_F(ControlsTest, InputLineSelectionScrollingAndMouse) {
   Check([&] {
     EXPECT_EQ(line->Data, "new text long");
     // Six cells show text; the left arrow says there is more before them.
-    EXPECT_EQ(host_.CharacterAt(2, 2), 0x11);
-    EXPECT_EQ(Row(2).substr(3, 6), "t long");
+    EXPECT_TRUE(golden::ScreenMatches(host_, {2, 2}, "◄t long"));
   });
   QueueShifted(kbHome >> 8);  // select back to the start
   Check([&] {
     EXPECT_EQ(line->SelStart, 0);
     EXPECT_EQ(line->SelEnd, 13);
-    EXPECT_EQ(host_.CharacterAt(9, 2), 0x10);  // now there is more on the right
+    EXPECT_TRUE(golden::ScreenMatches(host_, {9, 2}, "►"));  // now there is more on the right
   });
   QueueKeys({'Q'});
   Check([&] { EXPECT_EQ(line->Data, "Q"); });
@@ -380,15 +439,35 @@ TEST_F(ControlsTest, InputLineSelectionScrollingAndMouse) {
   EXPECT_EQ(Text(rec), "Qad");
 }
 
+TEST_F(ControlsTest, TypingOverALongSelectedTextShowsItFromTheStart) {
+  auto* dialog = new TDialog(TRect(0, 0, 40, 8), "Edit");
+  auto* line = new TInputLine(TRect(2, 2, 10, 3), 30);
+  dialog->Insert(line);
+  dialog->Insert(new TButton(TRect(2, 4, 12, 6), "O~K~", cmOK, bfDefault));
+  dialog->SelectNext(false);
+  uint8_t rec[31] = {};
+  SetText(rec, "a preset text too long to show");
+  QueueKeys({'a', 'b', 'c'});
+  Check([&] {
+    EXPECT_EQ(line->Data, "abc");
+    EXPECT_TRUE(golden::ScreenMatches(host_, {2, 2}, R"(
+ abc    )"));
+  });
+  QueueKeys({kbEnter});
+  EXPECT_EQ(app_->ExecuteDialog(dialog, rec), cmOK);
+}
+
 TEST_F(ControlsTest, StaticTextWrapsAndCentres) {
   auto* dialog = new TDialog(TRect(0, 0, 30, 10), "Text");
   dialog->Insert(new TStaticText(TRect(1, 1, 21, 6), "one two three four five\r\x03middle\rlast"));
   Check([this] {
-    EXPECT_EQ(Row(1).substr(1, 20), "one two three four  ");
-    EXPECT_EQ(Row(2).substr(1, 20), "five                ");
-    EXPECT_EQ(Row(3).substr(1, 20), "       middle       ");
-    EXPECT_EQ(Row(4).substr(1, 20), "last                ");
-    EXPECT_EQ(Row(5).substr(1, 20), std::string(20, ' '));
+    // Between the dialog's sides, so that the blanks the text ends in show.
+    EXPECT_TRUE(golden::ScreenMatches(host_, {0, 1}, R"(
+║one two three four          ║
+║five                        ║
+║       middle               ║
+║last                        ║
+║                            ║)"));
   });
   QueueKeys({kbEsc});
   EXPECT_EQ(app_->ExecuteDialog(dialog, nullptr), cmCancel);

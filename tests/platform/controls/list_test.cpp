@@ -1,5 +1,5 @@
 // List boxes: moving the focus by keys in one and two columns, the scroll bar that follows it,
-// the selection broadcast, and the data record.
+// the selection broadcast, the data record, and typing a prefix in a sorted list.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,8 +7,10 @@
 
 #include "platform/base/tcollection.h"
 #include "platform/controls/tlistbox.h"
+#include "platform/controls/tsortedlistbox.h"
 #include "platform/program_fixture.h"
 #include "platform/views/tscrollbar.h"
+#include "support/golden_screen.h"
 
 namespace {
 
@@ -32,10 +34,11 @@ TCollection* Names(int count) {
 
 class ListTest : public ProgramTest {
  protected:
-  TListBox* MakeList(int columns) {
+  template <class List = TListBox>
+  List* MakeList(int columns) {
     bar_ = new TScrollBar(TRect(41, 2, 42, 12));
     Desktop->Insert(bar_);
-    auto* list = new TListBox(TRect(1, 2, 41, 12), columns, bar_);
+    auto* list = new List(TRect(1, 2, 41, 12), columns, bar_);
     Desktop->Insert(list);
     selections_ = new Selections;
     Desktop->Insert(selections_);
@@ -70,7 +73,7 @@ TEST_F(ListTest, KeysMoveTheFocusInOneColumn) {
     EXPECT_EQ(list->TopItem, s.top) << std::hex << s.key;
     EXPECT_EQ(bar_->Value, list->Focused);
   }
-  EXPECT_EQ(Row(2).substr(2, 6), "item00");
+  EXPECT_TRUE(golden::ScreenMatches(host_, {2, 2}, "item00"));
 }
 
 TEST_F(ListTest, KeysMoveTheFocusInTwoColumns) {
@@ -83,7 +86,7 @@ TEST_F(ListTest, KeysMoveTheFocusInTwoColumns) {
     EXPECT_EQ(list->TopItem, s.top) << std::hex << s.key;
   }
   // The second column begins after the first column's divider.
-  EXPECT_EQ(host_.CharacterAt(1 + 20, 2), 0xB3);
+  EXPECT_TRUE(golden::ScreenMatches(host_, {1 + 20, 2}, "│"));
 }
 
 TEST_F(ListTest, ScrollBarClicksMoveTheFocusAndSpaceSelects) {
@@ -98,6 +101,47 @@ TEST_F(ListTest, ScrollBarClicksMoveTheFocusAndSpaceSelects) {
   list->GetData(&rec);
   EXPECT_EQ(rec.Items, list->List);
   EXPECT_EQ(rec.Selection, 2);
+}
+
+TEST_F(ListTest, TypeAheadTakesOnlyCharactersSomeItemStartsWith) {
+  // item00 to item29 in two columns of ten rows.
+  auto* list = MakeList<TSortedListBox>(2);
+  struct TypeStep {
+    uint16_t key;
+    int focused;
+    const char* what;
+  };
+  const TypeStep steps[] = {
+      {'b', 0, "a first letter no item starts with"},
+      {'i', 0, "a prefix of the focused item"},
+      {'t', 0, "a longer prefix"},
+      {'e', 0, "and longer"},
+      {'m', 0, "the whole stem"},
+      {'1', 10, "the first item with that prefix"},
+      {'x', 10, "a character no item continues with"},
+      {'5', 15, "the refused character was not kept"},
+      {kbBack, 10, "Backspace takes one back"},
+      {'~', 10, "a character after all the items"},
+      {kbDown, 11, "a key that is no character ends the prefix"},
+      {'z', 11, "a new prefix no item starts with"},
+      {'i', 0, "a new prefix"},
+  };
+  for (const TypeStep& s : steps) {
+    Key(list, s.key);
+    EXPECT_EQ(list->Focused, s.focused) << s.what;
+  }
+  // The cursor stands behind the prefix in the focused item, in the second column too.
+  Key(list, 't');
+  Key(list, 'e');
+  Key(list, 'm');
+  Key(list, '2');
+  Key(list, '7');
+  ASSERT_EQ(list->Focused, 27);
+  EXPECT_EQ(list->TopItem, 10);
+  pc::Vga::Cursor cursor = host_.Cursor();
+  EXPECT_TRUE(cursor.visible);
+  EXPECT_EQ(cursor.row, 2 + 7);
+  EXPECT_EQ(cursor.column, 1 + 21 + 1 + 6);  // the second column's text starts at 1 + 21 + 1
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "platform/menus/tmenupopup.h"
 #include "platform/program_fixture.h"
 #include "platform/views/twindow.h"
+#include "support/golden_screen.h"
 
 namespace {
 
@@ -125,12 +126,13 @@ TEST_F(MenuTest, BoxDrawsItemsShortcutsAndSeparatorBelowItsBarItem) {
   host_.QueueAction([this] {
     int file = BarColumn("File");
     // The box starts one column left of the title (the item's leading blank) below the bar.
-    EXPECT_EQ(host_.CharacterAt(file, 2), 0xDA);
-    std::string open = Row(3);
-    EXPECT_EQ(open.substr(file + 2, 4), "Open");
-    EXPECT_NE(open.find("F3"), std::string::npos);
-    EXPECT_EQ(host_.CharacterAt(file, 4), 0xC3);  // the separator line
-    EXPECT_NE(Row(6).find("Alt-X"), std::string::npos);
+    EXPECT_TRUE(golden::ScreenMatches(host_, {file, 2}, R"(
+┌─────────────┐
+│ Open     F3 │
+├─────────────┤
+│ Save        │
+│ Exit  Alt-X │
+└─────────────┘)"));
     // The highlighted item, a plain one and the disabled one have three different colours.
     uint8_t highlighted = host_.AttributeAt(file + 2, 3);
     uint8_t disabled = host_.AttributeAt(file + 2, 5);

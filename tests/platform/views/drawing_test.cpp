@@ -7,10 +7,9 @@
 #include "platform/program_fixture.h"
 #include "platform/views/tdesktop.h"
 #include "platform/views/twindow.h"
+#include "support/golden_screen.h"
 
 namespace {
-
-const std::string kShade(1, '\xB0');  // the desktop's pattern
 
 std::string Repeat(char c, int n) {
   return std::string(static_cast<std::size_t>(n), c);
@@ -32,21 +31,21 @@ TEST_F(DrawingTest, TheDesktopShowsItsPatternEverywhere) {
 
 TEST_F(DrawingTest, AnActiveWindowHasDoubleLinesIconsTitleAndNumber) {
   Open(TRect(10, 5, 40, 15), "One", 1);
-  const std::string top =
-      "\xC9\xCD[\xFE]" + Repeat('\xCD', 7) + " One " + Repeat('\xCD', 6) + "1\xCD[\x18]\xCD\xBB";
-  EXPECT_EQ(Cells(5, 10, 40), top);
-  EXPECT_EQ(Cells(6, 10, 40), "\xBA" + Repeat(' ', 28) + "\xBA");
-  EXPECT_EQ(Cells(14, 10, 40), "\xC8" + Repeat('\xCD', 27) + "\xC4\xD9");  // resize corner
-  EXPECT_EQ(host_.AttributeAt(10, 5), 0x1F);                               // active frame
-  EXPECT_EQ(host_.AttributeAt(13, 5), 0x1A);  // the icon in the icon colour
+  // The bottom right corner is the resize corner; the close icon is in the icon colour.
+  EXPECT_TRUE(golden::ScreenMatches(host_, {10, 5}, R"(
+╔═[■]═══════ One ══════1═[↑]═╗
+║                            ║)",
+                                    R"(
+f..i)",
+                                    {{'f', 0x1F}, {'i', 0x1A}}));
+  EXPECT_TRUE(golden::ScreenMatches(host_, {10, 14}, "╚═══════════════════════════─┘"));
 }
 
 TEST_F(DrawingTest, AWindowCastsAShadowThatKeepsTheCharactersBelow) {
   Open(TRect(10, 5, 40, 15), "One", 1);
-  EXPECT_EQ(Cells(6, 40, 43), kShade + kShade + kShade);
-  EXPECT_EQ(host_.AttributeAt(40, 6), 0x08);
+  // Two columns wide: the desktop's pattern in the shadow colour, then the desktop's colour.
+  EXPECT_TRUE(golden::ScreenMatches(host_, {40, 6}, "░░░", "ssd", {{'s', 0x08}, {'d', 0x71}}));
   EXPECT_EQ(host_.AttributeAt(41, 14), 0x08);
-  EXPECT_EQ(host_.AttributeAt(42, 6), 0x71);  // two columns wide
   EXPECT_EQ(host_.AttributeAt(40, 5), 0x71);  // starting one row down
   EXPECT_EQ(host_.AttributeAt(12, 15), 0x08);
   EXPECT_EQ(host_.AttributeAt(11, 15), 0x71);  // and two columns in
@@ -55,30 +54,28 @@ TEST_F(DrawingTest, AWindowCastsAShadowThatKeepsTheCharactersBelow) {
 TEST_F(DrawingTest, AWindowInFrontHidesWhatIsBehindItUntilItMovesAway) {
   TWindow* back = Open(TRect(10, 5, 40, 15), "Back", 1);
   TWindow* front = Open(TRect(30, 8, 60, 18), "Front", 2);
-  // The back window turned passive (single lines); the front one covers its right part.
-  EXPECT_EQ(Cells(5, 10, 11), "\xDA");
-  EXPECT_EQ(Cells(10, 10, 40), "\xB3" + Repeat(' ', 19) + "\xBA" + Repeat(' ', 9));
-  EXPECT_EQ(host_.AttributeAt(10, 5), 0x17);  // passive frame colour
+  // The back window turned passive (single lines, in the passive frame colour); the front one
+  // covers its right part.
+  EXPECT_TRUE(golden::ScreenMatches(host_, {10, 5}, "┌", "p", {{'p', 0x17}}));
+  EXPECT_TRUE(golden::ScreenMatches(host_, {10, 10}, "│                   ║         "));
 
   TRect away(45, 8, 75, 18);
   front->Locate(away);
-  EXPECT_EQ(Cells(10, 10, 45),
-            "\xB3" + Repeat(' ', 28) + "\xB3" + kShade + kShade + kShade + kShade + kShade);
-  EXPECT_EQ(host_.AttributeAt(40, 10), 0x08);  // the back window's shadow is back
-  EXPECT_EQ(host_.AttributeAt(42, 10), 0x71);
-  EXPECT_EQ(Cells(10, 45, 46), "\xBA");
+  // The back window's shadow is back, two columns wide, beside the moved window.
+  EXPECT_TRUE(golden::ScreenMatches(host_, {10, 10}, "│                            │░░░░░║",
+                                    "..............................ssdd.",
+                                    {{'s', 0x08}, {'d', 0x71}}));
 
   back->Select();  // to the front again, over the other window's shadow
-  EXPECT_EQ(Cells(5, 10, 11), "\xC9");
-  EXPECT_EQ(Cells(8, 45, 46), "\xDA");
+  EXPECT_TRUE(golden::ScreenMatches(host_, {10, 5}, "╔"));
+  EXPECT_TRUE(golden::ScreenMatches(host_, {45, 8}, "┌"));
 }
 
 TEST_F(DrawingTest, ClosingAWindowRestoresWhatItCovered) {
   Open(TRect(10, 5, 40, 15), "Back", 1);
   TWindow* front = Open(TRect(30, 8, 60, 18), "Front", 2);
   Message(front, evCommand, cmClose, nullptr);  // destroys it
-  EXPECT_EQ(Cells(10, 10, 45),
-            "\xBA" + Repeat(' ', 28) + "\xBA" + kShade + kShade + kShade + kShade + kShade);
+  EXPECT_TRUE(golden::ScreenMatches(host_, {10, 10}, "║                            ║░░░░░"));
   EXPECT_EQ(Row(17), Repeat('\xB0', 80));
 }
 

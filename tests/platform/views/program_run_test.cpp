@@ -9,6 +9,7 @@
 #include "platform/program_fixture.h"
 #include "platform/views/tdesktop.h"
 #include "platform/views/twindow.h"
+#include "support/golden_screen.h"
 
 namespace {
 
@@ -64,8 +65,8 @@ TEST_F(ProgramRunTest, WindowAndDialogSession) {
   host_.QueueKey(kbEnter);
   Check([&] {
     EXPECT_EQ(window->GetBounds(), TRect(15, 5, 59, 17));
-    EXPECT_EQ(host_.CharacterAt(15, 5), 0xC9);
-    EXPECT_EQ(host_.CharacterAt(10, 3), 0xB0);  // the old place is desktop again
+    EXPECT_TRUE(golden::ScreenMatches(host_, {15, 5}, "╔"));
+    EXPECT_TRUE(golden::ScreenMatches(host_, {10, 3}, "░"));  // the old place is desktop again
   });
 
   // Mouse: drag the title line up and left, then shrink by the corner.
@@ -77,14 +78,14 @@ TEST_F(ProgramRunTest, WindowAndDialogSession) {
   host_.QueueMouseUp(43, 11);
   Check([&] {
     EXPECT_EQ(window->GetBounds(), TRect(10, 2, 44, 12));
-    EXPECT_EQ(Cells(11, 10, 44), "\xC8" + std::string(31, '\xCD') + "\xC4\xD9");
+    EXPECT_TRUE(golden::ScreenMatches(host_, {10, 11}, "╚═══════════════════════════════─┘"));
   });
 
   // Zoom and back.
   host_.QueueKey(kbF5);
   Check([&] {
     EXPECT_EQ(window->GetBounds(), TRect(0, 0, 80, 25));
-    EXPECT_EQ(Cells(0, 75, 78), "[\x12]");  // the icon to zoom back
+    EXPECT_TRUE(golden::ScreenMatches(host_, {75, 0}, "[↕]"));  // the icon to zoom back
   });
   host_.QueueKey(kbF5);
   Check([&] { EXPECT_EQ(window->GetBounds(), TRect(10, 2, 44, 12)); });
@@ -92,14 +93,14 @@ TEST_F(ProgramRunTest, WindowAndDialogSession) {
   // A modal dialog over the window, ended with Esc.
   host_.QueueKey(kbF2);
   Check([&] {
-    EXPECT_EQ(host_.CharacterAt(20, 8), 0xC9);
-    EXPECT_EQ(Cells(8, 34, 45), "\xCD Question ");
+    EXPECT_TRUE(golden::ScreenMatches(host_, {20, 8}, "╔"));
+    EXPECT_TRUE(golden::ScreenMatches(host_, {34, 8}, "═ Question "));
   });
   host_.QueueKey(kbEsc);
   Check([&] {
     EXPECT_EQ(App().dialog_result, cmCancel);
-    EXPECT_EQ(Cells(8, 44, 60), std::string(16, '\xB0'));
-    EXPECT_EQ(host_.CharacterAt(43, 8), 0xBA);  // the window's edge shows again
+    EXPECT_TRUE(golden::ScreenMatches(host_, {44, 8}, "░░░░░░░░░░░░░░░░"));
+    EXPECT_TRUE(golden::ScreenMatches(host_, {43, 8}, "║"));  // the window's edge shows again
   });
 
   // The window's close icon.

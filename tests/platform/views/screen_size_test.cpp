@@ -8,6 +8,7 @@
 #include "platform/views/tbackground.h"
 #include "platform/views/tdesktop.h"
 #include "platform/views/twindow.h"
+#include "support/golden_screen.h"
 
 namespace {
 
@@ -40,7 +41,8 @@ TEST_F(ScreenSizeTest, OnASmallerScreenWindowsKeepTheirPlacesClipped) {
   RunScript();
   EXPECT_EQ(Desktop->GetBounds(), TRect(0, 0, 60, 20));
   EXPECT_EQ(w->GetBounds(), TRect(50, 5, 75, 15));
-  EXPECT_EQ(Row(5).substr(50), "\xC9\xCD[\xFE]\xCD\xCD\xCD C");
+  EXPECT_TRUE(golden::ScreenMatches(host_, {50, 5}, "╔═[■]═══ C"));
+  EXPECT_EQ(Row(5).size(), 60u) << "the window is clipped at the screen's edge";
   EXPECT_EQ(Row(19), std::string(60, '\xB0'));
 }
 

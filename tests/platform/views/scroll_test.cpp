@@ -9,6 +9,7 @@
 #include "platform/views/tscrollbar.h"
 #include "platform/views/tscroller.h"
 #include "platform/views/twindow.h"
+#include "support/golden_screen.h"
 
 namespace {
 
@@ -118,17 +119,14 @@ TEST_F(ScrollBarTest, ParamsAreClippedAndOnlyValueChangesAreBroadcast) {
 TEST_F(ScrollBarTest, DrawsArrowsPageAreaAndThumb) {
   // The vertical bar is 12 cells: arrows at 1 and 12, the thumb on cells 2..11 of the screen.
   vertical_->SetParams(0, 0, 9, 1, 1);
-  EXPECT_EQ(host_.CharacterAt(39, 1), 0x1E);
-  EXPECT_EQ(host_.CharacterAt(39, 12), 0x1F);
-  EXPECT_EQ(host_.CharacterAt(39, 2), 0xFE);
-  EXPECT_EQ(host_.CharacterAt(39, 3), 0xB1);
+  EXPECT_TRUE(golden::ScreenMatches(host_, {39, 1}, "▲\n■\n▒"));
+  EXPECT_TRUE(golden::ScreenMatches(host_, {39, 12}, "▼"));
   vertical_->SetValue(9);
-  EXPECT_EQ(host_.CharacterAt(39, 11), 0xFE);
-  EXPECT_EQ(host_.CharacterAt(39, 2), 0xB1);
+  EXPECT_TRUE(golden::ScreenMatches(host_, {39, 2}, "▒"));
+  EXPECT_TRUE(golden::ScreenMatches(host_, {39, 11}, "■"));
   horizontal_->SetParams(0, 0, 0, 1, 1);  // an empty range shows no thumb
-  EXPECT_EQ(host_.CharacterAt(2, 13), 0x11);
-  EXPECT_EQ(host_.CharacterAt(3, 13), 0xB2);
-  EXPECT_EQ(host_.CharacterAt(37, 13), 0x10);
+  EXPECT_TRUE(golden::ScreenMatches(host_, {2, 13}, "◄▓"));
+  EXPECT_TRUE(golden::ScreenMatches(host_, {37, 13}, "►"));
 }
 
 TEST_F(ScrollBarTest, MouseOnArrowsPagesAndThumb) {
@@ -140,7 +138,7 @@ TEST_F(ScrollBarTest, MouseOnArrowsPagesAndThumb) {
   host_.QueueClick(39, 1);  // the up arrow
   host_.QueueAction([this] { EXPECT_EQ(vertical_->Value, 10); });
   // Dragging the thumb to the last cell of the page area gives the maximum.
-  host_.QueueAction([this] { EXPECT_EQ(host_.CharacterAt(39, 3), 0xFE); });
+  host_.QueueAction([this] { EXPECT_TRUE(golden::ScreenMatches(host_, {39, 3}, "■")); });
   host_.QueueMouseDown(39, 3);
   host_.QueueMouseMove(39, 8);
   host_.QueueMouseMove(39, 11);
@@ -201,7 +199,7 @@ TEST_F(ScrollerTest, BarsShowWhileActiveAndSelectedAndTakeKeysFirst) {
   EXPECT_TRUE(horizontal_->GetState(sfVisible));
   host_.QueueKey(kbPgDn);  // through the window: the vertical bar has the pre-process option
   host_.QueueAction([this] { EXPECT_EQ(scroller_->Delta.y, 9); });
-  host_.QueueAction([this] {
+  host_.QueueAction([] {
     auto* other = new TWindow(TRect(50, 0, 70, 10), "Other", wnNoNumber);
     Desktop->Insert(other);
   });

@@ -7,6 +7,7 @@
 #include "platform/program_fixture.h"
 #include "platform/views/tdesktop.h"
 #include "platform/views/twindow.h"
+#include "support/golden_screen.h"
 
 namespace {
 
@@ -135,7 +136,7 @@ TEST_F(WindowPlacementTest, AClickOnAWindowBehindBringsItToTheFrontWithoutMoving
   EXPECT_EQ(Desktop->Current, window_);
   EXPECT_EQ(Desktop->First(), window_);
   EXPECT_EQ(window_->GetBounds(), kStart);
-  EXPECT_EQ(host_.CharacterAt(59, 8), 0xBF);  // the other window is passive now
+  EXPECT_TRUE(golden::ScreenMatches(host_, {59, 8}, "┐"));  // the other window is passive now
 }
 
 TEST_F(WindowPlacementTest, TheCloseIconClosesOnlyWhenTheButtonIsLetGoOverIt) {

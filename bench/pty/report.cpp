@@ -1,0 +1,97 @@
+#include "report.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+
+namespace pty_bench {
+
+namespace {
+
+struct Summary {
+  double median = 0, min = 0, max = 0;
+};
+
+std::optional<Summary> Summarise(const std::vector<Sample>& samples, const std::string& figure) {
+  std::vector<double> values;
+  for (const Sample& sample : samples) {
+    if (const auto found = sample.find(figure); found != sample.end()) {
+      values.push_back(found->second);
+    }
+  }
+  if (values.empty()) return std::nullopt;
+  std::sort(values.begin(), values.end());
+  const size_t middle = values.size() / 2;
+  const double median =
+      values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+  return Summary{median, values.front(), values.back()};
+}
+
+std::string Format(double value) {
+  char text[32];
+  std::snprintf(
+      text, sizeof text,
+      value >= 100 || value == static_cast<double>(static_cast<long>(value)) ? "%.0f" : "%.2f",
+      value);
+  return text;
+}
+
+std::string Cell(const std::optional<Summary>& summary) {
+  if (!summary) return "-";
+  return Format(summary->median) + " [" + Format(summary->min) + "-" + Format(summary->max) + "]";
+}
+
+}  // namespace
+
+void PrintTable(std::ostream& out, const std::vector<Results>& results) {
+  char line[256];
+  std::snprintf(line, sizeof line, "%-20s %-4s", "figure", "unit");
+  out << line;
+  for (const Results& r : results) {
+    std::snprintf(line, sizeof line, " %24s", r.name.c_str());
+    out << line;
+  }
+  out << "    ratio\n";
+  for (const auto& [figure, unit] : Figures()) {
+    std::snprintf(line, sizeof line, "%-20s %-4s", figure.c_str(), unit.c_str());
+    out << line;
+    std::vector<std::optional<Summary>> summaries;
+    for (const Results& r : results) {
+      summaries.push_back(Summarise(r.samples, figure));
+      std::snprintf(line, sizeof line, " %24s", Cell(summaries.back()).c_str());
+      out << line;
+    }
+    if (summaries.size() == 2 && summaries[0] && summaries[1] && summaries[1]->median > 0) {
+      std::snprintf(line, sizeof line, " %8.2f", summaries[0]->median / summaries[1]->median);
+      out << line;
+    }
+    out << '\n';
+  }
+  for (const Results& r : results) {
+    const auto shown = Summarise(r.samples, "first_frame_shows_file");
+    if (shown && shown->min < 1) {
+      out << r.name << ": the file's first line was not on the screen when its output settled"
+          << " in every run; its first frame is timed to the settled output\n";
+    }
+  }
+}
+
+void PrintJson(std::ostream& out, const std::vector<Results>& results) {
+  out << "{\"runs\":" << (results.empty() ? 0 : results.front().samples.size())
+      << ",\"programs\":{";
+  for (size_t i = 0; i < results.size(); ++i) {
+    out << (i ? "," : "") << '"' << results[i].name << "\":{";
+    bool first = true;
+    for (const auto& [figure, unit] : Figures()) {
+      const auto summary = Summarise(results[i].samples, figure);
+      if (!summary) continue;
+      out << (first ? "" : ",") << '"' << figure << "\":{\"median\":" << Format(summary->median)
+          << ",\"min\":" << Format(summary->min) << ",\"max\":" << Format(summary->max) << '}';
+      first = false;
+    }
+    out << '}';
+  }
+  out << "}}\n";
+}
+
+}  // namespace pty_bench

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+
+#include "host/terminal/frame.h"
+
+namespace host {
+
+// A band of rows whose contents move one row up or down, the row they leave blank taking the
+// new line: what a terminal does by itself with a scroll region (DECSTBM) and an index or
+// reverse index.
+struct RowScroll {
+  enum class Direction : uint8_t { kUp, kDown };
+  int top = 0;     // first row of the band
+  int bottom = 0;  // last row of the band
+  Direction direction = Direction::kUp;
+  bool operator==(const RowScroll&) const = default;
+
+  // The row the scroll leaves blank.
+  int VacatedRow() const { return direction == Direction::kUp ? bottom : top; }
+};
+
+// The scroll that saves the most cells to write when `shown` becomes `next`, if one saves more
+// than `least_gain` of them. Both frames have the same size. The vacated row counts as blanks
+// in the pen `blank`.
+std::optional<RowScroll> FindRowScroll(const Frame& shown, const Frame& next,
+                                       const TerminalCell& blank, int least_gain);
+
+// `frame` as the terminal shows it after `scroll`, the vacated row filled with `blank`.
+void ApplyRowScroll(Frame& frame, const RowScroll& scroll, const TerminalCell& blank);
+
+}  // namespace host

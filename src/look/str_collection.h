@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/base/tcollection.h"
+
+// A collection, in insertion order, of heap strings it owns: they are released with DisposeStr
+// when the collection frees them or is itself destroyed.
+class TStrCollection : public TCollection {
+ public:
+  TStrCollection(int limit, int delta) : TCollection(limit, delta) {}
+  ~TStrCollection() override;
+
+  void FreeItem(void* item) override;
+};

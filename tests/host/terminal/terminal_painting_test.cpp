@@ -1,0 +1,203 @@
+// What the painter's bytes leave on a terminal: each frame, painted after the one before, is
+// what a terminal model shows, whether the painter scrolled, erased or wrote the cells.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "host/terminal/colour.h"
+#include "host/terminal/cp437.h"
+#include "host/terminal/frame.h"
+#include "host/terminal/screen_painter.h"
+#include "support/terminal_model.h"
+
+namespace {
+
+using host::ColourDepth;
+using host::Frame;
+using host::Pen;
+using host::TerminalCell;
+
+constexpr uint8_t kText = 0x1E;    // yellow on blue, a file's text
+constexpr uint8_t kStatus = 0x70;  // black on grey, a status line
+
+// A frame of `rows` text rows between a status row above and below, each text row `line(n)`
+// for the n-th line from `first` on, with a frame character at either side.
+Frame Page(int first, int columns = 40, int rows = 10, ColourDepth depth = ColourDepth::kAnsi16) {
+  Frame frame;
+  frame.columns = columns;
+  frame.rows = rows;
+  frame.colours = {depth, false, false};
+  for (int row = 0; row < rows; ++row) {
+    std::string text;
+    uint8_t attribute = kText;
+    if (row == 0 || row == rows - 1) {
+      text = row == 0 ? " File  Edit" : " line " + std::to_string(first);
+      attribute = kStatus;
+    } else {
+      const int line = first + row;
+      text = "\xBA" + std::string(static_cast<size_t>(5 + line * 7 % 23),
+                                  static_cast<char>('a' + line % 26));
+      text.resize(static_cast<size_t>(columns - 1), ' ');
+      text += "\xBA";
+    }
+    text.resize(static_cast<size_t>(columns), ' ');
+    for (const char c : text) {
+      frame.cells.emplace_back(host::Cp437ToUtf8(static_cast<uint8_t>(c)), Pen{attribute});
+    }
+  }
+  return frame;
+}
+
+Frame Blank(int columns, int rows, uint8_t attribute) {
+  Frame frame = Page(0, columns, rows);
+  frame.cells.assign(frame.cells.size(), TerminalCell(" ", Pen{attribute}));
+  return frame;
+}
+
+void Put(Frame& frame, int column, int row, const std::string& text, uint8_t attribute) {
+  for (size_t i = 0; i < text.size(); ++i) {
+    frame.cells[static_cast<size_t>(row * frame.columns + column) + i] =
+        TerminalCell(host::Cp437ToUtf8(static_cast<uint8_t>(text[i])), Pen{attribute});
+  }
+}
+
+// The background a cell shows, which is all a blank shows.
+int ShownBackground(const terminal_model::Rendition& rendition) {
+  return rendition.reverse ? rendition.foreground : rendition.background;
+}
+
+// Every cell of the terminal shows the frame's: the same character, and the same rendition, of
+// which a blank shows only its background.
+testing::AssertionResult Shows(const terminal_model::Screen& screen, const Frame& frame) {
+  for (int row = 0; row < frame.rows; ++row) {
+    for (int column = 0; column < frame.columns; ++column) {
+      const TerminalCell& cell = frame.At(column, row);
+      const terminal_model::Cell& shown = screen.At(column, row);
+      const auto meant = terminal_model::RenditionOf(host::SgrFor(cell.pen(), frame.colours));
+      const bool same =
+          cell.text() == " "
+              ? shown.text == " " && ShownBackground(shown.rendition) == ShownBackground(meant)
+              : shown.text == cell.text() && shown.rendition == meant;
+      if (!same) {
+        return testing::AssertionFailure()
+               << "row " << row << " column " << column << " shows '" << shown.text << "', meant '"
+               << cell.text() << "'; the row shows: " << screen.RowText(row);
+      }
+    }
+  }
+  return testing::AssertionSuccess();
+}
+
+struct Step {
+  const char* name;
+  Frame frame;
+};
+
+// Frames painted one after the other, each checked on the terminal; returns the bytes of each.
+std::vector<size_t> PaintSteps(const std::vector<Step>& steps) {
+  host::ScreenPainter painter;
+  terminal_model::Screen screen(steps.front().frame.columns, steps.front().frame.rows);
+  std::vector<size_t> bytes;
+  for (const Step& step : steps) {
+    const std::string out = painter.Paint(step.frame);
+    screen.Feed(out);
+    EXPECT_TRUE(Shows(screen, step.frame)) << step.name;
+    bytes.push_back(out.size());
+  }
+  return bytes;
+}
+
+TEST(Painting, EveryChangeLeavesTheFrameOnTheTerminal) {
+  Frame thumb_moved = Page(6);
+  Put(thumb_moved, 39, 4, "\xDB", kText);
+  Frame cleared_middle = Page(6);
+  Put(cleared_middle, 1, 3, std::string(30, ' '), kText);
+  Frame partly_grey = Blank(40, 10, kStatus);
+  Put(partly_grey, 0, 0, std::string(40, ' '), kText);
+  PaintSteps({
+      {"first page", Page(0)},
+      {"one line down", Page(1)},
+      {"two lines down", Page(2)},
+      {"one line up", Page(1)},
+      {"a page down", Page(9)},
+      {"a line down and the scroll bar's thumb moved", Page(5)},
+      {"thumb", thumb_moved},
+      {"a row's middle cleared", cleared_middle},
+      {"everything blank", Blank(40, 10, kText)},
+      {"blank in two colours", partly_grey},
+      {"a page again", Page(3)},
+      {"true colour, painted afresh", Page(3, 40, 10, ColourDepth::kTrueColour)},
+      {"true colour, a line down", Page(4, 40, 10, ColourDepth::kTrueColour)},
+      {"no colour", Page(4, 40, 10, ColourDepth::kNone)},
+      {"no colour, a line down", Page(5, 40, 10, ColourDepth::kNone)},
+  });
+}
+
+TEST(Painting, OneLineScrollWritesLittleMoreThanTheNewLine) {
+  const std::vector<size_t> bytes = PaintSteps({
+      {"page", Page(0, 80, 25)},
+      {"one line down", Page(1, 80, 25)},
+      {"one line up", Page(0, 80, 25)},
+  });
+  // The new line of text is at most 28 letters and the status line's number: sequences for the
+  // scroll region, the erase of the rest and the update's brackets come on top, while a repaint
+  // of the 23 moved rows would take about a thousand bytes.
+  EXPECT_LT(bytes[1], 110u);
+  EXPECT_LT(bytes[2], 110u);
+}
+
+struct ExactCase {
+  const char* name;
+  Frame before;
+  Frame after;
+  std::string bytes;  // between the synchronised update's brackets
+};
+
+void PrintTo(const ExactCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class PaintingBytes : public testing::TestWithParam<ExactCase> {};
+
+TEST_P(PaintingBytes, AreTheShortestWayThere) {
+  host::ScreenPainter painter;
+  painter.Paint(GetParam().before);
+  EXPECT_EQ(painter.Paint(GetParam().after), "\x1b[?2026h" + GetParam().bytes + "\x1b[?2026l");
+}
+
+Frame With(Frame frame, int column, int row, const std::string& text, uint8_t attribute) {
+  Put(frame, column, row, text, attribute);
+  return frame;
+}
+
+Frame Monochrome(Frame frame) {
+  frame.colours = {ColourDepth::kNone, true, false};
+  return frame;
+}
+
+const Frame kBlueRow = Blank(20, 2, 0x17);
+const Frame kTextRow = With(kBlueRow, 0, 0, "abcdefghijklmnopqrst", 0x17);
+
+INSTANTIATE_TEST_SUITE_P(
+    Erasing, PaintingBytes,
+    testing::Values(
+        ExactCase{"BlankRestOfARowIsErasedToTheEnd", kTextRow, With(kBlueRow, 0, 0, "abcd", 0x17),
+                  "\x1b[1;5H\x1b[K"},
+        ExactCase{"BlankMiddleIsErasedAndPassed", kTextRow,
+                  With(With(kBlueRow, 0, 0, "ab", 0x17), 18, 0, "st", 0x17), "\x1b[1;3H\x1b[16X"},
+        ExactCase{"FewBlanksAreWritten", kTextRow, With(kTextRow, 3, 0, "  ", 0x17), "\x1b[1;4H  "},
+        ExactCase{"MonochromeBlanksAreWritten", Monochrome(kTextRow),
+                  Monochrome(With(kBlueRow, 0, 0, "abcd", 0x17)), "\x1b[1;5H                "}),
+    [](const testing::TestParamInfo<ExactCase>& case_info) {
+      return std::string(case_info.param.name);
+    });
+
+TEST(Painting, BlankScreenIsOneEraseInItsColour) {
+  host::ScreenPainter painter;
+  EXPECT_EQ(painter.Paint(Blank(80, 25, 0x1F)),
+            "\x1b[?2026h\x1b[0;97;44m\x1b[2J\x1b[?25l\x1b[?2026l");
+}
+
+}  // namespace
