@@ -7,6 +7,7 @@ PACKAGES := cmake g++ make ninja-build pkg-config libgtest-dev libgmock-dev libb
 PACKAGES += clang-tidy
 PACKAGES += less
 PACKAGES += mandoc man-db
+PACKAGES += xvfb xterm kitty xdotool x11-apps imagemagick
 JOBS := $(shell nproc)
 PREFIX ?= /usr/local
 BIN_DIR = $(DESTDIR)$(PREFIX)/bin
