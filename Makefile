@@ -8,6 +8,7 @@ PACKAGES += clang-tidy
 PACKAGES += less
 PACKAGES += mandoc man-db
 PACKAGES += xvfb xterm kitty xdotool x11-apps imagemagick
+PACKAGES += libpng-dev
 JOBS := $(shell nproc)
 PREFIX ?= /usr/local
 BIN_DIR = $(DESTDIR)$(PREFIX)/bin
