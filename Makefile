@@ -1,6 +1,6 @@
 # The two set-up commands: `make run FILE=path` and `make test`; `make bench` measures; `make
 # install` puts the program and its manual page under PREFIX (inside DESTDIR when set), `make
-# uninstall` takes them away.
+# uninstall` takes them away; `make fuzz FUZZ_SECONDS=n` runs each fuzz target for n seconds.
 BUILD_DIR := build
 ASAN_DIR := build-asan
 PACKAGES := cmake g++ make ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev tmux
@@ -9,20 +9,28 @@ PACKAGES += less
 PACKAGES += mandoc man-db
 PACKAGES += xvfb xterm kitty xdotool x11-apps imagemagick
 PACKAGES += libpng-dev
+PACKAGES += clang libclang-rt-dev libvterm-dev
+FUZZ_DIR := build-fuzz
+FUZZ_SECONDS := 600
+FUZZ_SMOKE_SECONDS := 10
 JOBS := $(shell nproc)
 PREFIX ?= /usr/local
 BIN_DIR = $(DESTDIR)$(PREFIX)/bin
 MAN_DIR = $(DESTDIR)$(PREFIX)/share/man/man1
 
-.PHONY: run test bench build build-asan packages install uninstall
+.PHONY: run test bench build build-asan build-fuzz fuzz packages install uninstall
 
 run: build
 	./$(BUILD_DIR)/viewer $(if $(FILE),"$(FILE)")
 
-test: build build-asan
+test: build build-asan build-fuzz
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
 	UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --test-dir $(ASAN_DIR) --output-on-failure -j $(JOBS)
+	tools/run-fuzzers $(FUZZ_DIR) $(FUZZ_SMOKE_SECONDS) --smoke
+
+fuzz: build-fuzz
+	tools/run-fuzzers $(FUZZ_DIR) $(FUZZ_SECONDS)
 
 # The viewer against less on a pseudo-terminal, outside tmux and as in a tmux pane, then the
 # Google Benchmarks.
@@ -43,6 +51,12 @@ build-asan: packages
 	  cmake -S . -B $(ASAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVIEWER_SANITIZE=ON \
 	    -DVIEWER_BENCHMARKS=OFF
 	cmake --build $(ASAN_DIR) -j $(JOBS)
+
+build-fuzz: packages
+	@test -f $(FUZZ_DIR)/build.ninja || \
+	  CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	    -DVIEWER_FUZZ=ON
+	cmake --build $(FUZZ_DIR) -j $(JOBS)
 
 packages:
 	@tools/ensure-packages $(PACKAGES)

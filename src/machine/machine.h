@@ -62,7 +62,7 @@ class Machine {
   MouseDriver mouse_;
   Dos dos_;
   GlyphRenderings glyph_renderings_;
-  Machine* previous_current_;
+  Machine* previous_current_;  // not owned: current again once this machine ends
 };
 
 }  // namespace pc

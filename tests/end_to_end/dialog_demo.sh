@@ -98,6 +98,72 @@ finish_demo() {
   expect_results "$1" "the data records differ from what was put in"
 }
 
+# The file dialog alone, on a folder of names as users have them: one outside ASCII, one with a
+# leading blank beside the same name without it.
+names="$work/names"
+mkdir -p "$names/blank"
+echo "first file" >"$names/alpha.txt"
+echo "coffee" >"$names/café.txt"
+echo "last file" >"$names/zeta.txt"
+echo "with a blank" >"$names/blank/ lead.txt"
+echo "without" >"$names/blank/lead.txt"
+# What the file dialog gives back for a file of $names: the path as the machine holds it, in
+# code page 437 (é is 82h), and the file's first line.
+expect_file() {
+  printf 'files=file-open\nfile=%s\ntext=%s\n' "$(printf '%s' "$names/$2" | sed 's/é/\x82/g')" \
+    "$3" >"$work/$1.expected"
+}
+start_file_dialog() {
+  open_window "$1" || return 1
+  keys "clear; '$demo' --file-dialog '$names' '$work/$1'; echo \"done-\$?\"" Enter
+  wait_for "Open a file" || return 1
+  wait_for "alpha.txt"
+}
+
+# Tab into the list and Enter at once: the focused entry, the first file, opens.
+tab_enter_run() {
+  expect_file tab-enter alpha.txt "first file"
+  start_file_dialog tab-enter || return
+  keys Tab Enter
+  finish_demo tab-enter
+}
+
+# A name typed with a character beyond ASCII.
+typed_name_run() {
+  expect_file typed-name café.txt coffee
+  start_file_dialog typed-name || return
+  text "café.txt"
+  wait_for_match "café\.txt +" || return
+  keys Enter
+  finish_demo typed-name
+}
+
+# Into a folder, and its name with a leading blank chosen from the list: that file, not the
+# one without the blank.
+leading_blank_run() {
+  expect_file leading-blank "blank/ lead.txt" "with a blank"
+  start_file_dialog leading-blank || return
+  text "blank"
+  keys Enter
+  wait_for "$names/blank/*.*" || return
+  keys Down Up Enter
+  finish_demo leading-blank
+}
+
+# In the list, a letter no name starts with changes nothing: the focus and the name line stay
+# on café.txt, which Enter then opens.
+no_such_letter_run() {
+  expect_file no-such-letter café.txt coffee
+  start_file_dialog no-such-letter || return
+  keys Tab Down
+  wait_for_match "café\.txt +Directory|café\.txt +[0-9]+ " || return
+  text "x"
+  sleep 0.5
+  expect_equal "$(pane | grep -c 'café\.txt')" 3 "no-such-letter: the list, the name line and the information pane on café.txt"
+  keys Enter
+  finish_demo no-such-letter
+}
+
 # By keyboard. The BIOS keeps at most 15 keys waiting, so the keys go in small groups, each
 # once the one before has shown its effect.
 keyboard_run() {
@@ -110,6 +176,7 @@ align=2
 colour=3 Magenta
 files=file-open
 file=$tree/notes.txt
+text=some text
 EOF
   start_demo keyboard || return
   text "Ada Lovelace"
@@ -150,6 +217,7 @@ align=1
 colour=4 Red
 files=ok
 file=$tree/sub/c.txt
+text=
 EOF
   start_demo mouse || return
   click_on "▐↓▌" 1 || return # the history icon
@@ -196,6 +264,7 @@ align=0
 colour=0 Blue
 files=cancel
 file=*.*
+text=
 EOF
   start_demo cancel || return
   text "typed"
@@ -211,5 +280,9 @@ EOF
 keyboard_run
 mouse_run
 cancel_run
+tab_enter_run
+typed_name_run
+leading_blank_run
+no_such_letter_run
 
 finish

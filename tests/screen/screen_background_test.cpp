@@ -12,6 +12,7 @@
 #include "screen/glyph_application.h"
 #include "screen/glyphs_loaded.h"
 #include "screen/screen_test_support.h"
+#include "support/golden_screen.h"
 
 namespace {
 
@@ -23,18 +24,21 @@ const std::vector<std::string> kDosScreen = {
     "\xBA hi\xBA  \xB0\xB1\xB2\xDB\xDC\xDF  \xC4\xC4\xB3\xDA",
     "\xC8\xCD\xCD\xCD\xBC  \xCC\xB9\xD5\xB8  \xFE\xFF\x20\xD8",
 };
-// The same screen while the redefined set is loaded: straight lines single, other box pieces
-// and control codes a dot, the rest as it was.
-const std::vector<std::string> kMapped = {
-    "\x07\xC4\xC4\xC4\x07  \x07\x07\x07\x07\x07\x07  A1z~",
-    "\xB3 hi\xB3  \xB0\xB1\xB2\xDB\xDC\xDF  \xC4\xC4\xB3\xDA",
-    "\x07\xC4\xC4\xC4\x07  \x07\x07\x07\x07  \xFE\xFF\x20\xD8",
-};
+// How it looks, and how it looks while the redefined set is loaded: straight lines single,
+// other box pieces and control codes a dot, the rest as it was.
+constexpr const char* kDosPicture = R"(
+╔═══╗  ☺☻♥←►◄  A1z~
+║ hi║  ░▒▓█▄▀  ──│┌
+╚═══╝  ╠╣╒╕  ■  ╪)";
+constexpr const char* kMappedPicture = R"(
+•───•  ••••••  A1z~
+│ hi│  ░▒▓█▄▀  ──│┌
+•───•  ••••  ■  ╪)";
+constexpr const char* kAttributes = R"(
+aaaaaaaaaaaaaaaaaaa
+aaaaaaaaaaaaaaaaaaa
+aaaaaaaaaaaaaaaaa)";
 constexpr uint8_t kAttribute = 0x1E;
-
-std::string ScreenRow(host::HeadlessHost& host, int row, size_t length) {
-  return host.RowText(row).substr(0, length);
-}
 
 class ScreenBackgroundTest : public testing::TestWithParam<bool> {
  protected:
@@ -50,14 +54,11 @@ class ScreenBackgroundTest : public testing::TestWithParam<bool> {
 };
 
 TEST_P(ScreenBackgroundTest, ShowsTheSavedScreenMappedWhileGlyphsAreLoaded) {
-  const auto& expected = GetParam() ? kMapped : kDosScreen;
   TGlyphApplication application;
-  for (size_t row = 0; row < expected.size(); ++row) {
-    EXPECT_EQ(ScreenRow(host_, static_cast<int>(row), expected[row].size()), expected[row]) << row;
-    for (size_t column = 0; column < expected[row].size(); ++column) {
-      EXPECT_EQ(host_.AttributeAt(static_cast<int>(column), static_cast<int>(row)), kAttribute);
-    }
-  }
+  EXPECT_TRUE(golden::ScreenMatches(host_, {0, 0}, GetParam() ? kMappedPicture : kDosPicture,
+                                    kAttributes, {{'a', kAttribute}}));
+  // FFh shows as a blank, as a space does: the picture cannot tell them apart.
+  EXPECT_EQ(host_.CharacterAt(14, 2), 0xFF);
 }
 
 // The screen grew after start-up: what lies beyond the copy is blank in the desktop colour.
@@ -71,7 +72,7 @@ TEST_P(ScreenBackgroundTest, DrawsBlanksBeyondTheCopy) {
     EXPECT_EQ(host_.CharacterAt(column, row), ' ') << column << "," << row;
     EXPECT_EQ(host_.AttributeAt(column, row), 0x87) << column << "," << row;
   }
-  EXPECT_EQ(ScreenRow(host_, 0, 4), (GetParam() ? kMapped : kDosScreen)[0].substr(0, 4));
+  EXPECT_TRUE(golden::ScreenMatches(host_, {0, 0}, GetParam() ? "•───" : "╔═══"));
 }
 
 INSTANTIATE_TEST_SUITE_P(GlyphSwitch, ScreenBackgroundTest, testing::Bool(),

@@ -2,7 +2,8 @@
 // a range-validated input line, check boxes, radio buttons, a list box with its scroll bar,
 // static text, OK and Cancel), then the file dialog on the directory named by the first
 // argument, and writes what their data records held afterwards to the file named by the
-// second argument, one "name=value" line each:
+// second argument, one "name=value" line each (with --file-dialog before the arguments, only
+// the file dialog runs, and only its lines are written):
 //   form       how the dialog ended (ok, cancel)
 //   name       the first input line
 //   number     the range-validated input line
@@ -10,7 +11,9 @@
 //   align      the radio buttons' word
 //   colour     the list box's focused item and its text
 //   files      how the file dialog ended (file-open, ok, cancel)
-//   file       the file dialog's record: the chosen file's full path
+//   file       the file dialog's record: the chosen file's full path, as the machine holds it
+//   text       the chosen file's first line, read through the machine's DOS; empty when the
+//              dialog was cancelled or the file does not exist
 // The name's history list holds one entry, "Grace Hopper", from the start. The file is written
 // after the program has taken its screen down; the process then ends through the run-time's
 // exit chain, which gives the terminal back.
@@ -20,9 +23,12 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 #include "host/terminal/process_host.h"
+#include "machine/dos/host_names.h"
+#include "machine/dos/text_file.h"
 #include "machine/pc.h"
 #include "machine/runtime/runtime.h"
 #include "platform/base/commands.h"
@@ -121,48 +127,74 @@ TCollection* Colours() {
   return list;
 }
 
+enum class Dialogs { kFormAndFiles, kFilesOnly };
+
 struct Results {
   uint16_t form = cmCancel;
   FormRec rec{};
   uint16_t files = cmCancel;
   std::string file;
+  std::string text;
 };
 
-Results RunDialogs(TProgram& program) {
+// The first line of the file at the DOS path `path`, if there is such a file.
+std::string FirstLine(const std::string& path) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(pc::HostPathOfDosPath(path), error)) return "";
+  pc::TextFile file;
+  file.Open(path);
+  std::string line = file.ReadLine(255);
+  file.Close();
+  return line;
+}
+
+Results RunDialogs(TProgram& program, Dialogs dialogs) {
   Results results;
-  HistoryAdd(kNameHistory, "Grace Hopper");
-  results.rec.colour.Items = Colours();
-  results.form = program.ExecuteDialog(MakeForm(), &results.rec);
-  // The list box owned its list; it went with the dialog, and only the selection is left.
-  results.rec.colour.Items = nullptr;
+  if (dialogs == Dialogs::kFormAndFiles) {
+    HistoryAdd(kNameHistory, "Grace Hopper");
+    results.rec.colour.Items = Colours();
+    results.form = program.ExecuteDialog(MakeForm(), &results.rec);
+    // The list box owned its list; it went with the dialog, and only the selection is left.
+    results.rec.colour.Items = nullptr;
+  }
 
   uint8_t name[FileNameLength + 1] = {3, '*', '.', '*'};
   results.files = program.ExecuteDialog(
       new TFileDialog("*.*", "Open a file", "~N~ame", fdOkButton, kFileHistory), name);
   results.file = Text(name);
+  if (results.files != cmCancel) results.text = FirstLine(results.file);
   return results;
 }
 
-bool WriteResults(const char* path, const Results& results) {
+bool WriteResults(const char* path, const Results& results, Dialogs dialogs) {
   std::ofstream out(path);
   const int selection = results.rec.colour.Selection;
-  out << "form=" << CommandName(results.form) << '\n'
-      << "name=" << Text(results.rec.name) << '\n'
-      << "number=" << Text(results.rec.number) << '\n'
-      << "styles=" << results.rec.styles << '\n'
-      << "align=" << results.rec.align << '\n'
-      << "colour=" << selection << ' ' << (selection < kColourCount ? kColours[selection] : "")
-      << '\n'
-      << "files=" << CommandName(results.files) << '\n'
-      << "file=" << results.file << '\n';
+  if (dialogs == Dialogs::kFormAndFiles) {
+    out << "form=" << CommandName(results.form) << '\n'
+        << "name=" << Text(results.rec.name) << '\n'
+        << "number=" << Text(results.rec.number) << '\n'
+        << "styles=" << results.rec.styles << '\n'
+        << "align=" << results.rec.align << '\n'
+        << "colour=" << selection << ' ' << (selection < kColourCount ? kColours[selection] : "")
+        << '\n';
+  }
+  out << "files=" << CommandName(results.files) << '\n'
+      << "file=" << results.file << '\n'
+      << "text=" << results.text << '\n';
   return static_cast<bool>(out);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  Dialogs dialogs = Dialogs::kFormAndFiles;
+  if (argc == 4 && std::string_view(argv[1]) == "--file-dialog") {
+    dialogs = Dialogs::kFilesOnly;
+    --argc;
+    ++argv;
+  }
   if (argc != 3) {
-    std::fputs("usage: dialog-demo DIRECTORY RESULT-FILE\n", stderr);
+    std::fputs("usage: dialog-demo [--file-dialog] DIRECTORY RESULT-FILE\n", stderr);
     return 2;
   }
   std::error_code error;
@@ -178,7 +210,7 @@ int main(int argc, char** argv) {
   Results results;
   {
     TApplication application;
-    results = RunDialogs(application);
+    results = RunDialogs(application, dialogs);
   }
-  pc::Halt(WriteResults(argv[2], results) ? 0 : 1);
+  pc::Halt(WriteResults(argv[2], results, dialogs) ? 0 : 1);
 }

@@ -3,10 +3,15 @@
 // terminal shows what the machine shows:
 //   q ends normally, e ends with run-time error 5, any other key shows its BIOS key code.
 // A change of the screen size shows the new size. "/?" prints a usage line and ends without
-// touching the terminal.
+// touching the terminal. With a line number as its argument it also shows numbered lines of
+// text from that line on below the status row, with a scroll bar at the right edge, which j and
+// k move by a line and J by a page, as a file viewer moves its text.
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "host/terminal/process_host.h"
@@ -50,6 +55,38 @@ void ShowStatus(const std::string& text) {
   Write(0, 2, text + "        ", 0x70);
 }
 
+constexpr int kFirstListRow = 3;
+
+int ListRows() {
+  return pc::Peek8(pc::bda::kRowsMinusOne) + 1 - kFirstListRow;
+}
+
+// Line n: its number and a run of one letter whose length varies from line to line, the rest of
+// the row blank, and the scroll bar with its thumb where the line stands in the first 1000.
+void DrawLines(int top) {
+  const int columns = pc::Peek16(pc::bda::kColumns);
+  const int rows = ListRows();
+  for (int row = 0; row < rows; ++row) {
+    const int line = top + row;
+    std::string text =
+        "line " + std::to_string(line) + " " +
+        std::string(static_cast<size_t>(3 + line * 7 % 50), static_cast<char>('a' + line % 26));
+    text.resize(static_cast<size_t>(columns - 1), ' ');
+    Write(0, kFirstListRow + row, text, 0x1E);
+    const bool thumb = row == std::min(top, 999) * (rows - 1) / 999;
+    Write(columns - 1, kFirstListRow + row, thumb ? "\xFE" : "\xB1", 0x13);
+  }
+  ShowStatus("top " + std::to_string(top));
+}
+
+// The list's new top line for a key, or nothing for a key that does not move it.
+std::optional<int> MovedTop(int top, char key) {
+  if (key == 'j') return top + 1;
+  if (key == 'k') return std::max(top - 1, 0);
+  if (key == 'J') return top + ListRows();
+  return std::nullopt;
+}
+
 // Returns the BIOS key code of the next key, idling (INT 2Fh AX=1680h) until there is one
 // and showing every change of the screen size on the way.
 uint16_t NextKey(pc::ScreenSizeWatch& size) {
@@ -82,11 +119,19 @@ int main(int argc, char** argv) {
   pc::Machine machine(*host);
   host->Attach(machine);
   DrawPicture();
+  std::optional<int> top;
+  if (argc > 1) top = std::max(std::atoi(argv[1]), 0);
+  if (top) DrawLines(*top);
   pc::ScreenSizeWatch size;
   for (;;) {
     const uint16_t key = NextKey(size);
     if ((key & 0xFF) == 'q') pc::Halt(0);
     if ((key & 0xFF) == 'e') pc::RunError(5);
+    if (const auto moved = top ? MovedTop(*top, static_cast<char>(key & 0xFF)) : std::nullopt) {
+      top = moved;
+      DrawLines(*top);
+      continue;
+    }
     char text[16];
     std::snprintf(text, sizeof text, "key %04X", key);
     ShowStatus(text);

@@ -8,7 +8,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
 
 extern char** environ;
 
@@ -19,8 +18,7 @@ namespace {
 constexpr auto kTimeLimit = std::chrono::seconds(1);
 
 // Reads the pipe until the program closes it or the time is up.
-bool ReadAll(int fd, std::string& out) {
-  const auto give_up = std::chrono::steady_clock::now() + kTimeLimit;
+bool ReadAll(int fd, std::chrono::steady_clock::time_point give_up, std::string& out) {
   char buffer[4096];
   for (;;) {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -37,11 +35,19 @@ bool ReadAll(int fd, std::string& out) {
   }
 }
 
+int WaitForChild(pid_t child) {
+  int status = 0;
+  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  }
+  return status;
+}
+
 }  // namespace
 
-std::optional<std::string> CommandOutput(const std::vector<std::string>& arguments) {
+CommandRun::CommandRun(const std::vector<std::string>& arguments)
+    : give_up_(std::chrono::steady_clock::now() + kTimeLimit) {
   int pipe_fds[2];
-  if (pipe2(pipe_fds, O_CLOEXEC) != 0) return std::nullopt;
+  if (pipe2(pipe_fds, O_CLOEXEC) != 0) return;
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
@@ -63,20 +69,35 @@ std::optional<std::string> CommandOutput(const std::vector<std::string>& argumen
   posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
   close(pipe_fds[1]);
+  if (spawned != 0) {
+    close(pipe_fds[0]);
+    return;
+  }
+  child_ = child;
+  pipe_fd_ = pipe_fds[0];
+}
 
+CommandRun::~CommandRun() {
+  if (child_ < 0) return;
+  kill(child_, SIGKILL);
+  close(pipe_fd_);
+  WaitForChild(child_);
+}
+
+std::optional<std::string> CommandRun::Output() {
+  if (child_ < 0) return std::nullopt;
   std::string out;
-  bool finished = false;
-  if (spawned == 0) {
-    finished = ReadAll(pipe_fds[0], out);
-    if (!finished) kill(child, SIGKILL);
-  }
-  close(pipe_fds[0]);
-  if (spawned != 0) return std::nullopt;
-  int status = 0;
-  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-  }
+  const bool finished = ReadAll(pipe_fd_, give_up_, out);
+  if (!finished) kill(child_, SIGKILL);
+  close(pipe_fd_);
+  const int status = WaitForChild(child_);
+  child_ = -1;
   if (!finished || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
   return out;
+}
+
+std::optional<std::string> CommandOutput(const std::vector<std::string>& arguments) {
+  return CommandRun(arguments).Output();
 }
 
 }  // namespace host

@@ -1,5 +1,6 @@
 #include "host/terminal/control_sequence.h"
 
+#include <algorithm>
 #include <array>
 
 namespace host {
@@ -8,7 +9,6 @@ namespace {
 
 // Longer parameter strings are not keys or replies the host knows; they are dropped.
 constexpr size_t kLongestSequence = 64;
-constexpr size_t kLongestUnfinished = 4096;
 
 constexpr uint8_t kRelease = 3;  // kitty event types: 1 press, 2 repeat, 3 release
 constexpr uint8_t kRepeat = 2;
@@ -230,23 +230,18 @@ ParsedSequence ParseCsi(std::string_view bytes) {
       (bytes[i] == '<' || bytes[i] == '=' || bytes[i] == '>' || bytes[i] == '?')) {
     parsed.sequence.prefix = bytes[i++];
   }
+  // Reading stops at the longest sequence the host knows: whatever comes later, the sequence is
+  // dropped, and its rest is skipped as it comes.
+  const size_t end = std::min(bytes.size(), kLongestSequence);
   const size_t parameters_start = i;
-  while (i < bytes.size() && IsParameterByte(bytes[i])) ++i;
+  while (i < end && IsParameterByte(bytes[i])) ++i;
   const size_t parameters_end = i;
-  while (i < bytes.size() && IsIntermediateByte(bytes[i])) ++i;
-  if (i == bytes.size()) {
-    // A terminal never sends this much without a final byte: drop what came.
-    if (i >= kLongestUnfinished) parsed.status = ParsedSequence::Status::kBroken, parsed.length = i;
-    return parsed;
-  }
+  while (i < end && IsIntermediateByte(bytes[i])) ++i;
   parsed.length = i;
+  if (i == kLongestSequence) parsed.status = ParsedSequence::Status::kOverlong;
+  if (i == bytes.size() || i == kLongestSequence) return parsed;
   if (!IsFinalByte(bytes[i])) {
     parsed.status = ParsedSequence::Status::kBroken;
-    return parsed;
-  }
-  if (i >= kLongestSequence) {
-    parsed.status = ParsedSequence::Status::kBroken;
-    parsed.length = i + 1;
     return parsed;
   }
   parsed.status = ParsedSequence::Status::kComplete;

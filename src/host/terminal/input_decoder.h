@@ -1,30 +1,55 @@
 #pragma once
 
+#include <chrono>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "host/terminal/input_events.h"
+#include "host/terminal/input_step.h"
 
 namespace host {
 
-struct DecodedInput {
-  std::vector<InputEvent> events;
-  size_t consumed = 0;  // bytes taken; the rest starts a sequence that is not complete yet
-  // The rest is inside a bracketed paste whose end has not come. No timeout ends it: what
-  // follows a pause is still pasted text, never keys. When the paste's text so far was handed
-  // out (a very long paste), the caller puts kBracketedPasteStart back in front of the rest.
-  bool paste_open = false;
+// Turns what the terminal sends, read by read, into input events (see DecodeStep for what it
+// knows). Bytes that may still grow into a sequence are held until more come or the Esc
+// timeout passes. A bracketed paste, a string (OSC, DCS, APC) and an over-long control
+// sequence run to their ends whatever the reads and pauses between them, and are taken byte by
+// byte as they come: the events do not depend on how the input was split into reads, and
+// decoding costs the same for every byte.
+class InputDecoder {
+ public:
+  using Duration = std::chrono::nanoseconds;
+
+  // The longest a lone Esc waits for the rest of a sequence before it counts as the Esc key.
+  static constexpr Duration kEscapeTimeout = std::chrono::milliseconds(50);
+  // A paste gives at most this much text, cut where a character begins and never between CR
+  // and LF; the rest of it up to its end marker is left out. The program's input lines hold
+  // far less, and every pasted character is a key the program must take.
+  static constexpr size_t kLongestPaste = 64 * 1024;
+
+  // Decodes the bytes one read returned at `now`.
+  std::vector<InputEvent> Decode(std::string_view bytes, Duration now);
+  // When the bytes held are to be taken as they stand, unless more have come by then.
+  std::optional<Duration> timeout_due() const { return timeout_due_; }
+  // Takes the bytes held as they stand, no more having come within the Esc timeout.
+  std::vector<InputEvent> TimeOut();
+  // Bytes held back: the start of a unit not complete yet, and the open paste's text.
+  size_t held_bytes() const { return held_.size() + paste_.size(); }
+
+ private:
+  void Run(bool at_timeout, std::vector<InputEvent>& events);
+  size_t DecodeKeys(std::string_view bytes, bool at_timeout, std::vector<InputEvent>& events);
+  size_t TakePaste(std::string_view bytes, std::vector<InputEvent>& events);
+  void AddPasteText(std::string_view text, std::vector<InputEvent>& events);
+  size_t SkipString(std::string_view bytes);
+  size_t SkipCsi(std::string_view bytes);
+
+  Opened open_ = Opened::kNothing;  // the unit under way that runs on past its first bytes
+  std::string held_;                // bytes received and not taken yet
+  std::string paste_;               // the open paste's text so far
+  bool paste_full_ = false;         // the open paste reached kLongestPaste and was handed out
+  std::optional<Duration> timeout_due_;
 };
-
-inline constexpr std::string_view kBracketedPasteStart = "\x1b[200~";
-
-// Decodes what a terminal sends: UTF-8 characters, control keys, Alt as an Esc prefix, CSI and
-// SS3 keys with modifiers (xterm, VTE, tmux, the Linux console), the kitty keyboard protocol,
-// SGR and X10 mouse reports, focus reports, bracketed paste, and the replies to the host's
-// queries. A sequence that is unknown or broken off by a byte that cannot belong to it is
-// dropped whole. Bytes that may still become a sequence are left unconsumed, unless
-// `at_timeout` says no more are coming: then a lone Esc is the Esc key, Esc and one byte are
-// that key with Alt, and anything longer is dropped.
-DecodedInput DecodeInput(std::string_view bytes, bool at_timeout);
 
 }  // namespace host

@@ -42,13 +42,13 @@ void ParseTmuxCursor(std::string_view text, StartupScreen& screen) {
 
 // One tmux command line for both the cursor (first line) and the pane's contents: each tmux
 // client costs a round trip to the server, which start-up waits for.
-std::optional<StartupScreen> CaptureTmuxPane(const std::string& pane, int columns, int rows,
-                                             bool monochrome) {
-  const auto captured =
-      CommandOutput({"tmux", "display-message", "-p", "-t", pane, "#{cursor_x} #{cursor_y}", ";",
-                     "capture-pane", "-p", "-e", "-t", pane});
-  if (!captured) return std::nullopt;
-  const std::string_view output = *captured;
+std::vector<std::string> TmuxPaneRead(const std::string& pane) {
+  return {"tmux", "display-message", "-p", "-t", pane, "#{cursor_x} #{cursor_y}",
+          ";",    "capture-pane",    "-p", "-e", "-t", pane};
+}
+
+std::optional<StartupScreen> ParseTmuxPaneRead(std::string_view output, int columns, int rows,
+                                               bool monochrome) {
   const size_t cursor_end = output.find('\n');
   if (cursor_end == std::string_view::npos) return std::nullopt;
   StartupScreen screen = ParsePaneCapture(output.substr(cursor_end + 1), columns, rows, monochrome);
@@ -73,14 +73,22 @@ StartupScreen::StartupScreen(int screen_columns, int screen_rows)
       rows(screen_rows),
       cells(static_cast<size_t>(screen_columns * screen_rows)) {}
 
-std::optional<StartupScreen> CaptureStartupScreen(const TerminalTraits& traits, int columns,
-                                                  int rows) {
-  if (!traits.tmux_pane.empty()) {
-    return CaptureTmuxPane(traits.tmux_pane, columns, rows, traits.monochrome());
+StartupScreenRead::StartupScreenRead(const TerminalTraits& traits, int columns, int rows)
+    : console_device_(traits.tmux_pane.empty() ? traits.console_device : ""),
+      columns_(columns),
+      rows_(rows),
+      monochrome_(traits.monochrome()) {
+  if (!traits.tmux_pane.empty()) tmux_.emplace(TmuxPaneRead(traits.tmux_pane));
+}
+
+std::optional<StartupScreen> StartupScreenRead::Take() {
+  if (tmux_) {
+    const auto output = tmux_->Output();
+    tmux_.reset();
+    if (!output) return std::nullopt;
+    return ParseTmuxPaneRead(*output, columns_, rows_, monochrome_);
   }
-  if (!traits.console_device.empty()) {
-    return ReadConsole(traits.console_device, columns, rows, traits.monochrome());
-  }
+  if (!console_device_.empty()) return ReadConsole(console_device_, columns_, rows_, monochrome_);
   return std::nullopt;
 }
 

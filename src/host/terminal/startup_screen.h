@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "host/terminal/command_output.h"
 #include "host/terminal/terminal_traits.h"
 
 namespace pc {
@@ -46,8 +47,21 @@ std::optional<StartupScreen> ParseConsoleSnapshot(std::string_view vcsa, std::st
 
 // Reads the terminal's screen where the host can: inside tmux from the program's own pane
 // (tmux run directly, never through a shell), on a Linux virtual console from its vcsa device.
-std::optional<StartupScreen> CaptureStartupScreen(const TerminalTraits& traits, int columns,
-                                                  int rows);
+// The pane's read begins at construction and runs alongside the rest of start-up; Take waits
+// for it.
+class StartupScreenRead {
+ public:
+  StartupScreenRead(const TerminalTraits& traits, int columns, int rows);
+
+  // The screen read, once; nothing where it could not be read.
+  std::optional<StartupScreen> Take();
+
+ private:
+  std::string console_device_;
+  int columns_, rows_;
+  bool monochrome_;
+  std::optional<CommandRun> tmux_;  // the pane's read under way, inside tmux
+};
 
 // Puts the screen into the machine's text memory and its cursor into the video BIOS, as they
 // stand after the machine powered on.

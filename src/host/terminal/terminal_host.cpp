@@ -11,7 +11,6 @@
 #include <system_error>
 
 #include "host/terminal/frame.h"
-#include "host/terminal/input_decoder.h"
 #include "host/terminal/stock_font.h"
 #include "machine/machine.h"
 #include "machine/runtime/runtime.h"
@@ -85,7 +84,7 @@ TerminalHost::TerminalHost(int input_fd, int output_fd, TerminalTraits traits)
     : device_(input_fd, output_fd),
       traits_(std::move(traits)),
       machine_size_(MachineSizeFor(device_.size())),
-      startup_screen_(CaptureStartupScreen(traits_, machine_size_.columns, machine_size_.rows)),
+      startup_screen_(traits_, machine_size_.columns, machine_size_.rows),
       painter_(traits_.linux_console ? ScreenPainter::CursorShapes::kLinuxConsole
                                      : ScreenPainter::CursorShapes::kDecscusr) {}
 
@@ -98,7 +97,7 @@ void TerminalHost::Attach(pc::Machine& machine) {
   machine_ = &machine;
   input_.emplace(machine);
   machine.video_bios().PowerOn(machine_size_.columns, machine_size_.rows, traits_.monochrome());
-  if (startup_screen_) LoadStartupScreen(machine, *startup_screen_);
+  if (const auto screen = startup_screen_.Take()) LoadStartupScreen(machine, *screen);
   pc::SetHostGiveBack([this] { GiveBack(); });
 }
 
@@ -230,17 +229,6 @@ bool TerminalHost::DeliverAll(const std::vector<InputEvent>& events) {
   return input_->DeliverQueued() || resized;
 }
 
-bool TerminalHost::Decode(bool at_timeout) {
-  const DecodedInput decoded = DecodeInput(pending_input_, at_timeout);
-  pending_input_.erase(0, decoded.consumed);
-  if (decoded.paste_open && !pending_input_.starts_with(kBracketedPasteStart)) {
-    pending_input_.insert(0, kBracketedPasteStart);
-  }
-  escape_due_.reset();
-  if (!pending_input_.empty() && !decoded.paste_open) escape_due_ = Now() + kEscapeTimeout;
-  return DeliverAll(decoded.events);
-}
-
 // Reads what the terminal sent. End of file or an error other than an interruption means the
 // terminal is gone: the program ends through its exit chain.
 bool TerminalHost::ReadInput() {
@@ -248,13 +236,20 @@ bool TerminalHost::ReadInput() {
   const ssize_t got = read(device_.input_fd(), buffer, sizeof buffer);
   if (got < 0 && (errno == EINTR || errno == EAGAIN)) return false;
   if (got <= 0) pc::Halt(0);
-  pending_input_.append(buffer, static_cast<size_t>(got));
-  return Decode(false);
+  return DeliverAll(decoder_.Decode(std::string_view(buffer, static_cast<size_t>(got)), Now()));
+}
+
+// The Esc timeout passed. Bytes may have come meanwhile, while the program ran: they are read
+// first, and only if none are there are the bytes held taken as they stand.
+bool TerminalHost::TakeInputAtTimeout() {
+  pollfd fd{device_.input_fd(), POLLIN, 0};
+  if (poll(&fd, 1, 0) > 0 && (fd.revents & (POLLIN | POLLHUP | POLLERR))) return ReadInput();
+  return DeliverAll(decoder_.TimeOut());
 }
 
 int TerminalHost::PollTimeout(std::optional<Duration> deadline) const {
   std::optional<Duration> wake = deadline;
-  for (const auto& due : {present_due_, escape_due_}) {
+  for (const auto& due : {present_due_, decoder_.timeout_due()}) {
     if (due && (!wake || *due < *wake)) wake = due;
   }
   if (!wake) return -1;
@@ -278,7 +273,8 @@ void TerminalHost::WaitForInput(std::optional<Duration> deadline, WaitKind kind)
       PresentIfDue();
     }
     const Duration now = Now();
-    if (escape_due_ && now >= *escape_due_ && Decode(true)) return;
+    const auto escape_due = decoder_.timeout_due();
+    if (escape_due && now >= *escape_due && TakeInputAtTimeout()) return;
     if (deadline && now >= *deadline) return;
     pollfd fds[2] = {{device_.input_fd(), POLLIN, 0}, {signals_->wake_fd(), POLLIN, 0}};
     const int ready = WaitForReady(fds, PollTimeout(deadline));

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "host/terminal/host_signals.h"
+#include "host/terminal/input_decoder.h"
 #include "host/terminal/machine_input.h"
 #include "host/terminal/process_host.h"
 #include "host/terminal/screen_painter.h"
@@ -19,8 +20,9 @@ namespace host {
 // mouse into it.
 //
 // At construction the host learns the terminal's size, which decides the machine's text mode,
-// and reads what the terminal shows where it can (reading changes nothing); Attach powers the
-// machine's video BIOS on in that mode with that screen in its text memory.
+// and starts reading what the terminal shows where it can (reading changes nothing), which runs
+// while the machine is built; Attach waits for the read and powers the machine's video BIOS on in
+// that mode with that screen in its text memory.
 //
 // The terminal is left untouched until the machine is first used for display or input (the
 // first wait), so a program that only prints to standard output and ends never changes it.
@@ -47,7 +49,7 @@ class TerminalHost final : public ProcessHost {
   bool ShowsRedefinedGlyphs() const override { return traits_.shows_redefined_glyphs; }
 
   // The longest a lone Esc waits for the rest of a sequence before it counts as the Esc key.
-  static constexpr auto kEscapeTimeout = std::chrono::milliseconds(50);
+  static constexpr auto kEscapeTimeout = InputDecoder::kEscapeTimeout;
   // The display's refresh: frames are presented at most this often.
   static constexpr auto kRefreshInterval = std::chrono::microseconds(16'667);
 
@@ -65,25 +67,24 @@ class TerminalHost final : public ProcessHost {
   void PresentIfDue();
   void Present();
   bool ReadInput();
-  bool Decode(bool at_timeout);
+  bool TakeInputAtTimeout();
   bool DeliverAll(const std::vector<InputEvent>& events);
   int PollTimeout(std::optional<Duration> deadline) const;
 
   TerminalDevice device_;
   TerminalTraits traits_;
   TerminalDevice::Size machine_size_;
-  std::optional<StartupScreen> startup_screen_;
+  StartupScreenRead startup_screen_;  // under way from construction to Attach
   Clock::time_point start_ = Clock::now();
 
-  pc::Machine* machine_ = nullptr;
+  pc::Machine* machine_ = nullptr;  // not owned: the attached machine, nil before Attach
   std::optional<MachineInput> input_;
   std::optional<HostSignals> signals_;
   ScreenPainter painter_;
   volatile bool taken_ = false;  // read by the give-back, which may run in a signal handler
   bool kitty_keyboard_ = false;
 
-  std::string pending_input_;
-  std::optional<Duration> escape_due_;  // when pending bytes are decoded as they stand
+  InputDecoder decoder_;
   std::optional<uint64_t> presented_changes_;
   std::optional<Duration> last_present_;
   std::optional<Duration> present_due_;

@@ -2,7 +2,7 @@
 
 namespace pc {
 
-Memory::Memory() : ram_(kSize, 0) {}
+Memory::Memory() = default;
 
 void Memory::ObserveReads(uint32_t first, uint32_t last, std::function<void()> before_read) {
   observers_.push_back({first, last, std::move(before_read)});

@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "machine/devices/zeroed_array.h"
 #include "machine/far_pointer.h"
 
 namespace pc {
@@ -17,7 +18,8 @@ class MemoryMappedDevice {
   virtual void WriteByte(uint32_t linear, uint8_t value) = 0;
 };
 
-// The real-mode address space: 1 MiB of RAM, with the video window decoded by the VGA.
+// The real-mode address space: 1 MiB of RAM, zeroed at power-on, with the video window decoded
+// by the VGA.
 class Memory {
  public:
   static constexpr uint32_t kSize = 1u << 20;
@@ -52,8 +54,8 @@ class Memory {
   };
   void NotifyRead(uint32_t linear);
 
-  std::vector<uint8_t> ram_;
-  MemoryMappedDevice* video_ = nullptr;
+  ZeroedArray<uint8_t, kSize> ram_;
+  MemoryMappedDevice* video_ = nullptr;  // not owned: the machine's VGA, nil until mapped
   std::vector<ReadObserver> observers_;
 };
 

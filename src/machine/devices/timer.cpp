@@ -49,10 +49,18 @@ HostLink::Duration Timer::TimeOfTick(uint32_t tick) const {
 
 void Timer::BeforeTickRead(uint32_t linear) {
   uint32_t count = Ticks();
-  // Only the low word's read counts as polling: the high word is read right after it.
+  // Only the low word's read counts as polling: the high word is read right after it. A program
+  // that waits for the count to move on reads it once to start from, and that read may come
+  // right after an earlier wait: the second read in a row that finds the count unchanged is the
+  // one that polls.
   if (linear == kTickCountAddress && count == last_seen_ && !waiting_) {
-    WaitForTickAfter(count);
-    count = Ticks();
+    if (unchanged_before_) {
+      WaitForTickAfter(count);
+      count = Ticks();
+    }
+    unchanged_before_ = count == last_seen_;
+  } else if (linear == kTickCountAddress) {
+    unchanged_before_ = false;
   }
   last_seen_ = count;
   WriteCount(count);

@@ -10,9 +10,10 @@ class Memory;
 
 // The system timer: the BIOS tick count at 0040:006C advances 1193182 / 65536 (about 18.2065)
 // times a second of the host's machine time. The count in memory is brought up to date when a
-// read of its low or high word begins; a read of the low word that finds the count unchanged is a
-// program waiting for the next tick, so the machine waits for it on the host instead of letting
-// the program spin.
+// read of its low or high word begins. A program that waits for the count to move on reads it
+// once to start from and then again and again: the second read of the low word in a row that
+// finds the count unchanged is such a program polling, so the machine waits for the next tick on
+// the host instead of letting the program spin.
 class Timer {
  public:
   static constexpr double kTicksPerSecond = 1193182.0 / 65536.0;
@@ -31,6 +32,7 @@ class Timer {
   Memory& memory_;
   HostLink& host_;
   uint32_t last_seen_ = 0xFFFFFFFF;
+  bool unchanged_before_ = false;  // the last read of the low word found the count unchanged
   bool waiting_ = false;  // a read during the wait (from the host's input) must not wait again
 };
 

@@ -7,6 +7,7 @@
 
 #include "machine/devices/io_ports.h"
 #include "machine/devices/memory.h"
+#include "machine/devices/zeroed_array.h"
 #include "machine/host_link.h"
 
 namespace pc {
@@ -123,7 +124,7 @@ class Vga : public MemoryMappedDevice, public IoPortDevice {
   HostLink& host_;
   MachineLog& log_;
   TextGeometry geometry_;
-  std::array<std::array<uint8_t, kPlaneSize>, kPlaneCount> planes_{};
+  ZeroedArray<std::array<uint8_t, kPlaneSize>, kPlaneCount> planes_;
   uint64_t change_count_ = 0;
   Sequencer sequencer_;
   GraphicsController graphics_;

@@ -1,12 +1,14 @@
 #include "machine/dos/dos_files.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 
 #include "machine/dos/dos_errors.h"
+#include "machine/runtime/runtime.h"
 
 namespace pc {
 
@@ -34,6 +36,22 @@ DosResult WriteAll(int fd, std::span<const uint8_t> bytes) {
     done += static_cast<size_t>(written);
   }
   return DosResult::Ok(static_cast<uint32_t>(done));
+}
+
+// DOS reaches files; of the host's other kinds it takes only pipes, which read like files. A
+// directory, a device or a socket is refused as DOS refuses a directory, before anything of it
+// is opened or read: opening a device can block or act on it, and reading /dev/zero never ends.
+bool IsFileOrPipe(const struct stat& status) {
+  return S_ISREG(status.st_mode) || S_ISFIFO(status.st_mode);
+}
+
+// A pipe may keep the program waiting as long as its writer likes; the wait lets termination
+// requests through, as every wait on the host does, so that they can end the program.
+void WaitUntilReadable(int fd) {
+  pollfd readable{.fd = fd, .events = POLLIN, .revents = 0};
+  const sigset_t mask = SignalMaskForWaits();
+  while (ppoll(&readable, 1, nullptr, &mask) < 0 && errno == EINTR) {
+  }
 }
 
 }  // namespace
@@ -78,11 +96,14 @@ DosResult DosFiles::Open(const std::string& path, uint8_t access_mode) {
     default:
       return DosResult::Failed(dos_error::kInvalidAccessCode);
   }
-  const int fd = open(path.c_str(), flags | O_CLOEXEC);
-  if (fd < 0) return DosResult::Failed(DosErrorForPath(errno, path));
-  // The host opens a directory for reading; DOS refuses it.
   struct stat status {};
-  if (fstat(fd, &status) == 0 && S_ISDIR(status.st_mode)) {
+  if (stat(path.c_str(), &status) == 0 && !IsFileOrPipe(status)) {
+    return DosResult::Failed(dos_error::kAccessDenied);
+  }
+  const int fd = open(path.c_str(), flags | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return DosResult::Failed(DosErrorForPath(errno, path));
+  // The path may have changed between the look and the open.
+  if (fstat(fd, &status) != 0 || !IsFileOrPipe(status)) {
     close(fd);
     return DosResult::Failed(dos_error::kAccessDenied);
   }
@@ -114,6 +135,7 @@ DosResult DosFiles::Read(uint16_t handle, std::span<uint8_t> into) {
   if (fd == kNoFile) return DosResult::Failed(dos_error::kInvalidHandle);
   ssize_t count;
   do {
+    WaitUntilReadable(fd);
     count = read(fd, into.data(), into.size());
   } while (count < 0 && errno == EINTR);
   if (count < 0) return HostFailure();

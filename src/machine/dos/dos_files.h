@@ -20,7 +20,10 @@ struct [[nodiscard]] DosResult {
 // The process's DOS file handles. Handles 0 to 4 are the standard devices: 0 the keyboard
 // (console input), 1 standard output, 2 standard error, 3 the auxiliary port, 4 the printer.
 // Handles from 5 are files on the host, each an open host file descriptor; names are host
-// paths, used as given. The table holds 20 handles, as a DOS process's own handle table does.
+// paths, used as given. Only regular files and pipes open: any other kind of host file (a
+// directory, a device) is refused as access denied. A read from a pipe waits on the host until
+// the pipe has something to give, with termination requests let through. The table holds 20
+// handles, as a DOS process's own handle table does.
 class DosFiles {
  public:
   static constexpr uint16_t kHandleCount = 20;

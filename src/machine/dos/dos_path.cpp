@@ -24,9 +24,9 @@ void AddSteps(std::string_view path, std::vector<std::string_view>& steps) {
   }
 }
 
-// The current directory as DOS reports it, made absolute again; the root when DOS cannot
-// report it (the directory was removed, or it is too deep), as the run-time's GetDir gives.
-std::string DosCurrentDirectory() {
+}  // namespace
+
+std::optional<std::string> DosCurrentDirectory() {
   constexpr uint16_t kBufferParagraphs = 256 / 16;
   Registers regs;
   regs.set_ah(0x48);
@@ -40,21 +40,19 @@ std::string DosCurrentDirectory() {
   regs.set_ah(0x47);
   regs.ds = segment;
   Intr(0x21, regs);
-  if (!regs.carry()) {
-    for (uint16_t i = 0;; ++i) {
-      const char c = static_cast<char>(Peek8({segment, i}));
-      if (c == '\0') break;
-      directory.push_back(c);
-    }
+  const bool reported = !regs.carry();
+  for (uint16_t i = 0; reported; ++i) {
+    const char c = static_cast<char>(Peek8({segment, i}));
+    if (c == '\0') break;
+    directory.push_back(c);
   }
   regs = {};
   regs.set_ah(0x49);
   regs.es = segment;
   Intr(0x21, regs);
+  if (!reported) return std::nullopt;
   return directory;
 }
-
-}  // namespace
 
 std::string ExpandPath(std::string_view name, std::string_view current_directory) {
   std::vector<std::string_view> steps;
@@ -69,7 +67,8 @@ std::string ExpandPath(std::string_view name, std::string_view current_directory
 }
 
 std::string ExpandPath(std::string_view name) {
-  return ExpandPath(name, DosCurrentDirectory());
+  // The root when DOS cannot report the directory, as the run-time's GetDir gives.
+  return ExpandPath(name, DosCurrentDirectory().value_or("/"));
 }
 
 }  // namespace pc

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,11 @@ namespace pc {
 // Letters keep their case, since host file systems tell them apart. Nothing is looked up on
 // the host: the expansion works on the name alone, as DOS's does.
 std::string ExpandPath(std::string_view name, std::string_view current_directory);
+
+// The current directory as DOS reports it (INT 21h 47h), made absolute again; none when DOS
+// cannot report it (the directory was removed, or its path is too long). Needs the current
+// machine.
+std::optional<std::string> DosCurrentDirectory();
 
 // The same, relative to the current directory that DOS reports (INT 21h 47h), or to the root
 // when DOS cannot report it; used by program code, so it needs the current machine.

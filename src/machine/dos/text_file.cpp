@@ -44,11 +44,18 @@ TextFile::~TextFile() {
 }
 
 void TextFile::Open(std::string_view path) {
+  const uint16_t error = TryOpen(path);
+  if (error != 0) RunError(error);
+}
+
+uint16_t TextFile::TryOpen(std::string_view path) {
   if (IsOpen()) Close();
   // The buffer holds the path for the open call first; a path must fit in one segment.
   const size_t buffer_bytes = std::max<size_t>(path.size() + 1, kBufferSize);
-  if (buffer_bytes > 0xFFF0) RunError(dos_error::kPathNotFound);
-  segment_ = CallDosChecked(0x48, Registers{.bx = Paragraphs(buffer_bytes)}).ax;
+  if (buffer_bytes > 0xFFF0) return dos_error::kPathNotFound;
+  const Registers allocated = CallDos(0x48, Registers{.bx = Paragraphs(buffer_bytes)});
+  if (allocated.carry()) return allocated.ax;
+  segment_ = allocated.ax;
   for (size_t i = 0; i < path.size(); ++i) {
     Poke8({segment_, static_cast<uint16_t>(i)}, static_cast<uint8_t>(path[i]));
   }
@@ -57,12 +64,13 @@ void TextFile::Open(std::string_view path) {
   const Registers opened = CallDos(0x3D, Registers{.ax = 0x0000, .dx = 0, .ds = segment_});
   if (opened.carry()) {
     ReleaseBuffer();
-    RunError(opened.ax);
+    return opened.ax;
   }
   handle_ = opened.ax;
   bytes_.clear();
   position_ = 0;
   file_ended_ = false;
+  return 0;
 }
 
 bool TextFile::Fill() {

@@ -32,6 +32,9 @@ class TextFile {
 
   // Opens `path` (a host path, as DOS takes it) for reading; closes the open file first.
   void Open(std::string_view path);
+  // The same, but an error in opening comes back as its DOS error code (0 when the file is
+  // open) for the caller to report, with no file open.
+  [[nodiscard]] uint16_t TryOpen(std::string_view path);
   bool IsOpen() const { return handle_ != 0; }
 
   // Whether the text has ended: the end of the file, or the next character is a Ctrl-Z.

@@ -1,10 +1,15 @@
 #include "platform/base/format_str.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <limits>
 
 #include "platform/base/strings.h"
 
 namespace {
+
+// Wider fields are as good as infinitely wide; the width's digits stop counting here.
+constexpr std::size_t kWidestField = std::numeric_limits<std::size_t>::max() / 16;
 
 struct Field {
   bool left = false;
@@ -16,7 +21,8 @@ struct Field {
 // left-aligned. Zeros go after a minus sign.
 std::string Pad(std::string text, const Field& field) {
   if (text.size() >= field.width) return text;
-  const std::size_t fill = field.width - text.size();
+  // More fill than the longest string would be cut with all that follows it: it is not built.
+  const std::size_t fill = std::min(field.width - text.size(), MaxStringLength);
   if (field.left) return text + std::string(fill, ' ');
   if (field.zero) {
     const std::size_t sign = !text.empty() && text[0] == '-' ? 1 : 0;
@@ -65,7 +71,8 @@ std::string FormatStr(std::string_view format, const TFormatParam* params, int c
       (format[i] == '-' ? field.left : field.zero) = true;
     }
     for (; i < format.size() && format[i] >= '0' && format[i] <= '9'; ++i) {
-      field.width = field.width * 10 + static_cast<std::size_t>(format[i] - '0');
+      field.width =
+          std::min(field.width * 10 + static_cast<std::size_t>(format[i] - '0'), kWidestField);
     }
     if (i == format.size()) break;
     const TFormatParam* param = next < count ? &params[next] : nullptr;

@@ -9,7 +9,7 @@
 // pointers, each slot as wide as the wider of the two.
 union TFormatParam {
   long Number;
-  const char* CString;  // a zero-terminated string for %s; nullptr reads as empty
+  const char* CString;  // not owned: a zero-terminated string for %s; nullptr reads as empty
 };
 
 // Builds text from `format` and `params`. Conversions: %d (signed decimal), %x (hexadecimal,

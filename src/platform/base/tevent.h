@@ -176,7 +176,7 @@ struct TKeyDownEvent {
 
 struct TMessageEvent {
   uint16_t Command;
-  void* InfoPtr;
+  void* InfoPtr;  // not owned: whatever the sender passes
 };
 
 struct TMouseEvent {

@@ -17,5 +17,5 @@ class TPalette {
   constexpr const uint8_t* Data() const { return data_; }
 
  private:
-  const uint8_t* data_ = nullptr;
+  const uint8_t* data_ = nullptr;  // not owned
 };

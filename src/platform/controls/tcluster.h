@@ -10,7 +10,7 @@
 // A list of item titles as a cluster is built from: NewSItem("~O~ne", NewSItem("~T~wo")).
 struct TSItem {
   std::string Value;
-  TSItem* Next = nullptr;
+  TSItem* Next = nullptr;  // owned: the rest of the list; the cluster that takes it frees it
 };
 TSItem* NewSItem(std::string_view str, TSItem* next = nullptr);
 

@@ -26,7 +26,7 @@ class THistory : public TView {
   virtual THistoryWindow* InitHistoryWindow(const TRect& bounds);
   virtual void RecordHistory(const std::string& text);
 
-  TInputLine* Link;
+  TInputLine* Link;  // not owned: the input line the history fills
   uint8_t HistoryId;
 
  private:

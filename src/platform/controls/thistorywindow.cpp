@@ -6,7 +6,10 @@
 const uint8_t CHistoryWindow[] = {7, 19, 19, 21, 24, 23, 19, 20};
 
 THistoryWindow::THistoryWindow(const TRect& bounds, uint8_t historyId)
-    : TWindow(bounds, "", wnNoNumber) {
+    : THistoryWindow(bounds, historyId, NewFrame) {}
+
+THistoryWindow::THistoryWindow(const TRect& bounds, uint8_t historyId, FrameFactory initFrame)
+    : TWindow(bounds, "", wnNoNumber, initFrame) {
   Flags = wfClose;
   TRect r = GetExtent();
   r.Grow(-1, -1);

@@ -16,7 +16,7 @@ class TLabel : public TStaticText {
   TPalette GetPalette() const override;
   void HandleEvent(TEvent& event) override;
 
-  TView* Link;
+  TView* Link;  // not owned: the control the label focuses, or nil
   bool Light = false;
 
  private:

@@ -8,7 +8,7 @@
 // The data record of a list box: its list and the focused item.
 #pragma pack(push, 1)
 struct TListBoxRec {
-  TCollection* Items;
+  TCollection* Items;  // not owned: SetData hands it to the list box, GetData lends the box's
   uint16_t Selection;
 };
 #pragma pack(pop)
@@ -26,5 +26,5 @@ class TListBox : public TListViewer {
   virtual void NewList(TCollection* list);
   void SetData(void* rec) override;
 
-  TCollection* List = nullptr;
+  TCollection* List = nullptr;  // owned, with its items
 };

@@ -78,9 +78,10 @@ void TListViewer::Draw() {
       }
       b.MoveChar(x, ' ', color, width);
       if (item < Range) {
-        std::string text = GetText(item, width + indent);
+        // The text as far as the column shows it: one cell in front of it, the divider behind.
+        std::string text = GetText(item, indent + width - 2);
         if (static_cast<int>(text.size()) > indent) {
-          b.MoveStr(x + 1, std::string_view(text).substr(indent, width - 1), color);
+          b.MoveStr(x + 1, std::string_view(text).substr(indent, width - 2), color);
         }
       } else if (row == 0 && col == 0) {
         b.MoveStr(x + 1, "<empty>", static_cast<uint8_t>(GetColor(1)));

@@ -31,8 +31,8 @@ class TListViewer : public TView {
   void SetRange(int range);
   void SetState(uint16_t state, bool enable) override;
 
-  TScrollBar* HScrollBar;
-  TScrollBar* VScrollBar;
+  TScrollBar* HScrollBar;  // not owned: views of the same owner, or nil
+  TScrollBar* VScrollBar;  // not owned
   int NumCols;
   int TopItem = 0;
   int Focused = 0;

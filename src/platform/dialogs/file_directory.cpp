@@ -3,6 +3,7 @@
 #include <chrono>
 #include <ctime>
 #include <filesystem>
+#include <string>
 #include <system_error>
 
 #include "machine/dos/host_names.h"
@@ -12,74 +13,77 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The packed DOS date and time of a file time, in the local time zone.
-uint32_t PackedTime(fs::file_time_type time) {
+// The local date and time of a file time; unknown when the host cannot give it.
+TFileTime LocalTime(fs::file_time_type time) {
   auto system = std::chrono::file_clock::to_sys(time);
   std::time_t seconds = std::chrono::system_clock::to_time_t(system);
   std::tm local{};
-  localtime_r(&seconds, &local);
-  int year = std::max(local.tm_year + 1900 - 1980, 0);
-  uint32_t date = static_cast<uint32_t>((year << 9) | ((local.tm_mon + 1) << 5) | local.tm_mday);
-  uint32_t clock =
-      static_cast<uint32_t>((local.tm_hour << 11) | (local.tm_min << 5) | (local.tm_sec / 2));
-  return (date << 16) | clock;
+  if (localtime_r(&seconds, &local) == nullptr || local.tm_year + 1900 < 1) return {};
+  return {static_cast<uint16_t>(local.tm_year + 1900), static_cast<uint8_t>(local.tm_mon + 1),
+          static_cast<uint8_t>(local.tm_mday),         static_cast<uint8_t>(local.tm_hour),
+          static_cast<uint8_t>(local.tm_min),          static_cast<uint8_t>(local.tm_sec)};
 }
 
-TSearchRec EntryOf(const fs::directory_entry& entry, bool directory) {
-  TSearchRec rec;
+// The time of the last change to `path`, following links; unknown for a dangling or looping
+// link.
+TFileTime ChangeTime(const fs::path& path) {
   std::error_code error;
-  rec.Name = pc::DosNameOfHostName(entry.path().filename().string());
+  auto time = fs::last_write_time(path, error);
+  return error ? TFileTime{} : LocalTime(time);
+}
+
+TSearchRec EntryOf(const fs::directory_entry& entry, std::string name, bool directory) {
+  TSearchRec rec;
+  rec.Name = std::move(name);
   rec.Attr = directory ? faDirectory : 0;
   if (!directory) {
+    std::error_code error;
     auto size = entry.file_size(error);
-    rec.Size = error ? 0 : static_cast<uint32_t>(std::min<uintmax_t>(size, UINT32_MAX));
+    rec.Size = error ? 0 : size;
   }
-  auto time = entry.last_write_time(error);
-  if (!error) rec.Time = PackedTime(time);
+  rec.Time = ChangeTime(entry.path());
   return rec;
 }
 
 }  // namespace
 
-TDirectoryListing ReadDirectoryEntries(std::string_view directory, std::string_view wildCard,
-                                       int limit) {
+TDirectoryListing ReadDirectoryEntries(std::string_view directory, std::string_view wildCard) {
   TDirectoryListing listing;
   bool showHidden = !wildCard.empty() && wildCard[0] == '.';
-  auto add = [&](TSearchRec rec) {
-    if (static_cast<int>(listing.Entries.size()) >= limit) {
-      listing.TooMany = true;
-      return;
-    }
-    listing.Entries.push_back(std::move(rec));
-  };
   std::error_code error;
   fs::path dir{pc::HostPathOfDosPath(directory)};
-  for (fs::directory_iterator it(dir, error), end; !error && it != end; it.increment(error)) {
+  fs::directory_iterator it(dir, error);
+  for (fs::directory_iterator end; !error && it != end; it.increment(error)) {
     std::string name = pc::DosNameOfHostName(it->path().filename().string());
     if (name[0] == '.' && !showHidden) continue;
     std::error_code typeError;
     bool isDirectory = it->is_directory(typeError);
-    if (isDirectory || MatchWildcard(wildCard, name)) add(EntryOf(*it, isDirectory));
+    if (isDirectory || MatchWildcard(wildCard, name)) {
+      listing.Entries.push_back(EntryOf(*it, std::move(name), isDirectory));
+    }
   }
+  listing.Readable = !error;
   fs::path self = dir.filename().empty() ? dir.parent_path() : dir;
   if (self != self.root_path()) {
     TSearchRec parent;
     parent.Name = "..";
     parent.Attr = faDirectory;
-    std::error_code timeError;
-    auto time = fs::last_write_time(self.parent_path(), timeError);
-    if (!timeError) parent.Time = PackedTime(time);
-    add(std::move(parent));
+    parent.Time = ChangeTime(self.parent_path());
+    listing.Entries.push_back(std::move(parent));
   }
   return listing;
 }
 
+// The dialog works on full paths only: a relative one would be looked up from the host's
+// current directory, which is the one the dialog could not have when it has none.
 bool DirectoryExists(std::string_view path) {
+  if (!path.starts_with('/')) return false;
   std::error_code error;
   return fs::is_directory(fs::path{pc::HostPathOfDosPath(path)}, error);
 }
 
 bool PathExists(std::string_view path) {
+  if (!path.starts_with('/')) return false;
   std::error_code error;
   return fs::exists(fs::symlink_status(fs::path{pc::HostPathOfDosPath(path)}, error));
 }

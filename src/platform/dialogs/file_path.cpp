@@ -3,6 +3,7 @@
 #include "machine/dos/dos_path.h"
 
 std::string FullPath(std::string_view name, std::string_view directory) {
+  if (directory.empty() && !name.starts_with('/')) return std::string(name);
   std::string dir(directory);
   if (dir.size() > 1 && dir.back() == '/') dir.pop_back();
   return pc::ExpandPath(name, dir);
@@ -25,6 +26,8 @@ void SplitPath(std::string_view path, std::string& directory, std::string& name)
   name = std::string(path.substr(slash + 1));
 }
 
-std::string CurrentDirectory() {
-  return WithSlash(pc::ExpandPath("."));
+std::optional<std::string> CurrentDirectory() {
+  std::optional<std::string> directory = pc::DosCurrentDirectory();
+  if (!directory) return std::nullopt;
+  return WithSlash(pc::ExpandPath(".", *directory));
 }

@@ -24,7 +24,10 @@ const uint8_t* const CGrayDialog = kGray.bytes;
 const uint8_t* const CBlueDialog = kBlue.bytes;
 const uint8_t* const CCyanDialog = kCyan.bytes;
 
-TDialog::TDialog(const TRect& bounds, std::string_view title) : TWindow(bounds, title, wnNoNumber) {
+TDialog::TDialog(const TRect& bounds, std::string_view title) : TDialog(bounds, title, NewFrame) {}
+
+TDialog::TDialog(const TRect& bounds, std::string_view title, FrameFactory initFrame)
+    : TWindow(bounds, title, wnNoNumber, initFrame) {
   GrowMode = 0;
   Flags = wfMove | wfClose;
   Palette = dpGrayDialog;

@@ -24,4 +24,8 @@ class TDialog : public TWindow {
   TPalette GetPalette() const override;
   void HandleEvent(TEvent& event) override;
   bool Valid(uint16_t command) override;
+
+ protected:
+  // A dialog whose frame `initFrame` makes (see TWindow).
+  TDialog(const TRect& bounds, std::string_view title, FrameFactory initFrame);
 };

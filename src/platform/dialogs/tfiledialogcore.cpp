@@ -33,7 +33,7 @@ std::string Trimmed(std::string_view text) {
 TFileDialogCore::TFileDialogCore(TGroup& dialog, std::string_view wildCard,
                                  std::string_view inputName, uint16_t options, uint8_t historyId,
                                  const TFileDialogParts& parts)
-    : Directory(CurrentDirectory()), WildCard(wildCard), parts_(parts) {
+    : Directory(CurrentDirectory().value_or("")), WildCard(wildCard), parts_(parts) {
   FileName = new TFileInputLine(TRect(3, 3, 31, 4), FileNameLength);
   FileName->Data = LimitString(wildCard);
   FileName->WildCard = WildCard;
@@ -94,28 +94,38 @@ void TFileDialogCore::GetData(void* rec) const {
 
 void TFileDialogCore::SetData(void* rec) {
   FileName->SetData(rec);
+  // A name relative to a current directory the dialog could not have was reported already.
+  if (Directory.empty() && !FileName->Data.starts_with('/')) return;
   if (!FileName->Data.empty() && IsWild(FileName->Data)) {
     Valid(cmFileInit);
     FileName->Select();
   }
 }
 
-void TFileDialogCore::ReadDirectory() {
-  listed_ = Directory + WildCard;
-  FileName->WildCard = WildCard;
-  InfoPane->SetPath(Directory + WildCard);
-  FileList->ReadDirectory(Directory, WildCard);
+bool TFileDialogCore::ReadDirectory() {
+  return ListDirectory(Directory, WildCard);
 }
 
-void TFileDialogCore::ChangeList(uint16_t command) {
-  if (command == cmFileInit) {
-    // The record given to the dialog names what the list already shows: no second reading
-    // (nor a second "Too many files.").
-    if (listed_ == Directory + WildCard) return;
-  } else {
-    FileList->Select();
+// Where the current directory could not be had, Directory is empty and there is nothing to read.
+bool TFileDialogCore::ListDirectory(const std::string& directory, const std::string& wildCard) {
+  if (directory.empty() || !FileList->ReadDirectory(directory, wildCard)) {
+    Refuse("Invalid drive or directory.");
+    return false;
   }
-  ReadDirectory();
+  Directory = directory;
+  WildCard = wildCard;
+  listed_ = directory + wildCard;
+  FileName->WildCard = wildCard;
+  InfoPane->SetPath(listed_);
+  return true;
+}
+
+void TFileDialogCore::ChangeList(const std::string& directory, const std::string& wildCard,
+                                 uint16_t command) {
+  // The record given to the dialog names what the list already shows: no second reading (nor a
+  // second "Too many files.").
+  if (command == cmFileInit && listed_ == directory + wildCard) return;
+  if (ListDirectory(directory, wildCard) && command != cmFileInit) FileList->Select();
 }
 
 bool TFileDialogCore::CheckDirectory(const std::string& directory) {
@@ -145,15 +155,11 @@ bool TFileDialogCore::Valid(uint16_t command) {
   if (FileName->ListedEntry() == nullptr && IsWild(path)) {
     std::string directory, wildCard;
     SplitPath(path, directory, wildCard);
-    if (!CheckDirectory(directory)) return false;
-    Directory = WithSlash(directory);
-    WildCard = wildCard;
-    ChangeList(command);
+    if (CheckDirectory(directory)) ChangeList(WithSlash(directory), wildCard, command);
     return false;
   }
   if (DirectoryExists(path)) {
-    Directory = WithSlash(path);
-    ChangeList(command);
+    ChangeList(WithSlash(path), WildCard, command);
     return false;
   }
   return AcceptFile(path);

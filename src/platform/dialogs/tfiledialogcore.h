@@ -50,11 +50,13 @@ class TFileDialogCore {
   // The input line's text as a full path in Directory: a name the list gave as it is, typed
   // text without blanks at its ends unless a name with them exists.
   std::string GetFileName() const;
-  // Reads Directory with WildCard into the list and shows it in the information pane.
-  void ReadDirectory();
+  // Reads Directory with WildCard into the list and shows it in the information pane; says
+  // "Invalid drive or directory." and gives false when the directory cannot be read.
+  bool ReadDirectory();
 
-  std::string Directory;  // with a "/" at its end
+  std::string Directory;  // with a "/" at its end; empty when the current one could not be had
   std::string WildCard;
+  // Not owned: subviews of the dialog, which frees them as such.
   TFileInputLine* FileName = nullptr;
   TFileList* FileList = nullptr;
   TFileInfoPane* InfoPane = nullptr;
@@ -65,7 +67,8 @@ class TFileDialogCore {
   void Refuse(std::string_view message);
   bool ValidFileName(const std::string& path) const;
   bool AcceptFile(const std::string& path);  // reports a path that cannot be a file
-  void ChangeList(uint16_t command);
+  bool ListDirectory(const std::string& directory, const std::string& wildCard);
+  void ChangeList(const std::string& directory, const std::string& wildCard, uint16_t command);
 
   const TFileDialogParts& parts_;
   std::string listed_;  // the directory and wildcard the list shows

@@ -1,7 +1,9 @@
 #include "platform/dialogs/tfileinfopane.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
+#include <string>
 
 #include "platform/dialogs/tfilelist.h"
 
@@ -17,22 +19,21 @@ constexpr int kSizeWidth = 9;
 
 }  // namespace
 
-std::string FormatFileDate(uint32_t time) {
-  unsigned date = time >> 16;
-  unsigned month = (date >> 5) & 0x0F;
+std::string FormatFileDate(const TFileTime& time) {
+  if (!time.Known()) return std::string(kDateWidth, ' ');
   char text[32];
   std::snprintf(text, sizeof text, "%s %2u, %4u",
-                month >= 1 && month <= 12 ? kMonths[month - 1] : "???", date & 0x1F,
-                (date >> 9) + 1980);
+                time.Month >= 1 && time.Month <= 12 ? kMonths[time.Month - 1] : "???",
+                unsigned{time.Day}, unsigned{time.Year});
   return text;
 }
 
-std::string FormatFileTime(uint32_t time) {
-  unsigned hour = (time >> 11) & 0x1F;
-  unsigned minute = (time >> 5) & 0x3F;
-  char text[16];
+std::string FormatFileTime(const TFileTime& time) {
+  if (!time.Known()) return std::string(kTimeWidth, ' ');
+  unsigned hour = time.Hour;
   unsigned shown = hour % 12 == 0 ? 12 : hour % 12;
-  std::snprintf(text, sizeof text, "%2u:%02u%c", shown, minute, hour < 12 ? 'a' : 'p');
+  char text[16];
+  std::snprintf(text, sizeof text, "%2u:%02u%c", shown, unsigned{time.Min}, hour < 12 ? 'a' : 'p');
   return text;
 }
 
@@ -63,17 +64,15 @@ void TFileInfoPane::Draw() {
   if (!Entry.Name.empty()) {
     int timeX = Size.x - 1 - kTimeWidth;
     int dateX = timeX - 2 - kDateWidth;
-    int sizeX = dateX - 2 - kSizeWidth;
+    int sizeEnd = dateX - 2;
+    std::string size = Entry.IsDirectory() ? "Directory" : std::to_string(Entry.Size);
+    int sizeLength = static_cast<int>(size.size());
+    // A size wider than its column takes room from the name.
+    int sizeX = sizeEnd - std::max(kSizeWidth, sizeLength);
     std::string name = Entry.Name;
     if (static_cast<int>(name.size()) > sizeX - 2) name.resize(std::max(0, sizeX - 2));
     b.MoveStr(1, name, color);
-    char size[16];
-    if (Entry.IsDirectory()) {
-      std::snprintf(size, sizeof size, "%*s", kSizeWidth, "Directory");
-    } else {
-      std::snprintf(size, sizeof size, "%*u", kSizeWidth, static_cast<unsigned>(Entry.Size));
-    }
-    b.MoveStr(sizeX, size, color);
+    b.MoveStr(sizeEnd - sizeLength, size, color);
     b.MoveStr(dateX, FormatFileDate(Entry.Time), color);
     b.MoveStr(timeX, FormatFileTime(Entry.Time), color);
   }

@@ -25,6 +25,7 @@ class TFileInfoPane : public TView {
   std::string path_;
 };
 
-// "Mmm dd, yyyy" and "hh:mmp" (12-hour clock, "a" or "p") of a packed DOS time.
-std::string FormatFileDate(uint32_t time);
-std::string FormatFileTime(uint32_t time);
+// "Mmm dd, yyyy" and "hh:mmp" (12-hour clock, "a" or "p") of a file time; blanks of the same
+// widths for a time that could not be read.
+std::string FormatFileDate(const TFileTime& time);
+std::string FormatFileTime(const TFileTime& time);

@@ -11,20 +11,20 @@ struct TMenu;
 // a submenu (Command 0, SubMenu set) or a separator line (Name nil). Items form a list through
 // Next.
 struct TMenuItem {
-  TMenuItem* Next = nullptr;
+  TMenuItem* Next = nullptr;  // owned with the menu: DisposeMenu frees the whole list
   PString Name = nullptr;
   uint16_t Command = 0;
   bool Disabled = false;
   uint16_t KeyCode = 0;
   uint16_t HelpCtx = 0;
   PString Param = nullptr;   // shortcut text of a command item
-  TMenu* SubMenu = nullptr;  // the menu of a submenu item
+  TMenu* SubMenu = nullptr;  // the menu of a submenu item, freed with it
 };
 
 // A list of items and the one highlighted first when the menu opens.
 struct TMenu {
-  TMenuItem* Items = nullptr;
-  TMenuItem* Default = nullptr;
+  TMenuItem* Items = nullptr;    // owned: DisposeMenu frees them
+  TMenuItem* Default = nullptr;  // not owned: one of Items
 };
 
 // A command item in front of `next`.

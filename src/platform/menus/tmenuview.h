@@ -31,9 +31,9 @@ class TMenuView : public TView {
   // box's top-left corner and the bottom-right limit it has to stay within.
   virtual TMenuView* NewSubView(const TRect& bounds, TMenu* menu, TMenuView* parentMenu);
 
-  TMenuView* ParentMenu = nullptr;
-  TMenu* Menu = nullptr;
-  TMenuItem* Current = nullptr;
+  TMenuView* ParentMenu = nullptr;  // not owned: the view whose item opened this one
+  TMenu* Menu = nullptr;            // not owned here; a menu bar frees its own
+  TMenuItem* Current = nullptr;     // not owned: an item of Menu
 
  protected:
   virtual bool IsBar() const { return false; }

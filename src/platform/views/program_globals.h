@@ -21,7 +21,8 @@ inline constexpr int apBlackWhite = 1;
 inline constexpr int apMonochrome = 2;
 
 // The program object and its main views; nullptr while there are none. MenuBar and StatusLine
-// are kept as views: whoever makes them knows their class.
+// are kept as views: whoever makes them knows their class. None of them owns what it points
+// to: the program's maker owns the program, and the program its views.
 extern TProgram* Application;
 extern TDesktop* Desktop;
 extern TView* MenuBar;

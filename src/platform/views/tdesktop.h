@@ -15,7 +15,7 @@ class TDesktop : public TGroup {
   void ReplaceBackground();
   void HandleEvent(TEvent& event) override;
 
-  TBackground* Background = nullptr;
+  TBackground* Background = nullptr;  // not owned: a subview, the desktop frees it as one
 
   static char DefaultBkgrnd;  // the pattern of the standard background (0xB0, a light shade)
 

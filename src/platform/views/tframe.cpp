@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/views/owner_window.h"
 #include "platform/views/twindow.h"
 
 namespace {
@@ -41,7 +42,7 @@ TFrame::TFrame(const TRect& bounds) : TView(bounds) {
 }
 
 TWindow* TFrame::Window() const {
-  return dynamic_cast<TWindow*>(Owner);
+  return OwnerWindow(*this);
 }
 
 TPalette TFrame::GetPalette() const {
@@ -115,24 +116,6 @@ void TFrame::SetState(uint16_t state, bool enable) {
   if ((state & (sfActive | sfDragging)) != 0) DrawView();
 }
 
-void TFrame::DragOwner(TEvent& event, uint8_t mode) {
-  TWindow* window = Window();
-  TPoint min;
-  TPoint max;
-  window->SizeLimits(min, max);
-  const TRect limits = window->Owner != nullptr ? window->Owner->GetExtent() : window->GetBounds();
-  window->DragView(event, static_cast<uint8_t>(window->DragMode | mode), limits, min, max);
-  ClearEvent(event);
-}
-
-void TFrame::PostToOwner(TEvent& event, uint16_t command) {
-  event.What = evCommand;
-  event.Message.Command = command;
-  event.Message.InfoPtr = Owner;
-  PutEvent(event);
-  ClearEvent(event);
-}
-
 void TFrame::HandleEvent(TEvent& event) {
   TView::HandleEvent(event);
   TWindow* window = Window();
@@ -147,18 +130,18 @@ void TFrame::HandleEvent(TEvent& event) {
       }
       const TPoint where = MakeLocal(event.Mouse.Where);
       if (where.y == 0 && where.x >= kCloseFirst && where.x <= kCloseLast) {
-        PostToOwner(event, cmClose);
+        PostToOwnerWindow(*this, event, cmClose);
       } else {
         ClearEvent(event);
       }
     } else if ((flags & wfZoom) != 0 && active &&
                (event.Mouse.Double ||
                 (mouse.x >= ZoomFirst(Size.x) && mouse.x <= ZoomLast(Size.x)))) {
-      PostToOwner(event, cmZoom);
+      PostToOwnerWindow(*this, event, cmZoom);
     } else if ((flags & wfMove) != 0) {
-      DragOwner(event, dmDragMove);
+      DragOwnerWindow(*this, event, dmDragMove);
     }
   } else if (active && mouse.x >= Size.x - 2 && mouse.y >= Size.y - 1) {
-    if ((flags & wfGrow) != 0) DragOwner(event, dmDragGrow);
+    if ((flags & wfGrow) != 0) DragOwnerWindow(*this, event, dmDragGrow);
   }
 }

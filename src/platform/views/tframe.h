@@ -20,8 +20,4 @@ class TFrame : public TView {
 
  protected:
   TWindow* Window() const;  // the owner as a window (nullptr when it is not one)
-
- private:
-  void DragOwner(TEvent& event, uint8_t mode);
-  void PostToOwner(TEvent& event, uint16_t command);
 };

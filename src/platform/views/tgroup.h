@@ -60,8 +60,8 @@ class TGroup : public TView {
   void GetData(void* rec) override;
   void SetData(void* rec) override;
 
-  TView* Last = nullptr;
-  TView* Current = nullptr;
+  TView* Last = nullptr;     // owned with the ring it closes: the group frees its subviews
+  TView* Current = nullptr;  // not owned: one of the subviews, or nil
   uint8_t Phase = phFocused;
   std::vector<uint16_t> Buffer;  // the cells of a buffered group; empty when not buffered
   TRect Clip;                    // while drawing: the part being drawn, in the group's coordinates

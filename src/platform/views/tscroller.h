@@ -23,8 +23,8 @@ class TScroller : public TView {
   void SetLimit(int x, int y);
   void SetState(uint16_t state, bool enable) override;
 
-  TScrollBar* HScrollBar;
-  TScrollBar* VScrollBar;
+  TScrollBar* HScrollBar;  // not owned: views of the same owner, or nil
+  TScrollBar* VScrollBar;  // not owned
   TPoint Delta;
   TPoint Limit;
 

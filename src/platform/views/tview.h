@@ -119,8 +119,8 @@ class TView {
   TView* Prev() const;      // circular
   TView* PrevView() const;  // nullptr at the front
 
-  TGroup* Owner = nullptr;
-  TView* Next = nullptr;
+  TGroup* Owner = nullptr;  // not owned: the group that owns this view, nil outside one
+  TView* Next = nullptr;    // not owned: the next subview in the owner's ring
   TPoint Origin;
   TPoint Size;
   TPoint Cursor;

@@ -12,13 +12,24 @@ const uint8_t CBlueWindow[] = {8, 8, 9, 10, 11, 12, 13, 14, 15};
 const uint8_t CCyanWindow[] = {8, 16, 17, 18, 19, 20, 21, 22, 23};
 const uint8_t CGrayWindow[] = {8, 24, 25, 26, 27, 28, 29, 30, 31};
 
+TFrame* TWindow::NewFrame(const TRect& extent) {
+  return new TFrame(extent);
+}
+
 TWindow::TWindow(const TRect& bounds, std::string_view title, int number)
-    : TGroup(bounds), ZoomRect(GetBounds()), Number(number), Title(LimitString(title)) {
+    : TWindow(bounds, title, number, NewFrame) {}
+
+TWindow::TWindow(const TRect& bounds, std::string_view title, int number, FrameFactory initFrame)
+    : TGroup(bounds),
+      ZoomRect(GetBounds()),
+      Number(number),
+      Title(LimitString(title)),
+      init_frame_(initFrame) {
   State |= sfShadow;
   Options |= ofSelectable | ofTopSelect;
   GrowMode = gfGrowAll | gfGrowRel;
   InitFrame();
-  InsertFrame();
+  if (Frame != nullptr) Insert(Frame);
 }
 
 // Hidden here, while it is still a window: losing the selection then disables the window's
@@ -28,19 +39,7 @@ TWindow::~TWindow() {
 }
 
 void TWindow::InitFrame() {
-  Frame = new TFrame(GetExtent());
-}
-
-void TWindow::InsertFrame() {
-  if (Frame != nullptr) Insert(Frame);
-}
-
-void TWindow::ReplaceFrame() {
-  delete Frame;
-  Frame = nullptr;
-  InitFrame();
-  // The frame lies behind every other subview.
-  if (Frame != nullptr) InsertBefore(Frame, nullptr);
+  Frame = init_frame_ != nullptr ? init_frame_(GetExtent()) : nullptr;
 }
 
 void TWindow::Close() {

@@ -40,17 +40,18 @@ extern const uint8_t CGrayWindow[];
 // The longest title a window keeps.
 inline constexpr std::size_t MaxTitleLength = 255;
 
-// A movable, resizable, closable group with a frame, a title and a number. The frame is made by
-// the virtual InitFrame; since a constructor cannot reach an override, a derived window that
-// overrides InitFrame calls ReplaceFrame() from its own constructor.
+// A movable, resizable, closable group with a frame, a title and a number.
 class TWindow : public TGroup {
  public:
+  // Makes the frame of a window over the window's extent; nullptr for a window without one.
+  using FrameFactory = TFrame* (*)(const TRect& extent);
+
   TWindow(const TRect& bounds, std::string_view title, int number);
   ~TWindow() override;
 
   virtual void Close();
   virtual std::string GetTitle(int maxSize);
-  virtual void InitFrame();  // sets Frame (nullptr for no frame)
+  virtual void InitFrame();  // Frame <- what the window's frame factory makes
   virtual void Zoom();
   // A scroll bar on the frame's bottom edge (between the corners' two cells) or right edge,
   // inserted into the window.
@@ -61,17 +62,23 @@ class TWindow : public TGroup {
   void SetState(uint16_t state, bool enable) override;
   void SizeLimits(TPoint& min, TPoint& max) override;
 
-  // Drops the frame made so far and calls InitFrame again, inserting what it makes.
-  void ReplaceFrame();
-
   uint8_t Flags = wfMove | wfGrow | wfClose | wfZoom;
   TRect ZoomRect;
   int Number = wnNoNumber;
   int Palette = wpBlueWindow;
-  TFrame* Frame = nullptr;
+  TFrame* Frame = nullptr;  // not owned: a subview, the window frees it as one
   std::string Title;
 
+ protected:
+  // A window whose frame `initFrame` makes. The constructor builds the frame, and a constructor
+  // cannot reach an override of InitFrame: a window with a frame of its own names the factory
+  // of that frame here instead.
+  TWindow(const TRect& bounds, std::string_view title, int number, FrameFactory initFrame);
+  // The factory of the framework's own frame, which the public constructors use.
+  static TFrame* NewFrame(const TRect& extent);
+
  private:
-  void InsertFrame();
   void KeyboardDrag();
+
+  FrameFactory init_frame_;
 };

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <string>
+#include <thread>
 
 #include "machine/machine.h"
 #include "machine/pc.h"
@@ -108,24 +109,6 @@ TEST_F(TerminalHostOnAPty, TakesTheTerminalOnlyAtTheFirstWaitAndGivesItBackAtThe
   EXPECT_TRUE(Canonical());
 }
 
-TEST_F(TerminalHostOnAPty, TheLinuxConsoleIsSentOnlyWhatItKnows) {
-  host::TerminalTraits traits;
-  traits.linux_console = true;
-  Start(traits);
-  Wait(0ms);
-  const std::string taken = Written();
-  host_.reset();
-  const std::string given_back = Written();
-  EXPECT_NE(taken.find("\x1b[?7l"), std::string::npos);
-  EXPECT_NE(given_back.find("\x1b[?7h"), std::string::npos);
-  EXPECT_NE(given_back.find("\x1b[?25h"), std::string::npos);
-  for (const char* unknown : {"\x1b[?1049", "\x1b[?1036", "\x1b[?1002", "\x1b[?1006", "\x1b[?1004",
-                              "\x1b[?2004", "\x1b[?u", "\x1b[ q", "\x1b[0 q"}) {
-    EXPECT_EQ(taken.find(unknown), std::string::npos) << "taken with " << unknown;
-    EXPECT_EQ(given_back.find(unknown), std::string::npos) << "given back with " << unknown;
-  }
-}
-
 TEST(TerminalHostDeathTest, AnInputThatCannotBeRawEndsTheProgramBeforeTheTakeOver) {
   int input[2];
   int output[2];
@@ -145,6 +128,24 @@ TEST(TerminalHostDeathTest, AnInputThatCannotBeRawEndsTheProgramBeforeTheTakeOve
   EXPECT_EQ(read(output[0], &byte, 1), 0) << "the take-over reached the terminal";
   close(input[0]);
   close(output[0]);
+}
+
+TEST_F(TerminalHostOnAPty, TheLinuxConsoleIsSentOnlyWhatItKnows) {
+  host::TerminalTraits traits;
+  traits.linux_console = true;
+  Start(traits);
+  Wait(0ms);
+  const std::string taken = Written();
+  host_.reset();
+  const std::string given_back = Written();
+  EXPECT_NE(taken.find("\x1b[?7l"), std::string::npos);
+  EXPECT_NE(given_back.find("\x1b[?7h"), std::string::npos);
+  EXPECT_NE(given_back.find("\x1b[?25h"), std::string::npos);
+  for (const char* unknown : {"\x1b[?1049", "\x1b[?1036", "\x1b[?1002", "\x1b[?1006", "\x1b[?1004",
+                              "\x1b[?2004", "\x1b[?u", "\x1b[ q", "\x1b[0 q"}) {
+    EXPECT_EQ(taken.find(unknown), std::string::npos) << "taken with " << unknown;
+    EXPECT_EQ(given_back.find(unknown), std::string::npos) << "given back with " << unknown;
+  }
 }
 
 TEST_F(TerminalHostOnAPty, TypedKeysReachTheBiosAsKeyCodes) {
@@ -212,6 +213,20 @@ TEST_F(TerminalHostOnAPty, LoneEscIsTheKeyAfterAShortWait) {
   EXPECT_EQ(BiosKey(), 0x011B);
 }
 
+// Regression: the Esc timeout was once judged by the clock alone, so a sequence whose rest had
+// come while the program was busy was taken apart. What has come is read first.
+TEST_F(TerminalHostOnAPty, BytesThatCameWhileTheProgramRanAreReadBeforeTheTimeout) {
+  Wait(0ms);
+  Written();
+  Type("\x1b");
+  Wait(20ms);
+  std::this_thread::sleep_for(100ms);  // the program runs; the rest of the sequence comes
+  Type("[A");
+  Wait(2000ms);
+  EXPECT_EQ(BiosKey(), 0x48E0) << "grey Up";
+  EXPECT_EQ(BiosKey(), 0);
+}
+
 TEST_F(TerminalHostOnAPty, KittyAnswerSwitchesThePressAndReleaseProtocolOn) {
   Wait(0ms);
   Written();
@@ -271,6 +286,22 @@ TEST_F(TerminalHostOnAPty, ShowsAChangeWithinARefreshOfGoingIdle) {
   EXPECT_NE(out.find("Z"), std::string::npos) << out;
   Wait(30ms);
   EXPECT_EQ(Written(30ms), "") << "nothing more while nothing changes";
+}
+
+// A program that draws, waits for the next timer tick, and draws again (an animation) waits on
+// the host in the tick reads; each such wait shows what was drawn before it.
+TEST_F(TerminalHostOnAPty, EachWaitForATimerTickShowsWhatWasDrawnBeforeIt) {
+  Wait(0ms);
+  Written();
+  for (const char letter : {'P', 'Q'}) {
+    pc::Poke8({0xB800, 0}, static_cast<uint8_t>(letter));
+    pc::Poke8({0xB800, 1}, 0x1E);
+    const uint16_t start = pc::Peek16(pc::bda::kTickCount);
+    while (pc::Peek16(pc::bda::kTickCount) == start) {
+    }
+    const std::string out = Written(0ms);
+    EXPECT_NE(out.find(letter), std::string::npos) << letter << ": " << out;
+  }
 }
 
 TEST_F(TerminalHostOnAPty, WaitsOnTheRetraceShowNothingUntilTheNextWaitOfAnotherKind) {

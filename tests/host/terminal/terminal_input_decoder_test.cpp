@@ -2,13 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
 namespace {
 
-using host::DecodeInput;
+using namespace std::chrono_literals;
 using host::FocusEvent;
+using host::InputDecoder;
 using host::InputEvent;
 using host::Key;
 using host::KeyAction;
@@ -50,15 +52,21 @@ void PrintTo(const DecoderCase& c, std::ostream* os) {
 
 class CompleteInput : public testing::TestWithParam<DecoderCase> {};
 
-// Every case is complete input: all of it is consumed, and it decodes the same whether or not
-// more bytes may follow.
+// Every case is complete input: one read decodes all of it, nothing is held for the timeout,
+// and the same events come when the bytes arrive one by one.
 TEST_P(CompleteInput, DecodesToTheKeysTheTerminalMeant) {
   const DecoderCase& c = GetParam();
-  for (bool at_timeout : {false, true}) {
-    const auto decoded = DecodeInput(c.bytes, at_timeout);
-    EXPECT_EQ(decoded.consumed, c.bytes.size()) << "at_timeout " << at_timeout;
-    EXPECT_EQ(decoded.events, c.events) << "at_timeout " << at_timeout;
+  InputDecoder whole;
+  EXPECT_EQ(whole.Decode(c.bytes, 0s), c.events);
+  EXPECT_EQ(whole.held_bytes(), 0u);
+  EXPECT_EQ(whole.timeout_due(), std::nullopt);
+  InputDecoder bytewise;
+  Events events;
+  for (char byte : c.bytes) {
+    const Events decoded = bytewise.Decode(std::string_view(&byte, 1), 0s);
+    events.insert(events.end(), decoded.begin(), decoded.end());
   }
+  EXPECT_EQ(events, c.events) << "byte by byte";
 }
 
 using MK = MouseEvent::Kind;
@@ -206,7 +214,43 @@ INSTANTIATE_TEST_SUITE_P(
         DecoderCase{"UnknownTildeDropped", "\x1b[99~", {}},
         DecoderCase{"CsiBrokenByControlByte", "\x1b[1;5\rq", {K(Key::kEnter), Char('q')}},
         DecoderCase{"CsiBrokenByEscape", "\x1b[12\x1b[B", {K(Key::kDown)}},
-        DecoderCase{"OverlongCsiDropped", "\x1b[" + std::string(80, '1') + "A", {}}),
+        DecoderCase{"OverlongCsiDropped", "\x1b[" + std::string(80, '1') + "A", {}},
+        DecoderCase{"OverlongCsiWithIntermediatesDropped",
+                    "\x1b[" + std::string(70, '1') + "$$A" + "q",
+                    {Char('q')}},
+        DecoderCase{"OverlongCsiBrokenByAByteOutsideIt",
+                    "\x1b[" + std::string(70, '1') + "\rq",
+                    {K(Key::kEnter), Char('q')}},
+        // Regressions: an Esc right before a terminal's reply, string or paste once took the
+        // next sequence's introducer as a key with Alt, or dropped what came after.
+        DecoderCase{"EscBeforeColourReply",
+                    "\x1b\x1b]11;rgb:0000/0000/0000\a"
+                    "q",
+                    {K(Key::kEscape), Char('q')}},
+        DecoderCase{"EscBeforeDcsReply", "\x1b\x1bP>|xterm(390)\x1b\\", {K(Key::kEscape)}},
+        DecoderCase{"EscBeforeKeyboardFlagsReply",
+                    "\x1b\x1b[?31u",
+                    {K(Key::kEscape), ReplyEvent{ReplyEvent::Kind::kKeyboardFlags, 31}}},
+        DecoderCase{"EscBeforeCursorReport",
+                    "\x1b\x1b[12;40R",
+                    {K(Key::kEscape), ReplyEvent{ReplyEvent::Kind::kCursorPosition}}},
+        DecoderCase{"EscBeforePaste",
+                    "\x1b\x1b[200~hello\x1b[201~",
+                    {K(Key::kEscape), PasteEvent{"hello"}}},
+        DecoderCase{"EscBeforeMouseReport",
+                    "\x1b\x1b[<0;1;1M",
+                    {K(Key::kEscape), Mouse(MK::kPress, MB::kLeft, 0, 0)}},
+        DecoderCase{"EscBeforeFocusReport", "\x1b\x1b[I", {K(Key::kEscape), FocusEvent{true}}},
+        // Regression: found by fuzzing; an over-long CSI after an Esc was dropped with the Esc
+        // when its end came in the same read, and left the Esc key when it came later.
+        DecoderCase{"EscBeforeAnOverlongCsi",
+                    "\x1b\x1b[>" + std::string(70, '>') + "269~q",
+                    {K(Key::kEscape), Char('q')}},
+        // Regressions: a report's bytes are never control bytes, so the Esc of the next
+        // sequence breaks a report off rather than being eaten by it.
+        DecoderCase{"X10ReportBrokenByEsc", "\x1b[M \x1b[A", {K(Key::kUp)}},
+        DecoderCase{"LinuxKeyBrokenByEsc", "\x1b[[\x1b[A", {K(Key::kUp)}},
+        DecoderCase{"StringBrokenByEsc", "\x1b]0;title\x1b[A", {K(Key::kUp)}}),
     [](const testing::TestParamInfo<DecoderCase>& case_info) {
       return std::string(case_info.param.name);
     });
@@ -224,71 +268,153 @@ void PrintTo(const PendingCase& c, std::ostream* os) {
 class UnfinishedInput : public testing::TestWithParam<PendingCase> {};
 
 // Bytes that may begin a longer sequence wait for more; at the timeout they are taken as keys
-// where they can be, and dropped whole where they were cut off.
+// where they can be, and dropped where they were cut off.
 TEST_P(UnfinishedInput, WaitsThenResolvesAtTheTimeout) {
   const PendingCase& c = GetParam();
-  const auto waiting = DecodeInput("a" + c.bytes, false);
-  EXPECT_EQ(waiting.consumed, 1u);
-  EXPECT_EQ(waiting.events, Events{Char('a')});
-  const auto resolved = DecodeInput(c.bytes, true);
-  EXPECT_EQ(resolved.consumed, c.bytes.size());
-  EXPECT_EQ(resolved.events, c.at_timeout);
+  InputDecoder decoder;
+  EXPECT_EQ(decoder.Decode("a" + c.bytes, 1s), Events{Char('a')});
+  EXPECT_EQ(decoder.held_bytes(), c.bytes.size());
+  EXPECT_EQ(decoder.timeout_due(), 1s + InputDecoder::kEscapeTimeout);
+  EXPECT_EQ(decoder.TimeOut(), c.at_timeout);
+  EXPECT_EQ(decoder.held_bytes(), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Timeouts, UnfinishedInput,
-    testing::Values(PendingCase{"LoneEsc", "\x1b", {K(Key::kEscape)}},
-                    PendingCase{"AltOpenBracket", "\x1b[", {Char('[', mod::kAlt)}},
-                    PendingCase{"AltShiftO", "\x1bO", {Char('O', mod::kAlt)}},
-                    PendingCase{"AltShiftP", "\x1bP", {Char('P', mod::kAlt)}},
-                    PendingCase{"AltEsc", "\x1b\x1b", {K(Key::kEscape, mod::kAlt)}},
-                    PendingCase{"CutOffCsi", "\x1b[1;5", {}},
-                    PendingCase{"CutOffMouse", "\x1b[<0;10", {}},
-                    PendingCase{"CutOffX10Mouse", "\x1b[M !", {}},
-                    PendingCase{"CutOffUtf8", "\xe2\x82", {}},
-                    PendingCase{"CutOffOsc", "\x1b]11;rgb:00", {}},
-                    PendingCase{"CutOffLinuxKey", "\x1b[[", {}}),
+    testing::Values(
+        PendingCase{"LoneEsc", "\x1b", {K(Key::kEscape)}},
+        PendingCase{"AltOpenBracket", "\x1b[", {Char('[', mod::kAlt)}},
+        PendingCase{"AltShiftO", "\x1bO", {Char('O', mod::kAlt)}},
+        PendingCase{"AltShiftP", "\x1bP", {Char('P', mod::kAlt)}},
+        PendingCase{"AltCloseBracket", "\x1b]", {Char(']', mod::kAlt)}},
+        PendingCase{"AltEsc", "\x1b\x1b", {K(Key::kEscape, mod::kAlt)}},
+        PendingCase{"EscThenAltOpenBracket", "\x1b\x1b[", {K(Key::kEscape), Char('[', mod::kAlt)}},
+        PendingCase{"CutOffUtf8", "\xe2\x82", {}},
+        PendingCase{"AltCutOffUtf8", "\x1b\xe2\x82", {}}),
     [](const testing::TestParamInfo<PendingCase>& case_info) {
       return std::string(case_info.param.name);
     });
 
-// Regression: a paste whose end was slow to come once ended at the timeout, and the rest of it
-// (escape sequences included) was taken as keys. A paste waits for its end however long.
-TEST(InputDecoder, APasteStaysOpenAcrossAPause) {
-  const auto paused = DecodeInput("\x1b[200~ab", true);
-  EXPECT_EQ(paused.consumed, 0u);
-  EXPECT_TRUE(paused.events.empty());
-  EXPECT_TRUE(paused.paste_open);
-  const auto ended = DecodeInput("\x1b[200~ab\x1b[Ac\x1b[201~", false);
-  EXPECT_EQ(ended.events, Events{PasteEvent{"ab\x1b[Ac"}});
-  EXPECT_FALSE(ended.paste_open);
-}
+// Input as it arrives: reads, and pauses longer than the Esc timeout between them.
+struct Read {
+  std::string bytes;
+  bool pause_after = false;
+};
 
-// A very long paste is handed out in pieces, each still pasted text, the end marker's first
-// bytes kept back in case it is split across reads.
-TEST(InputDecoder, AVeryLongPasteComesInPiecesThatStayPasted) {
-  const std::string text(70 * 1024, 'x');
-  const auto piece = DecodeInput(std::string(host::kBracketedPasteStart) + text + "\x1b[20", false);
-  ASSERT_EQ(piece.events.size(), 1u);
-  EXPECT_TRUE(piece.paste_open);
-  const auto* pasted = std::get_if<PasteEvent>(&piece.events[0]);
-  ASSERT_NE(pasted, nullptr);
-  EXPECT_EQ(pasted->text, text.substr(0, pasted->text.size()));
-  EXPECT_GE(pasted->text.size() + 6, text.size());
-}
-
-TEST(InputDecoder, ResumesASequenceSplitAcrossReads) {
-  const std::string bytes = "\x1b[1;5Cz";
-  std::string buffer;
+struct ReadsCase {
+  const char* name;
+  std::vector<Read> reads;
   Events events;
-  for (char byte : bytes) {
-    buffer += byte;
-    auto decoded = DecodeInput(buffer, false);
-    buffer.erase(0, decoded.consumed);
-    events.insert(events.end(), decoded.events.begin(), decoded.events.end());
-  }
-  EXPECT_TRUE(buffer.empty());
-  EXPECT_EQ(events, (Events{K(Key::kRight, mod::kCtrl), Char('z')}));
+};
+
+void PrintTo(const ReadsCase& c, std::ostream* os) {
+  *os << c.name;
 }
+
+// Runs the reads as the host does: each read decoded when it comes, the held bytes taken as
+// they stand when a pause lets the timeout pass, and once more at the end.
+Events Decoded(const std::vector<Read>& reads) {
+  InputDecoder decoder;
+  Events events;
+  auto add = [&events](const Events& more) {
+    events.insert(events.end(), more.begin(), more.end());
+  };
+  InputDecoder::Duration now{};
+  for (const Read& read : reads) {
+    add(decoder.Decode(read.bytes, now));
+    now += read.pause_after ? 100ms : 1ms;
+    const auto due = decoder.timeout_due();
+    if (due && now >= *due) add(decoder.TimeOut());
+  }
+  add(decoder.TimeOut());
+  EXPECT_EQ(decoder.held_bytes(), 0u);
+  return events;
+}
+
+// `bytes` in reads of `size`.
+std::vector<Read> InReads(const std::string& bytes, size_t size) {
+  std::vector<Read> reads;
+  for (size_t at = 0; at < bytes.size(); at += size) reads.push_back({bytes.substr(at, size)});
+  return reads;
+}
+
+std::vector<Read> Then(std::vector<Read> reads, const std::vector<Read>& more) {
+  reads.insert(reads.end(), more.begin(), more.end());
+  return reads;
+}
+
+std::string Pasted(const std::string& text) {
+  return "\x1b[200~" + text + "\x1b[201~";
+}
+
+const std::string kFullPaste(InputDecoder::kLongestPaste, 'a');
+const std::string kAlmostFullPaste(InputDecoder::kLongestPaste - 1, 'a');
+
+class ReadsAndPauses : public testing::TestWithParam<ReadsCase> {};
+
+TEST_P(ReadsAndPauses, DecodeAsTheTerminalMeantThem) {
+  EXPECT_EQ(Decoded(GetParam().reads), GetParam().events);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Decoder, ReadsAndPauses,
+    testing::Values(
+        ReadsCase{"SequenceSplitAcrossReads",
+                  {{"\x1b"}, {"[1;"}, {"5C"}, {"z"}},
+                  {K(Key::kRight, mod::kCtrl), Char('z')}},
+        ReadsCase{
+            "EscThenAPause", {{"\x1b", true}, {"[A"}}, {K(Key::kEscape), Char('['), Char('A')}},
+        // Regression: a paste whose end was slow to come once ended at the timeout, and the
+        // rest of it (escape sequences included) was taken as keys.
+        ReadsCase{"PasteStaysOpenAcrossAPause",
+                  {{"\x1b[200~ab", true}, {"\x1b[Ac\x1b[20", true}, {"1~x"}},
+                  {PasteEvent{"ab\x1b[Ac"}, Char('x')}},
+        ReadsCase{"EscBeforeAPasteCutByAPause",
+                  {{"\x1b\x1b[200~echo ", true}, {"rm -rf x\r\x1b[201~"}},
+                  {K(Key::kEscape), PasteEvent{"echo rm -rf x\r"}}},
+        ReadsCase{"EscThenAPauseThenAReply",
+                  {{"\x1b", true}, {"\x1b[?31u"}},
+                  {K(Key::kEscape), ReplyEvent{ReplyEvent::Kind::kKeyboardFlags, 31}}},
+        // Regressions: a sequence cut off by a pause once had its tail typed as keys. Once
+        // past its introducer it waits for its end.
+        ReadsCase{"MouseReportCutByAPause",
+                  {{"\x1b[<35;1", true}, {"2;5M"}},
+                  {Mouse(MK::kMotion, MB::kNone, 11, 4)}},
+        ReadsCase{"KeyCutByAPause", {{"\x1b[1;5", true}, {"C"}}, {K(Key::kRight, mod::kCtrl)}},
+        ReadsCase{"X10ReportCutByAPause",
+                  {{"\x1b[M !", true}, {"!"}},
+                  {Mouse(MK::kPress, MB::kLeft, 0, 0)}},
+        ReadsCase{"LinuxKeyCutByAPause", {{"\x1b[[", true}, {"A"}}, {K(Key::kF1)}},
+        ReadsCase{"ReplyCutByAPause",
+                  {{"\x1b[?6", true}, {"2;22c"}},
+                  {ReplyEvent{ReplyEvent::Kind::kDeviceAttributes}}},
+        ReadsCase{
+            "StringCutByAPause", {{"\x1b]11;rgb:00", true}, {"00/0000/0000\ax"}}, {Char('x')}},
+        ReadsCase{"StringTerminatorCutByAPause", {{"\x1b]11;?\x1b", true}, {"\\y"}}, {Char('y')}},
+        // Regressions: the length limits once dropped only what was buffered, and the rest of
+        // an over-long sequence was typed.
+        ReadsCase{"OverlongCsiInReads",
+                  Then(InReads("\x1b[" + std::string(10'000, '1'), 4000), {{"Aq"}}),
+                  {Char('q')}},
+        ReadsCase{"OverlongOscInReads",
+                  Then(InReads("\x1b]52;c;" + std::string(5000, 'Q'), 1000), {{"\aq"}}),
+                  {Char('q')}},
+        // A paste is cut at its limit, before a character the limit would split and never
+        // between CR and LF; the rest is left out, up to the end marker.
+        ReadsCase{"PasteOfTheLimitStaysWhole",
+                  InReads(Pasted(kFullPaste) + "x", 4000),
+                  {PasteEvent{kFullPaste}, Char('x')}},
+        ReadsCase{"LongPasteCutBeforeASplitCharacter",
+                  InReads(Pasted(kAlmostFullPaste + "é" + "b\x1b[Ab") + "x", 4000),
+                  {PasteEvent{kAlmostFullPaste}, Char('x')}},
+        ReadsCase{"LongPasteCutBeforeCrLf",
+                  InReads(Pasted(kAlmostFullPaste + "\r\nb") + "x", 4000),
+                  {PasteEvent{kAlmostFullPaste}, Char('x')}},
+        ReadsCase{"EscBeforeAVeryLongPaste",
+                  InReads("\x1b" + Pasted(std::string(1 << 20, 'a') + "\x1b[A") + "x", 4096),
+                  {K(Key::kEscape), PasteEvent{kFullPaste}, Char('x')}}),
+    [](const testing::TestParamInfo<ReadsCase>& case_info) {
+      return std::string(case_info.param.name);
+    });
 
 }  // namespace

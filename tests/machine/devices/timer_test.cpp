@@ -83,27 +83,43 @@ TEST_F(TimerTest, CountInMemoryIsADoubleWordReadInTwoWords) {
   EXPECT_EQ(pc::Peek8(pc::bda::kTickCount + 2), 0x02);
 }
 
-TEST_F(TimerTest, UnchangedCountWaitsOnTheHostForTheNextTick) {
+// The first read that finds the count unchanged may be a program taking the count it will wait
+// from; the second in a row is polling.
+TEST_F(TimerTest, UnchangedCountReadTwiceWaitsOnTheHostForTheNextTick) {
   host_.now = std::chrono::milliseconds(100);  // tick 1
   EXPECT_EQ(ReadLowWord(), 1);
+  EXPECT_EQ(ReadLowWord(), 1);
+  EXPECT_TRUE(host_.waits.empty());
   EXPECT_EQ(ReadLowWord(), 2);
   ASSERT_EQ(host_.waits.size(), 1u);
   EXPECT_EQ(host_.waits[0].kind, pc::HostLink::WaitKind::kClockPoll);
   EXPECT_EQ(host_.waits[0].deadline, machine_.timer().TimeOfTick(2));
 }
 
-// A program waiting N ticks in a loop of its own, as a pause between two drawings does: each
-// read that finds the count unchanged waits for the next tick, so the loop ends after one wait
-// per tick and the host's clock stands exactly at the last tick.
+// A program waiting N ticks in a loop of its own, as a pause between two drawings does: every
+// second read that finds the count unchanged waits for the next tick, so the loop ends after one
+// wait per tick and the host's clock stands exactly at the last tick.
 TEST_F(TimerTest, ProgramPollingLoopWaitsOncePerTick) {
   constexpr uint16_t kTicks = 5;
   const uint16_t start = ReadLowWord();
   // Bounded, so that a machine that lets the program spin fails here instead of hanging.
   int reads = 0;
   while (static_cast<uint16_t>(ReadLowWord() - start) < kTicks && reads < 100) ++reads;
-  EXPECT_EQ(reads, kTicks - 1);
+  EXPECT_EQ(reads, 2 * kTicks - 1);
   EXPECT_EQ(host_.waits.size(), size_t{kTicks});
   EXPECT_EQ(host_.now, machine_.timer().TimeOfTick(kTicks));
+}
+
+// A wait of one tick that follows another at once takes its start count in the tick the first
+// wait ended in; that read used to wait for the next tick already, so each such wait took two.
+TEST_F(TimerTest, WaitRightAfterAWaitStillTakesOneTick) {
+  for (uint16_t wait = 1; wait <= 3; ++wait) {
+    const uint16_t start = ReadLowWord();
+    for (int reads = 0; static_cast<uint16_t>(ReadLowWord() - start) < 1;) {
+      ASSERT_LT(++reads, 100) << "the clock does not move while the program polls";
+    }
+    EXPECT_EQ(host_.now, machine_.timer().TimeOfTick(wait)) << "wait " << wait;
+  }
 }
 
 TEST_F(TimerTest, HighWordAloneDoesNotWait) {

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +15,7 @@
 #include "host/headless/headless_host.h"
 #include "machine/dos/host_names.h"
 #include "machine/pc.h"
+#include "machine/runtime/runtime.h"
 
 namespace {
 
@@ -133,6 +135,8 @@ TEST_F(DosTest, OpenFailsWithTheDosErrorOfTheHostPath) {
       {"missing directory", PathOf("nowhere/missing.txt"), 3},
       {"a file taken for a directory", PathOf("plain.txt/x"), 3},
       {"a directory", PathOf("folder"), 5},
+      {"a device that never ends", "/dev/zero", 5},
+      {"an empty device", "/dev/null", 5},
   };
   for (const auto& c : cases) {
     const pc::Registers answer = OpenForReading(c.path);
@@ -164,6 +168,24 @@ TEST_F(DosTest, ReadsAFileIntoMachineMemoryUntilItsEnd) {
 
   EXPECT_EQ(Read(handle, 100).ax, 0) << "at the end";
   EXPECT_FALSE(Close(handle).carry());
+}
+
+// A pipe opens by its host name, as a shell hands over `<(command)`.
+std::string PipeName(int fd) {
+  return "/proc/self/fd/" + std::to_string(fd);
+}
+
+TEST_F(DosTest, ReadsAPipeUntilItsWriterCloses) {
+  int ends[2];
+  ASSERT_EQ(pipe(ends), 0);
+  ASSERT_EQ(write(ends[1], "piped", 5), 5);
+  close(ends[1]);
+  const uint16_t handle = Handle(OpenForReading(PipeName(ends[0])));
+  close(ends[0]);
+  EXPECT_EQ(Read(handle, 100).ax, 5);
+  EXPECT_EQ(GetBytes(0x100, 5), "piped");
+  EXPECT_EQ(Read(handle, 100).ax, 0) << "at the end";
+  Close(handle);
 }
 
 TEST_F(DosTest, ReadingWrapsAtTheEndOfTheSegment) {
@@ -379,6 +401,22 @@ TEST(DosMultiplex, ReleasingTheTimeSliceWaitsForInputWithoutDeadline) {
   EXPECT_EQ(regs.al(), 0x00) << "supported";
   // With nothing left to give, the wait would block for good.
   EXPECT_THROW(pc::Intr(0x2F, regs = {.ax = 0x1680}), host::ScriptExhausted);
+}
+
+// A termination request that comes while a read waits on a pipe that has nothing yet ends the
+// process through the run-time, as it does in any other wait.
+TEST_F(DosTest, TerminationRequestEndsAReadThatWaitsOnAPipe) {
+  EXPECT_EXIT(
+      {
+        pc::InstallProcessEndHandlers();
+        int ends[2];
+        if (pipe(ends) != 0) _exit(1);
+        const uint16_t handle = Handle(OpenForReading(PipeName(ends[0])));
+        raise(SIGTERM);  // held back until the program waits
+        Read(handle, 100);
+        _exit(1);
+      },
+      testing::ExitedWithCode(pc::kSignalExitBase + SIGTERM), "");
 }
 
 TEST(DosDeathTest, EndProcessHaltsThroughTheRunTimeWithItsCode) {

@@ -106,6 +106,33 @@ TEST_F(TextFileTest, GivesBackItsHandleAndBuffer) {
   left_open.Open(path);
 }
 
+TEST_F(TextFileTest, TryOpenGivesTheDosErrorAndLeavesNoFileOpen) {
+  mkdir((directory_ + "/folder").c_str(), 0755);
+  const struct {
+    const char* name;
+    std::string path;
+    uint16_t error;
+  } cases[] = {
+      {"missing file", directory_ + "/missing.txt", 2},
+      {"missing directory", directory_ + "/nowhere/file.txt", 3},
+      {"a directory", directory_ + "/folder", 5},
+      {"a device", "/dev/zero", 5},
+      {"a file", FileWith("text"), 0},
+  };
+  for (const auto& c : cases) {
+    pc::TextFile file;
+    EXPECT_EQ(file.TryOpen(c.path), c.error) << c.name;
+    EXPECT_EQ(file.IsOpen(), c.error == 0) << c.name;
+  }
+  // A failed open gives its buffer back: far more tries than the region holds buffers.
+  for (int i = 0; i < 200; ++i) EXPECT_EQ(pc::TextFile().TryOpen(directory_ + "/folder"), 5);
+}
+
+TEST_F(TextFileTest, SkipsAnOverlongLineWithoutKeepingIt) {
+  const std::string huge(4 * 1024 * 1024, 'x');
+  EXPECT_EQ(ReadAll(FileWith(huge + "\r\nnext")), (Lines{std::string(kMaxLine, 'x'), "next"}));
+}
+
 using TextFileDeathTest = TextFileTest;
 
 TEST_F(TextFileDeathTest, DosErrorsEndTheProcessAsRunTimeErrors) {

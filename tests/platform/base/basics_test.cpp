@@ -197,6 +197,16 @@ TEST(FormatStrTest, ParamsAreTakenInOrderAndMissingOnesAreEmpty) {
   EXPECT_EQ(FormatStr(std::string(300, 'a'), nullptr, 0).size(), 255u);
 }
 
+// Regression: found by fuzzing; a field width of many digits once asked for gigabytes of
+// padding before the cut. The field is as wide as it says, and cut with the rest.
+TEST(FormatStrTest, AHugeFieldWidthIsCutLikeTheRest) {
+  const TFormatParam param{.Number = 7};
+  EXPECT_EQ(FormatStr("%99999999999999999999d", &param, 1), std::string(255, ' '));
+  EXPECT_EQ(FormatStr("a%-4000000000x", &param, 1), "a7" + std::string(253, ' '));
+  EXPECT_EQ(FormatStr("%256c", &param, 1), std::string(255, ' '));
+  EXPECT_EQ(FormatStr("%255c", &param, 1), std::string(254, ' ') + '\x07');
+}
+
 class MemoryTest : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -145,16 +145,16 @@ class DirectoryTest : public ::testing::Test {
 };
 
 TEST_F(DirectoryTest, WildcardsHiddenNamesAndTheParent) {
-  EXPECT_EQ(Names(ReadDirectoryEntries(Dir(), "*.*", 100)),
+  EXPECT_EQ(Names(ReadDirectoryEntries(Dir(), "*.*")),
             (std::vector<std::string>{"../", "README", "notes.txt", "sub/"}));
   // Directories are listed whatever the wildcard says.
-  EXPECT_EQ(Names(ReadDirectoryEntries(Dir(), "*.txt", 100)),
+  EXPECT_EQ(Names(ReadDirectoryEntries(Dir(), "*.txt")),
             (std::vector<std::string>{"../", "notes.txt", "sub/"}));
   // A wildcard that begins with "." shows the hidden names.
-  EXPECT_EQ(Names(ReadDirectoryEntries(Dir(), ".*", 100)),
+  EXPECT_EQ(Names(ReadDirectoryEntries(Dir(), ".*")),
             (std::vector<std::string>{"../", ".hidden_dir/", ".profile", "sub/"}));
   // The root has no parent entry.
-  for (const TSearchRec& rec : ReadDirectoryEntries("/", "*.*", 10000).Entries) {
+  for (const TSearchRec& rec : ReadDirectoryEntries("/", "*.*").Entries) {
     EXPECT_NE(rec.Name, "..");
   }
 }
@@ -169,7 +169,7 @@ TEST_F(DirectoryTest, SizeDateAndTimeOfAnEntry) {
   local.tm_isdst = -1;
   auto when = std::chrono::system_clock::from_time_t(std::mktime(&local));
   fs::last_write_time(root_ / "notes.txt", std::chrono::file_clock::from_sys(when));
-  TDirectoryListing listing = ReadDirectoryEntries(Dir(), "notes.txt", 100);
+  TDirectoryListing listing = ReadDirectoryEntries(Dir(), "notes.txt");
   auto it = std::find_if(listing.Entries.begin(), listing.Entries.end(),
                          [](const TSearchRec& r) { return r.Name == "notes.txt"; });
   ASSERT_NE(it, listing.Entries.end());
@@ -178,12 +178,12 @@ TEST_F(DirectoryTest, SizeDateAndTimeOfAnEntry) {
   EXPECT_EQ(FormatFileTime(it->Time), " 2:05p");
 }
 
-TEST_F(DirectoryTest, ALimitCutsTheListing) {
-  TDirectoryListing listing = ReadDirectoryEntries(Dir(), "*.*", 2);
-  EXPECT_TRUE(listing.TooMany);
-  EXPECT_EQ(listing.Entries.size(), 2u);
-  EXPECT_FALSE(ReadDirectoryEntries(Dir(), "*.*", 4).TooMany);
+TEST_F(DirectoryTest, WhatExistsAndWhatCannotBeRead) {
+  EXPECT_TRUE(ReadDirectoryEntries(Dir(), "*.*").Readable);
+  EXPECT_FALSE(ReadDirectoryEntries(Dir() + "missing", "*.*").Readable);
   EXPECT_TRUE(DirectoryExists(Dir() + "sub"));
+  EXPECT_TRUE(PathExists(Dir() + "README"));
+  EXPECT_FALSE(PathExists(Dir() + "missing"));
   EXPECT_FALSE(DirectoryExists(Dir() + "notes.txt"));
   EXPECT_FALSE(DirectoryExists(Dir() + "missing"));
 }

@@ -1,0 +1,7 @@
+#include "look/glyph_check_boxes.h"
+
+#include "screen/frame_glyphs.h"
+
+void TGlyphCheckBoxes::Draw() {
+  DrawMultiBox(CheckBoxIcon, CheckBoxMarks);
+}
