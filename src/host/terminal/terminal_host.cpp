@@ -138,7 +138,7 @@ bool TerminalHost::Take() {
 // terminal: it ends before anything of the take-over reaches the terminal.
 void TerminalHost::EndWithoutRawMode(const std::error_code& error) {
   const std::string message =
-      "The terminal cannot be switched to raw mode: " + error.message() + ".\n";
+      "viewer: the terminal cannot be switched to raw mode: " + error.message() + "\n";
   [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, message.data(), message.size());
   pc::Halt(1);
 }

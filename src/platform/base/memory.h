@@ -19,10 +19,10 @@ void InitMemory();
 void DoneMemory();
 
 // A block of `size` bytes, or nullptr when handing it out would cut into the safety pool.
-void* MemAlloc(std::size_t size);
+[[nodiscard]] void* MemAlloc(std::size_t size);
 // A block of `size` bytes for the framework's own use (heap strings): counted like MemAlloc's
 // blocks, but allowed to use the safety pool, which LowMemory then reports.
-void* GetMem(std::size_t size);
+[[nodiscard]] void* GetMem(std::size_t size);
 // Gives back a block of `size` bytes from MemAlloc or GetMem; nullptr is accepted.
 void MemFree(void* block, std::size_t size);
 

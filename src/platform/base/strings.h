@@ -14,7 +14,7 @@ using PString = uint8_t*;
 inline constexpr std::size_t MaxStringLength = 255;
 
 // A copy of `text` on the heap (its first 255 characters); nullptr when `text` is empty.
-PString NewStr(std::string_view text);
+[[nodiscard]] PString NewStr(std::string_view text);
 // Gives the string's Length + 1 bytes back to the budget; nullptr is accepted.
 void DisposeStr(PString str);
 // The characters of a heap string; empty for nullptr.

@@ -122,7 +122,7 @@ TEST(TerminalHostDeathTest, AnInputThatCannotBeRawEndsTheProgramBeforeTheTakeOve
         host.Attach(machine);
         host.WaitForInput(std::nullopt, Kind::kIdle);
       },
-      testing::ExitedWithCode(1), "^The terminal cannot be switched to raw mode: .+\\.\n$");
+      testing::ExitedWithCode(1), "^viewer: the terminal cannot be switched to raw mode: .+\n$");
   close(output[1]);
   char byte = 0;
   EXPECT_EQ(read(output[0], &byte, 1), 0) << "the take-over reached the terminal";

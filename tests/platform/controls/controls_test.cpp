@@ -130,8 +130,10 @@ TEST_F(ControlsTest, RecordShowsAndComesBackUnchangedOnCancel) {
     Form form = MakeForm();
     Check([this] {
       EXPECT_NE(Row(kTop + 2).find("Grace"), std::string::npos);
-      EXPECT_EQ(host_.CharacterAt(kLeft + 3 + 2, kTop + 8), 'X');    // Italic is checked
-      EXPECT_EQ(host_.CharacterAt(kLeft + 30 + 2, kTop + 8), 0x07);  // Centre is chosen
+      EXPECT_TRUE(
+          golden::ScreenMatches(host_, {kLeft + 3 + 2, kTop + 8}, "X"));  // Italic is checked
+      EXPECT_TRUE(
+          golden::ScreenMatches(host_, {kLeft + 30 + 2, kTop + 8}, "•"));  // Centre is chosen
     });
     QueueKeys(keys);
     EXPECT_EQ(Run(form, rec), cmCancel);

@@ -20,6 +20,7 @@
 #include "platform/dialogs/tfilelist.h"
 #include "platform/program_fixture.h"
 #include "platform/services/history_lists.h"
+#include "support/golden_screen.h"
 
 namespace {
 
@@ -33,12 +34,12 @@ TEST_F(FileDialogTest, ListsTheDirectoryAndDescribesTheFocusedEntry) {
     // The layout: the line with its label and history icon, the buttons on the right, the
     // list's scroll bar below it.
     EXPECT_EQ(Row(DialogCell(0, 2).y).substr(DialogCell(3, 0).x, 9), "File name");
-    EXPECT_EQ(host_.CharacterAt(DialogCell(32, 3).x, DialogCell(0, 3).y), 0x19);
+    EXPECT_TRUE(golden::ScreenMatches(host_, {DialogCell(32, 3).x, DialogCell(32, 3).y}, "↓"));
     EXPECT_NE(Row(DialogCell(0, 3).y).substr(DialogCell(35, 0).x, 11).find("OK"),
               std::string::npos);
     EXPECT_NE(Row(DialogCell(0, 6).y).substr(DialogCell(35, 0).x, 11).find("Cancel"),
               std::string::npos);
-    EXPECT_EQ(host_.CharacterAt(DialogCell(3, 14).x, DialogCell(3, 14).y), 0x11);
+    EXPECT_TRUE(golden::ScreenMatches(host_, {DialogCell(3, 14).x, DialogCell(3, 14).y}, "◄"));
     EXPECT_EQ(Row(EntryCell(3).y).substr(EntryCell(3).x - 1, 4), "sub/");
     EXPECT_EQ(Listed(), (std::vector<std::string>{"a.txt", "b.log", "notes", "sub/", "../"}));
     EXPECT_GE(ScreenRowWith("View a file"), 0);

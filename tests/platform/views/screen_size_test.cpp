@@ -30,7 +30,7 @@ TEST_F(ScreenSizeTest, TheProgramFollowsALargerScreen) {
   EXPECT_EQ(relative->GetBounds(), TRect(13, 6, 50, 18));  // in proportion
   EXPECT_EQ(fixed->GetBounds(), TRect(50, 2, 70, 10));
   EXPECT_EQ(Row(29), std::string(100, '\xB0'));  // the new area is drawn
-  EXPECT_EQ(host_.CharacterAt(50, 2), 0xC9);
+  EXPECT_TRUE(golden::ScreenMatches(host_, {50, 2}, "╔"));
 }
 
 TEST_F(ScreenSizeTest, OnASmallerScreenWindowsKeepTheirPlacesClipped) {
@@ -67,7 +67,7 @@ TEST_F(MonochromeTest, TheMonochromeModeChoosesItsPaletteAndNoShadows) {
   EXPECT_EQ(AppPalette, apMonochrome);
   EXPECT_EQ(ShadowSize, (TPoint{0, 0}));
   EXPECT_TRUE(ShowMarkers);
-  EXPECT_EQ(host_.CharacterAt(0, 0), 0xB0);  // drawn into B000:0000
+  EXPECT_TRUE(golden::ScreenMatches(host_, {0, 0}, "░"));  // drawn into B000:0000
 }
 
 }  // namespace
