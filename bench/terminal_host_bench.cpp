@@ -16,6 +16,7 @@
 #include "host/terminal/frame.h"
 #include "host/terminal/screen_painter.h"
 #include "host/terminal/terminal_host.h"
+#include "look/wait_ticks.h"
 #include "machine/machine.h"
 
 namespace {
@@ -168,6 +169,19 @@ void BM_IdleWait(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_IdleWait)->Iterations(10)->Unit(benchmark::kMillisecond);
+
+// The wait of an animation step or of a pressed button: two timer ticks (about 110 ms) of
+// reading the tick count, which blocks on the host rather than spinning, so the CPU time
+// column stays near zero against the real time.
+void BM_TickWait(benchmark::State& state) {
+  PseudoTerminal pty;
+  host::TerminalHost host(pty.terminal(), pty.terminal(), Traits());
+  pc::Machine machine(host);
+  host.Attach(machine);
+  host.WaitForInput(host.Now(), pc::HostLink::WaitKind::kIdle);  // takes the terminal
+  for (auto _ : state) WaitTicks(2);
+}
+BENCHMARK(BM_TickWait)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 // From making the host to the first complete frame written to the terminal.
 void BM_FirstFrame(benchmark::State& state) {

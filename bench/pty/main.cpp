@@ -4,7 +4,8 @@
 //
 //   pty_bench [--runs N] [--size COLUMNSxROWS] [--idle-ms MS] [--tmux] [--dump] VIEWER
 //
-// --dump writes each screen measured to standard error, as the terminal model has it.
+// --dump writes each screen measured to standard error, as the terminal model has it, with
+// the bytes that made it.
 // With --tmux both run as in a tmux pane (TMUX and TMUX_PANE of a private tmux server), so
 // that the viewer reads a pane at start-up as it does under tmux.
 

@@ -76,34 +76,60 @@ class ScrollGains {
   std::vector<int> blanked_;  // by row, then column + 1; 0 in front of each row
 };
 
-// The best band for one direction, over every pair of side columns where margins are
-// available and over the full width otherwise.
-std::optional<Candidate> BestScroll(const ScrollGains& gains, int columns, int step,
-                                    SideMargins margins, int side_margin_cost) {
-  std::optional<Candidate> best;
-  const int lefts = margins == SideMargins::kAvailable ? columns : 1;
-  for (int left = 0; left < lefts; ++left) {
-    std::vector<int> row_gains(static_cast<size_t>(gains.rows()), 0);
-    for (int right = left; right < columns; ++right) {
-      for (int i = 0; i < gains.rows(); ++i)
-        row_gains[static_cast<size_t>(i)] += gains.Moved(i, right);
-      const bool full_width = left == 0 && right == columns - 1;
-      if (margins == SideMargins::kNone && !full_width) continue;
-      const Stretch stretch = BestStretch(row_gains, gains.first_row());
-      if (stretch.sum <= 0) continue;
-      Candidate candidate;
-      if (step < 0) {
-        candidate.scroll = {stretch.first, stretch.last + 1, left, right,
-                            RowScroll::Direction::kUp};
-      } else {
-        candidate.scroll = {stretch.first - 1, stretch.last, left, right,
-                            RowScroll::Direction::kDown};
-      }
-      candidate.gain = stretch.sum - gains.Blanked(candidate.scroll.VacatedRow(), left, right) -
-                       (full_width ? 0 : side_margin_cost);
-      if (!best || candidate.gain > best->gain) best = candidate;
+// The band between columns `left` and `right` that saves the most, with what it saves.
+std::optional<Candidate> BandBetween(const ScrollGains& gains, int step, int left, int right,
+                                     int side_cost) {
+  std::vector<int> row_gains(static_cast<size_t>(gains.rows()), 0);
+  for (int i = 0; i < gains.rows(); ++i) {
+    for (int column = left; column <= right; ++column) {
+      row_gains[static_cast<size_t>(i)] += gains.Moved(i, column);
     }
   }
+  const Stretch stretch = BestStretch(row_gains, gains.first_row());
+  if (stretch.sum <= 0) return std::nullopt;
+  Candidate candidate;
+  if (step < 0) {
+    candidate.scroll = {stretch.first, stretch.last + 1, left, right, RowScroll::Direction::kUp};
+  } else {
+    candidate.scroll = {stretch.first - 1, stretch.last, left, right, RowScroll::Direction::kDown};
+  }
+  candidate.gain =
+      stretch.sum - gains.Blanked(candidate.scroll.VacatedRow(), left, right) - side_cost;
+  return candidate;
+}
+
+// The columns a window's moved interior takes: the rows that gain most from moving, each by
+// its best run of columns, and over those rows the run of columns that gains most.
+std::optional<std::pair<int, int>> MovedColumns(const ScrollGains& gains, int columns) {
+  std::vector<int> row_best;
+  for (int i = 0; i < gains.rows(); ++i) {
+    std::vector<int> cells;
+    for (int column = 0; column < columns; ++column) cells.push_back(gains.Moved(i, column));
+    row_best.push_back(BestStretch(cells, 0).sum);
+  }
+  const Stretch rows = BestStretch(row_best, 0);
+  if (rows.sum <= 0) return std::nullopt;
+  std::vector<int> column_sums(static_cast<size_t>(columns), 0);
+  for (int i = rows.first; i <= rows.last; ++i) {
+    for (int column = 0; column < columns; ++column) {
+      column_sums[static_cast<size_t>(column)] += gains.Moved(i, column);
+    }
+  }
+  const Stretch band = BestStretch(column_sums, 0);
+  if (band.sum <= 0) return std::nullopt;
+  return std::pair{band.first, band.last};
+}
+
+// The best band for one direction: across the full width, or where margins are available
+// between the columns the moved part takes, whichever saves more.
+std::optional<Candidate> BestScroll(const ScrollGains& gains, int columns, int step,
+                                    SideMargins margins, int side_margin_cost) {
+  std::optional<Candidate> best = BandBetween(gains, step, 0, columns - 1, 0);
+  if (margins == SideMargins::kNone) return best;
+  const auto moved = MovedColumns(gains, columns);
+  if (!moved || (moved->first == 0 && moved->second == columns - 1)) return best;
+  const auto narrow = BandBetween(gains, step, moved->first, moved->second, side_margin_cost);
+  if (narrow && (!best || narrow->gain > best->gain)) best = narrow;
   return best;
 }
 
