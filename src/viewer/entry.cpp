@@ -11,7 +11,10 @@
 #include "platform/services/platform_startup.h"
 #include "screen/glyph_application.h"
 #include "screen/glyphs_loaded.h"
+#include "screen/post_event.h"
 #include "screen/screen_exit.h"
+#include "viewer/viewer_commands.h"
+#include "viewer/viewer_window.h"
 
 TGlyphApplication* ViewerApp = nullptr;
 
@@ -72,12 +75,11 @@ void WriteUsage() {
   FreeDosBlock(*segment);
 }
 
-// Until the viewer window exists, the application shows its desktop until a key is pressed.
-void RunUntilKey(TGlyphApplication& application) {
-  TEvent event;
-  do {
-    application.GetEvent(event);
-  } while (event.What != evKeyDown);
+// The viewer window's modal loop is the program's main loop. The start-up command is the first
+// event it sees: the file dialog, unless the command line named a file.
+void RunViewer(TGlyphApplication& application, std::string_view fileName) {
+  PostEvent(evCommand, cmOpenIfNoFile, nullptr);
+  application.ExecuteDialog(new TViewerWindow(fileName), nullptr);
 }
 
 }  // namespace
@@ -100,7 +102,7 @@ int ViewerMain(int argc, char** argv) {
   }
   GlyphsLoaded = !InWindowsEnhancedMode();
   ViewerApp = new (ViewerAppStorage) TGlyphApplication;
-  RunUntilKey(*ViewerApp);
+  RunViewer(*ViewerApp, argc > 1 ? argv[1] : "");
   ViewerApp->~TGlyphApplication();
   ViewerApp = nullptr;
   return 0;

@@ -12,6 +12,8 @@ bool InWindowsEnhancedMode();
 
 // The program's entry: answers a usage switch in the first argument with the usage text on
 // standard output and nothing else; otherwise builds the application over the saved DOS screen,
-// runs it, and takes it down again with the screen restored. Returns the exit code, with which
-// the caller ends the process through the run-time's exit chain.
+// runs the viewer window on the file the first argument names (the file dialog first when there
+// is none) until the window is closed, and takes the application down again with the screen
+// restored. Returns the exit code, with which the caller ends the process through the
+// run-time's exit chain.
 int ViewerMain(int argc, char** argv);

@@ -1,5 +1,6 @@
 // The program's controls in a dialog on the headless machine: the button's pressed feedback,
-// arrow marks and arrow keys, and the check boxes' glyph boxes.
+// arrow marks and arrow keys, the history list's window, and the look of the controls with the
+// glyph set loaded and without it.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -267,6 +268,19 @@ dddxdddddddddddddddddddddddddd
   });
   QueueKeys({kbEsc});
   app_->ExecuteDialog(dialog, nullptr);
+}
+
+TEST_P(LookOfTheControls, CheckBoxesDrawTheBoxAndMarksOfTheGlyphSet) {
+  const char* picture = GetParam() == Glyphs::kLoaded ? R"(
+ ╠╦╣ Bold  
+ ╠╬╣ Italic)"
+                                                      : R"(
+ [ ] Bold  
+ [X] Italic)";
+  Form form = MakeForm();
+  form.styles->Value = 2;
+  Check([&] { EXPECT_TRUE(golden::ScreenMatches(host_, {kLeft + 3, kTop + 4}, picture)); });
+  Run(form);
 }
 
 INSTANTIATE_TEST_SUITE_P(GlyphSwitch, LookOfTheControls,

@@ -1,6 +1,7 @@
 #include "viewer/entry.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <ostream>
 #include <string>
@@ -131,33 +132,34 @@ INSTANTIATE_TEST_SUITE_P(
                     std::vector<std::string>{"/?", "notes.txt"},
                     std::vector<std::string>{"-h", "/?", "more"}));
 
-class OtherArguments : public EntryTest,
-                       public testing::WithParamInterface<std::vector<std::string>> {};
-
-// Until the viewer window exists, the application shows the desktop until a key.
-TEST_P(OtherArguments, RunTheApplicationUntilAKeyAndGiveTheScreenBack) {
+// Without an argument the viewer opens with the file dialog; cancelling it ends the program
+// with the screen given back.
+TEST_F(EntryTest, WithoutAnArgumentRunsTheViewerAndGivesTheScreenBack) {
   const Visible before = Visible::Of(host_);
   bool ran = false;
-  std::string desktop_row;
-  host_.QueueAction([&] {
-    ran = ViewerApp != nullptr;
-    desktop_row = host_.RowText(1).substr(0, 31);
-  });
-  host_.QueueKey(kbEnter);
-  const auto [result, output] = Run(GetParam());
+  host_.QueueAction([&] { ran = ViewerApp != nullptr; });
+  host_.QueueKey(kbEsc);
+  const auto [result, output] = Run({});
   EXPECT_EQ(result, 0);
   EXPECT_EQ(output, "");
   EXPECT_TRUE(ran);
-  EXPECT_EQ(desktop_row, " Volume in drive C has no label");
   EXPECT_EQ(ViewerApp, nullptr);
   Visible::Of(host_).ExpectSame(before);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    FirstArgument, OtherArguments,
-    testing::Values(std::vector<std::string>{}, std::vector<std::string>{"/?x"},
-                    std::vector<std::string>{"--h"}, std::vector<std::string>{"/help"},
-                    std::vector<std::string>{"-x"}, std::vector<std::string>{"notes.txt", "/?"}));
+using EntryDeathTest = EntryTest;
+
+// Any first argument but the six switches is a file name; these name no file.
+TEST_F(EntryDeathTest, OtherArgumentsAreFileNames) {
+  for (const char* argument : {"/?x", "--h", "/help", "-x"}) {
+    std::string name = argument;
+    std::string usage_switch = "/?";
+    char* argv[] = {program_name_.data(), name.data(), usage_switch.data()};
+    EXPECT_EXIT((dup2(STDERR_FILENO, STDOUT_FILENO), ViewerMain(3, argv)),
+                testing::ExitedWithCode(2), "Runtime error 2 at ")
+        << argument;
+  }
+}
 
 struct MultiplexCase {
   uint8_t al;
@@ -192,7 +194,7 @@ TEST_P(GlyphSwitch, IsSetBeforeTheApplicationIsBuilt) {
   GlyphsLoaded = !GetParam();
   bool seen = !GetParam();
   host_.QueueAction([&] { seen = GlyphsLoaded; });
-  host_.QueueKey(kbEnter);
+  host_.QueueKey(kbEsc);
   Run({});
   EXPECT_EQ(seen, GetParam());
 }

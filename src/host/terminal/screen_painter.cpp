@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "host/terminal/scroll_finder.h"
-
 namespace host {
 
 namespace {
@@ -21,8 +19,11 @@ constexpr std::string_view kReverseIndex =
     "\x1b"
     "M";                                                   // RI: at the band's head, scrolls down
 constexpr std::string_view kWholeScreenRegion = "\x1b[r";  // DECSTBM reset; the cursor goes home
-// The scroll's own sequences take about this many bytes; a scroll must save more cells.
+constexpr std::string_view kFullWidthMargins = "\x1b[s";   // DECSLRM reset while DECLRMM is set
+// The scroll's own sequences take about this many bytes; a scroll must save more cells, and
+// this many more for setting and resetting side margins.
 constexpr int kLeastScrollGain = 16;
+constexpr int kSideMarginCost = 11;
 
 int Digits(int value) {
   return value >= 100 ? 3 : value >= 10 ? 2 : 1;
@@ -93,6 +94,11 @@ std::string ScrollRegion(const RowScroll& scroll) {
   return "\x1b[" + std::to_string(scroll.top + 1) + ';' + std::to_string(scroll.bottom + 1) + 'r';
 }
 
+// DECSLRM: the columns a scroll moves; the cursor goes home.
+std::string SideMarginsOf(const RowScroll& scroll) {
+  return "\x1b[" + std::to_string(scroll.left + 1) + ';' + std::to_string(scroll.right + 1) + 's';
+}
+
 }  // namespace
 
 void ScreenPainter::Forget() {
@@ -131,14 +137,20 @@ void ScreenPainter::Clear(const Frame& frame, std::string& out) {
 }
 
 void ScreenPainter::ScrollRows(const Frame& frame, std::string& out) {
+  if (shown_->cells == frame.cells) return;
   const TerminalCell blank(" ", CommonBlankPen(frame).value_or(frame.cells.front().pen()));
-  const auto scroll = FindRowScroll(*shown_, frame, blank, kLeastScrollGain);
+  const auto scroll =
+      FindRowScroll(*shown_, frame, blank, kLeastScrollGain, side_margins_, kSideMarginCost);
   if (!scroll) return;
+  const bool full_width = scroll->left == 0 && scroll->right == frame.columns - 1;
   SetPen(blank.pen(), frame.colours, out);
   out += ScrollRegion(*scroll);
+  if (!full_width) out += SideMarginsOf(*scroll);
   cursor_row_ = cursor_column_ = 0;
-  MoveTo(scroll->VacatedRow(), 0, out);
+  // An index scrolls only with the cursor inside the margins.
+  MoveTo(scroll->VacatedRow(), scroll->left, out);
   out += scroll->direction == RowScroll::Direction::kUp ? kIndex : kReverseIndex;
+  if (!full_width) out += kFullWidthMargins;
   out += kWholeScreenRegion;
   cursor_row_ = cursor_column_ = 0;
   ApplyRowScroll(*shown_, *scroll, blank);

@@ -61,6 +61,7 @@ bool TSortedListBox::ItemStartsWith(int item, std::string_view prefix) {
 }
 
 void TSortedListBox::ShowSearchCursor() {
+  if (Size.y <= 0) return;
   int shown = Focused - TopItem;
   int column = shown / Size.y;
   SetCursor(column * ColumnWidth() + SearchPos + 2, shown % Size.y);

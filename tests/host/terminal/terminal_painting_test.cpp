@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -146,6 +147,44 @@ TEST(Painting, OneLineScrollWritesLittleMoreThanTheNewLine) {
   // of the 23 moved rows would take about a thousand bytes.
   EXPECT_LT(bytes[1], 110u);
   EXPECT_LT(bytes[2], 110u);
+}
+
+// A window over a screen of shell output that differs from row to row: its interior shows the
+// lines from `first` on.
+Frame WindowOverShell(int first) {
+  Frame frame = Blank(60, 12, 0x07);
+  for (int row = 0; row < frame.rows; ++row) {
+    Put(frame, 0, row, "$ output " + std::to_string(row * 37) + std::string(45, 'x'), 0x07);
+  }
+  for (int row = 1; row < 11; ++row) {
+    const int line = first + row;
+    std::string text = "\xBA" + std::string(static_cast<size_t>(3 + line * 5 % 20),
+                                            static_cast<char>('a' + line % 26));
+    text.resize(29, ' ');
+    Put(frame, 10, row, text + "\xBA", kText);
+  }
+  return frame;
+}
+
+// Where the terminal takes left and right margins, a window's interior scrolls alone and the
+// rows beside it stay as they are.
+TEST(Painting, SideMarginsScrollAWindowsInteriorAlone) {
+  size_t scroll_bytes[2] = {0, 0};  // the most a move by a line took without and with margins
+  for (const auto margins : {host::SideMargins::kNone, host::SideMargins::kAvailable}) {
+    host::ScreenPainter painter;
+    painter.SetSideMargins(margins);
+    terminal_model::Screen screen(60, 12);
+    screen.Feed("\x1b[?69h");
+    for (const int first : {0, 1, 2, 1}) {
+      const std::string out = painter.Paint(WindowOverShell(first));
+      screen.Feed(out);
+      EXPECT_TRUE(Shows(screen, WindowOverShell(first))) << "from line " << first;
+      size_t& most = scroll_bytes[margins == host::SideMargins::kAvailable];
+      if (first > 0) most = std::max(most, out.size());
+    }
+  }
+  EXPECT_LT(scroll_bytes[1], 100u) << "the new line, the scroll and its margins";
+  EXPECT_LT(scroll_bytes[1] * 2, scroll_bytes[0]) << "against the interior written again";
 }
 
 struct ExactCase {

@@ -104,6 +104,19 @@ TEST_F(FileNamesTest, NamesTypedOrChosenInCodePage437Open) {
   }
 }
 
+TEST_F(FileNamesTest, TheCurrentDirectoryIsTakenInCodePage437) {
+  fs::create_directory(root_ / "café");
+  Write("café/menu", "soup");
+  fs::current_path(root_ / "café");
+  MakeDialog();
+  EXPECT_EQ(dialog_->Core.Directory, Root() + "/caf\x82/");
+  NameRec rec("*.*");
+  host_.QueueText("menu");
+  QueueKeys({kbEnter});
+  EXPECT_EQ(Run(rec), cmFileOpen);
+  EXPECT_EQ(FirstLine(rec.Text()), "soup");
+}
+
 TEST_F(FileNamesTest, ANameChosenFromTheListIsUsedExactlyAsItStands) {
   Write(" lead.txt", "");
   Write("trail.txt ", "");

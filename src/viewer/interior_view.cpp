@@ -1,0 +1,124 @@
+#include <string_view>
+
+#include "look/str_collection.h"
+#include "platform/base/tdrawbuffer.h"
+#include "platform/views/tscrollbar.h"
+#include "screen/post_event.h"
+#include "viewer/line_indicator.h"
+#include "viewer/viewer_commands.h"
+#include "viewer/viewer_interior.h"
+
+namespace {
+
+constexpr uint8_t kCtrlL = 0x0C;
+constexpr uint8_t kCtrlQ = 0x11;
+
+// The second key of a Ctrl+Q pair: its character, upper-cased, names the command.
+uint16_t CtrlQCommand(uint8_t character) {
+  if (character >= 'a' && character <= 'z') character = static_cast<uint8_t>(character - 'a' + 'A');
+  switch (character) {
+    case 'C':
+      return cmFileBottom;
+    case 'D':
+      return cmScrollRightEnd;
+    case 'F':
+      return cmFindText;
+    case 'R':
+      return cmFileTop;
+    case 'S':
+      return cmScrollLeftEnd;
+    default:
+      return 0;
+  }
+}
+
+void MakeCommand(TEvent& event, uint16_t command) {
+  event.What = evCommand;
+  event.Message.Command = command;
+  event.Message.InfoPtr = nullptr;
+}
+
+const TCommandSet kSearchCommands{cmGotoLine, cmFindText, cmFindNext};
+
+}  // namespace
+
+void TViewerInterior::Draw() {
+  if (Lines == nullptr || Lines->Count == 0) {
+    TView::Draw();
+    return;
+  }
+  const auto color = static_cast<uint8_t>(GetColor(1));
+  for (int row = 0; row < Size.y; ++row) {
+    const int index = Delta.y + row;
+    std::string_view text;
+    if (index < Lines->Count) text = StrView(static_cast<PString>(Lines->At(index)));
+    TDrawBuffer buffer;
+    buffer.MoveChar(0, ' ', color, Size.x);
+    if (static_cast<int>(text.size()) > Delta.x) buffer.MoveStr(0, text.substr(Delta.x), color);
+    WriteLine(0, row, Size.x, 1, buffer);
+  }
+}
+
+void TViewerInterior::ScrollDraw() {
+  TScroller::ScrollDraw();
+  if (Indicator != nullptr) Indicator->SetLocation(Delta);
+}
+
+void TViewerInterior::SetState(uint16_t state, bool enable) {
+  TScroller::SetState(state, enable);
+  if (state != sfActive) return;
+  if (enable) {
+    EnableCommands(kSearchCommands);
+  } else {
+    DisableCommands(kSearchCommands);
+  }
+}
+
+void TViewerInterior::TranslateKey(TEvent& event) {
+  if (event.What != evKeyDown) return;
+  const uint8_t character = event.KeyDown.CharCode();
+  if (character == kCtrlL) {
+    MakeCommand(event, cmFindNext);
+  } else if (character == kCtrlQ) {
+    TEvent second;
+    KeyEvent(second);
+    const uint16_t command = CtrlQCommand(second.KeyDown.CharCode());
+    if (command != 0) {
+      MakeCommand(event, command);
+    } else {
+      ClearEvent(event);
+    }
+  }
+}
+
+void TViewerInterior::HandleEvent(TEvent& event) {
+  TranslateKey(event);
+  TScroller::HandleEvent(event);
+  if (event.What != evCommand) return;
+  switch (event.Message.Command) {
+    case cmFileBottom:
+      ScrollTo(0, Limit.y);
+      break;
+    case cmScrollRightEnd:
+      PostEvent(evKeyDown, kbEnd, nullptr);
+      break;
+    case cmFileTop:
+      ScrollTo(0, 0);
+      break;
+    case cmScrollLeftEnd:
+      ScrollTo(0, Delta.y);
+      break;
+    case cmGotoLine:
+      GotoLine();
+      break;
+    case cmFindText:
+      FindText();
+      break;
+    case cmFindNext:
+      SearchAgain();
+      break;
+    default:
+      return;
+  }
+  ClearEvent(event);
+}

@@ -1,0 +1,93 @@
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "look/str_collection.h"
+#include "machine/dos/dos_path.h"
+#include "machine/dos/text_file.h"
+#include "machine/runtime/runtime.h"
+#include "platform/base/memory.h"
+#include "viewer/line_indicator.h"
+#include "viewer/viewer_dialog.h"
+#include "viewer/viewer_interior.h"
+
+namespace {
+
+// The line table takes room for every line a file may keep at its first insertion.
+constexpr int kLinesDelta = MaxLines;
+
+// How a read of the lines ended.
+enum class ReadEnd { kEndOfText, kTooManyLines, kOutOfMemory };
+
+struct ReadResult {
+  ReadEnd end = ReadEnd::kEndOfText;
+  int longest = 0;
+};
+
+ReadResult ReadLines(pc::TextFile& file, TStrCollection& lines) {
+  ReadResult result;
+  while (!file.Eof()) {
+    if (lines.Count >= MaxLines) return {ReadEnd::kTooManyLines, result.longest};
+    const std::string line = file.ReadLine(MaxLineLength);
+    const PString text = NewLineStr(line);
+    if (text == nullptr && !line.empty()) return {ReadEnd::kOutOfMemory, result.longest};
+    lines.Insert(text);
+    result.longest = std::max(result.longest, static_cast<int>(line.size()));
+  }
+  return result;
+}
+
+}  // namespace
+
+PString NewLineStr(std::string_view s) {
+  if (s.empty()) return nullptr;
+  const std::size_t length = std::min(s.size(), MaxStringLength);
+  auto* block = static_cast<uint8_t*>(MemAlloc(length + 1));
+  if (block == nullptr) return nullptr;
+  block[0] = static_cast<uint8_t>(length);
+  std::memcpy(block + 1, s.data(), length);
+  return block;
+}
+
+TViewerInterior::TViewerInterior(const TRect& bounds, TScrollBar* aHScrollBar,
+                                 TScrollBar* aVScrollBar, TLineIndicator* aIndicator,
+                                 std::string_view aFileName)
+    : TScroller(bounds, aHScrollBar, aVScrollBar),
+      Indicator(aIndicator),
+      Lines(new TStrCollection(0, kLinesDelta)) {
+  GrowMode = gfGrowHiX | gfGrowHiY;
+  LoadFile(aFileName);
+}
+
+TViewerInterior::~TViewerInterior() {
+  delete Lines;
+  DisposeStr(FileName);
+  delete Indicator;
+}
+
+uint16_t TViewerInterior::LoadFile(std::string_view aFileName, OpenFailure onFailure) {
+  if (aFileName.empty()) return 0;
+  const std::string path = pc::ExpandPath(aFileName);
+  // The new file is opened before anything of the old one goes, so that a file that cannot be
+  // read leaves the one shown before in place.
+  pc::TextFile file;
+  const uint16_t error = file.TryOpen(path);
+  if (error != 0) {
+    if (onFailure == OpenFailure::kRunError) pc::RunError(error);
+    return error;
+  }
+  if (Lines->Count > 0) Lines->FreeAll();
+  DisposeStr(FileName);
+  FileName = NewStr(path);
+  if (FileName == nullptr) {
+    SetLimit(0, 0);
+    return 0;
+  }
+
+  const ReadResult read = ReadLines(file, *Lines);
+  file.Close();
+  if (read.end == ReadEnd::kTooManyLines) ViewerDialog(vkFileTooBig);
+  if (read.end == ReadEnd::kOutOfMemory) ViewerDialog(vkNoMemory);
+  SetLimit(read.longest, Lines->Count);
+  return 0;
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "platform/base/strings.h"
+#include "platform/views/tscroller.h"
+
+class TLineIndicator;
+class TStrCollection;
+
+// The most lines a file keeps, and the most characters a line keeps.
+inline constexpr int MaxLines = 5000;
+inline constexpr std::size_t MaxLineLength = 255;
+
+// What LoadFile does when the file cannot be opened: end the program with the DOS error as a
+// run-time error, or give the error back to the caller with everything loaded left as it was.
+enum class OpenFailure { kRunError, kReport };
+
+// The view inside the viewer window: it holds the loaded file as a table of lines and shows
+// them from the scroll offsets on, every byte as its own screen character. The window's two
+// scroll bars hold the offsets; the line indicator follows them.
+class TViewerInterior : public TScroller {
+ public:
+  // Loads `aFileName` unless it is empty.
+  TViewerInterior(const TRect& bounds, TScrollBar* aHScrollBar, TScrollBar* aVScrollBar,
+                  TLineIndicator* aIndicator, std::string_view aFileName);
+  ~TViewerInterior() override;
+
+  void Draw() override;
+  void HandleEvent(TEvent& event) override;
+  void SetState(uint16_t state, bool enable) override;
+  void ScrollDraw() override;
+  // Turns Ctrl+L and the Ctrl+Q pairs into the commands they stand for.
+  virtual void TranslateKey(TEvent& event);
+
+  // Reads the text file `aFileName` into Lines: at most MaxLines lines of at most MaxLineLength
+  // characters, the rest of a longer line skipped. The scroll offsets are kept as far as the
+  // new file reaches. An empty name changes nothing. Gives 0, or with OpenFailure::kReport the
+  // DOS error that kept the file from being opened.
+  uint16_t LoadFile(std::string_view aFileName, OpenFailure onFailure = OpenFailure::kRunError);
+
+  void FindText();     // the Find dialog, then a search unless it is cancelled
+  void SearchAgain();  // from the line below the top line down; the match becomes the top line
+  void GotoLine();     // the Goto Line dialog, then the line entered becomes the top line
+
+  TLineIndicator* Indicator;   // owned; may be nullptr
+  TStrCollection* Lines;       // owned; each item a PString, nullptr for an empty line
+  PString FileName = nullptr;  // owned; the loaded file's full path, nullptr until a load
+  uint16_t LastGotoLine = 0;   // the number last entered in the Goto Line dialog
+};
+
+// A line's text as the line store keeps it: nullptr for an empty line, else a heap string of
+// exactly its length and one byte, taken with MemAlloc (nullptr when that refuses).
+PString NewLineStr(std::string_view s);
