@@ -139,6 +139,10 @@ void MeasureKeys(PtySession& session, const Program& program, const Setup& setup
     session.Write(program.zoom_key);
     session.WaitUntilSettled(setup.quiet, milliseconds(3000), [](auto&) { return true; });
   }
+  // Down is measured as the second of two, so that what the first sets up once for scrolling
+  // (a scroll region, the pen) is left out of what a line costs.
+  session.Write(KeyBytes("Down", session.screen().application_cursor_keys()));
+  session.WaitUntilSettled(setup.quiet, milliseconds(3000), [](auto&) { return true; });
   for (const char* key : {"Down", "Right", "End"}) {
     if (!MeasureKey(session, program, setup, key, before, sample)) return;
   }

@@ -20,11 +20,6 @@ constexpr std::string_view kReverseIndex =
     "M";                                                   // RI: at the band's head, scrolls down
 constexpr std::string_view kWholeScreenRegion = "\x1b[r";  // DECSTBM reset; the cursor goes home
 constexpr std::string_view kFullWidthMargins = "\x1b[s";   // DECSLRM reset while DECLRMM is set
-// The scroll's own sequences take about this many bytes; a scroll must save more cells, and
-// this many more for setting and resetting side margins.
-constexpr int kLeastScrollGain = 16;
-constexpr int kSideMarginCost = 11;
-
 int Digits(int value) {
   return value >= 100 ? 3 : value >= 10 ? 2 : 1;
 }
@@ -125,6 +120,8 @@ std::string ScreenPainter::Paint(const Frame& frame) {
 // The screen is erased in the pen of most of the frame's blanks, which then need no writing.
 void ScreenPainter::Clear(const Frame& frame, std::string& out) {
   Forget();
+  if (scroll_region_) out += kWholeScreenRegion;
+  scroll_region_.reset();
   const std::optional<Pen> blank_pen = CommonBlankPen(frame);
   if (!Erasable(frame.colours) || !blank_pen) {
     out += kClear;
@@ -136,24 +133,50 @@ void ScreenPainter::Clear(const Frame& frame, std::string& out) {
   std::fill(shown_->cells.begin(), shown_->cells.end(), TerminalCell(" ", *blank_pen));
 }
 
+// Of the scrolls worth trying, the one after which the frame takes the fewest bytes, if that
+// is fewer than without a scroll: each is tried on a copy of the painter.
 void ScreenPainter::ScrollRows(const Frame& frame, std::string& out) {
   if (shown_->cells == frame.cells) return;
   const TerminalCell blank(" ", CommonBlankPen(frame).value_or(frame.cells.front().pen()));
-  const auto scroll =
-      FindRowScroll(*shown_, frame, blank, kLeastScrollGain, side_margins_, kSideMarginCost);
-  if (!scroll) return;
-  const bool full_width = scroll->left == 0 && scroll->right == frame.columns - 1;
+  std::optional<RowScroll> chosen;
+  size_t fewest = CellBytesAfter(nullptr, blank, frame);
+  for (const RowScroll& scroll : FindRowScrolls(*shown_, frame, blank, side_margins_)) {
+    const size_t bytes = CellBytesAfter(&scroll, blank, frame);
+    if (bytes < fewest) chosen = scroll, fewest = bytes;
+  }
+  if (chosen) Scroll(*chosen, blank, frame, out);
+}
+
+size_t ScreenPainter::CellBytesAfter(const RowScroll* scroll, const TerminalCell& blank,
+                                     const Frame& frame) const {
+  ScreenPainter trial = *this;
+  std::string bytes;
+  if (scroll != nullptr) trial.Scroll(*scroll, blank, frame, bytes);
+  trial.PaintCells(frame, bytes);
+  return bytes.size();
+}
+
+void ScreenPainter::Scroll(const RowScroll& scroll, const TerminalCell& blank, const Frame& frame,
+                           std::string& out) {
+  const bool full_width = scroll.left == 0 && scroll.right == frame.columns - 1;
   SetPen(blank.pen(), frame.colours, out);
-  out += ScrollRegion(*scroll);
-  if (!full_width) out += SideMarginsOf(*scroll);
-  cursor_row_ = cursor_column_ = 0;
-  // An index scrolls only with the cursor inside the margins.
-  MoveTo(scroll->VacatedRow(), scroll->left, out);
-  out += scroll->direction == RowScroll::Direction::kUp ? kIndex : kReverseIndex;
-  if (!full_width) out += kFullWidthMargins;
-  out += kWholeScreenRegion;
-  cursor_row_ = cursor_column_ = 0;
-  ApplyRowScroll(*shown_, *scroll, blank);
+  if (scroll_region_ != std::pair{scroll.top, scroll.bottom}) {
+    out += ScrollRegion(scroll);
+    scroll_region_ = std::pair{scroll.top, scroll.bottom};
+    cursor_row_ = cursor_column_ = 0;
+  }
+  if (!full_width) {
+    out += SideMarginsOf(scroll);
+    cursor_row_ = cursor_column_ = 0;
+  }
+  // An index scrolls only with the cursor inside the margins, and leaves it where it is.
+  MoveTo(scroll.VacatedRow(), scroll.left, out);
+  out += scroll.direction == RowScroll::Direction::kUp ? kIndex : kReverseIndex;
+  if (!full_width) {
+    out += kFullWidthMargins;
+    cursor_row_ = cursor_column_ = 0;
+  }
+  ApplyRowScroll(*shown_, scroll, blank);
 }
 
 bool ScreenPainter::Changed(const Frame& frame, int column, int row) const {
