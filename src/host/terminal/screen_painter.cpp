@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
+#include <vector>
 
 namespace host {
 
@@ -82,6 +84,58 @@ int BlankRunLength(const Frame& frame, int row, int column) {
   int end = column + 1;
   while (end < frame.columns && frame.At(end, row) == first) ++end;
   return end - column;
+}
+
+// The parameters of an SGR sequence as SgrFor makes it ("ESC [ 0 ; ... m"), each colour with
+// its extended parts (38;2;r;g;b) as one group, the leading reset left out.
+std::vector<std::string_view> SgrGroups(std::string_view sgr) {
+  std::vector<std::string_view> groups;
+  std::string_view rest = sgr.substr(3, sgr.size() - 4);  // after "ESC [ 0", before "m"
+  while (!rest.empty()) {
+    rest.remove_prefix(1);  // the ';' in front
+    size_t end = rest.find(';');
+    const std::string_view first = rest.substr(0, end);
+    if (first == "38" || first == "48") {
+      const size_t parts = rest.substr(end + 1).starts_with("5;") ? 2 : 4;
+      for (size_t i = 0; i < parts && end != std::string_view::npos; ++i) {
+        end = rest.find(';', end + 1);
+      }
+    }
+    groups.push_back(rest.substr(0, end));
+    rest.remove_prefix(end == std::string_view::npos ? rest.size() : end);
+  }
+  return groups;
+}
+
+bool IsColourGroup(std::string_view group) {
+  const int first = std::atoi(std::string(group.substr(0, group.find(';'))).c_str());
+  return (first >= 30 && first <= 49) || (first >= 90 && first <= 107);
+}
+
+// The shortest SGR that turns the pen `from` sets into the one `to` sets: only the groups that
+// differ where `to` keeps every attribute of `from` and sets both colours, as the colour
+// renditions do; otherwise all of `to`.
+std::string SgrChange(const std::string& from, const std::string& to) {
+  const auto from_groups = SgrGroups(from);
+  const auto to_groups = SgrGroups(to);
+  const auto in = [](const std::vector<std::string_view>& groups, std::string_view group) {
+    return std::find(groups.begin(), groups.end(), group) != groups.end();
+  };
+  int to_colours = 0;
+  for (const auto group : to_groups) to_colours += IsColourGroup(group);
+  for (const auto group : from_groups) {
+    if (!IsColourGroup(group) && !in(to_groups, group)) return to;
+  }
+  if (to_colours != 2) return to;
+  std::string change;
+  for (const auto group : to_groups) {
+    if (in(from_groups, group)) continue;
+    change += change.empty() ? "\x1b[" : ";";
+    change += group;
+  }
+  if (change.empty()) return change;
+  change += 'm';
+  return change.size() < to.size() ? change : to;
 }
 
 // DECSTBM: the rows a scroll moves; the cursor goes home.
@@ -249,7 +303,8 @@ int ScreenPainter::PaintRun(const Frame& frame, int row, int first, int end, std
 
 void ScreenPainter::SetPen(const Pen& pen, const ColourSettings& colours, std::string& out) {
   if (pen_ && *pen_ == pen) return;
-  out += SgrFor(pen, colours);
+  const std::string sgr = SgrFor(pen, colours);
+  out += pen_ ? SgrChange(SgrFor(*pen_, colours), sgr) : sgr;
   pen_ = pen;
 }
 
