@@ -101,6 +101,8 @@ void MeasureFirstFrame(PtySession& session, const Program& program, const Setup&
   sample["first_frame_ms"] = Milliseconds(session.last_output() - session.started());
   sample["first_frame_bytes"] = static_cast<double>(session.bytes_read());
   sample["first_frame_shows_file"] = shown ? 1 : 0;
+  // Read once the output has settled: the CPU time start-up took, idle since.
+  sample["first_frame_cpu_ms"] = CpuMilliseconds(session.pid());
   Dump(setup, program.name, "first frame", session);
 }
 
@@ -152,11 +154,13 @@ void MeasureKeys(PtySession& session, const Program& program, const Setup& setup
 
 const std::vector<std::pair<std::string, std::string>>& Figures() {
   static const std::vector<std::pair<std::string, std::string>> kFigures = {
-      {"first_frame_ms", "ms"},  {"first_frame_bytes", "B"}, {"pgdn_bytes", "B"},
-      {"pgdn_least_bytes", "B"}, {"pgdn_ms", "ms"},          {"down_bytes", "B"},
-      {"down_ms", "ms"},         {"right_bytes", "B"},       {"right_ms", "ms"},
-      {"end_bytes", "B"},        {"end_ms", "ms"},           {"peak_resident_kb", "kB"},
-      {"idle_cpu_ms", "ms"},
+      {"first_frame_ms", "ms"},   {"first_frame_cpu_ms", "ms"},
+      {"first_frame_bytes", "B"}, {"pgdn_bytes", "B"},
+      {"pgdn_least_bytes", "B"},  {"pgdn_ms", "ms"},
+      {"down_bytes", "B"},        {"down_ms", "ms"},
+      {"right_bytes", "B"},       {"right_ms", "ms"},
+      {"end_bytes", "B"},         {"end_ms", "ms"},
+      {"peak_resident_kb", "kB"}, {"idle_cpu_ms", "ms"},
   };
   return kFigures;
 }
