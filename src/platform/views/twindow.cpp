@@ -1,5 +1,6 @@
 #include "platform/views/twindow.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "platform/base/strings.h"
@@ -146,6 +147,28 @@ void TWindow::SetState(uint16_t state, bool enable) {
 void TWindow::SizeLimits(TPoint& min, TPoint& max) {
   TGroup::SizeLimits(min, max);
   min = MinWinSize;
+}
+
+void TWindow::CalcBounds(TRect& bounds, TPoint delta) {
+  if (Owner == nullptr) {
+    TView::CalcBounds(bounds, delta);
+    return;
+  }
+  TPoint min;
+  TPoint max;
+  SizeLimits(min, max);
+  if (GetBounds() == TRect({0, 0}, max - delta)) {
+    bounds = TRect({0, 0}, max);
+  } else {
+    TView::CalcBounds(bounds, delta);
+  }
+  // Where the owner is smaller than the smallest window, the window keeps its smallest size at
+  // the owner's top left corner.
+  const TPoint size{std::max(min.x, std::min(bounds.B.x - bounds.A.x, max.x)),
+                    std::max(min.y, std::min(bounds.B.y - bounds.A.y, max.y))};
+  bounds.A.x = std::clamp(bounds.A.x, 0, std::max(0, max.x - size.x));
+  bounds.A.y = std::clamp(bounds.A.y, 0, std::max(0, max.y - size.y));
+  bounds.B = bounds.A + size;
 }
 
 void TWindow::Zoom() {

@@ -57,6 +57,10 @@ class TWindow : public TGroup {
   // inserted into the window.
   TScrollBar* StandardScrollBar(uint16_t options);
 
+  // As the owner's size changes: a zoomed window fills the owner again, and a window that no
+  // longer fits is moved, and if need be shrunk within its size limits, so that its frame and
+  // its icons stay within the owner.
+  void CalcBounds(TRect& bounds, TPoint delta) override;
   TPalette GetPalette() const override;
   void HandleEvent(TEvent& event) override;
   void SetState(uint16_t state, bool enable) override;

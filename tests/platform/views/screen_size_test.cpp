@@ -33,17 +33,69 @@ TEST_F(ScreenSizeTest, TheProgramFollowsALargerScreen) {
   EXPECT_TRUE(golden::ScreenMatches(host_, {50, 2}, "╔"));
 }
 
-TEST_F(ScreenSizeTest, OnASmallerScreenWindowsKeepTheirPlacesClipped) {
-  auto* w = new TWindow(TRect(50, 5, 75, 15), "Clipped", 1);
+TEST_F(ScreenSizeTest, OnASmallerScreenAWindowMovesToKeepItsFrameOnTheScreen) {
+  auto* w = new TWindow(TRect(50, 5, 75, 15), "Moved", 1);
   w->GrowMode = 0;
   Desktop->Insert(w);
   host_.QueueResize(60, 20);
   RunScript();
   EXPECT_EQ(Desktop->GetBounds(), TRect(0, 0, 60, 20));
-  EXPECT_EQ(w->GetBounds(), TRect(50, 5, 75, 15));
-  EXPECT_TRUE(golden::ScreenMatches(host_, {50, 5}, "╔═[■]═══ C"));
-  EXPECT_EQ(Row(5).size(), 60u) << "the window is clipped at the screen's edge";
+  EXPECT_EQ(w->GetBounds(), TRect(35, 5, 60, 15));
+  EXPECT_TRUE(golden::ScreenMatches(host_, {35, 5}, "╔═[■]════ Moved ══1═[↑]═╗"));
   EXPECT_EQ(Row(19), std::string(60, '\xB0'));
+}
+
+// Each window, inserted into the 80 by 25 desktop with its grow mode, after the screen took a
+// new size: where it is then.
+struct FitCase {
+  const char* name;
+  TRect bounds;
+  uint16_t grow_mode;
+  TPoint screen;
+  TRect expected;
+};
+
+class WindowFitTest : public ProgramTest, public testing::WithParamInterface<FitCase> {};
+
+TEST_P(WindowFitTest, TheWindowStaysOnTheResizedScreen) {
+  const FitCase& c = GetParam();
+  auto* w = new TWindow(c.bounds, "W", 1);
+  w->GrowMode = c.grow_mode;
+  Desktop->Insert(w);
+  host_.QueueResize(c.screen.x, c.screen.y);
+  RunScript();
+  EXPECT_EQ(w->GetBounds(), c.expected);
+}
+
+constexpr uint16_t kRelative = gfGrowAll | gfGrowRel;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WindowFitTest,
+    testing::Values(
+        FitCase{"ZoomedFillsALargerScreen", {0, 0, 80, 25}, 0, {132, 60}, {0, 0, 132, 60}},
+        FitCase{"ZoomedFillsASmallerScreen", {0, 0, 80, 25}, 0, {40, 12}, {0, 0, 40, 12}},
+        FitCase{
+            "ZoomedRelativeFillsTheScreen", {0, 0, 80, 25}, kRelative, {97, 31}, {0, 0, 97, 31}},
+        FitCase{"FittingStays", {2, 2, 30, 12}, 0, {40, 12}, {2, 2, 30, 12}},
+        FitCase{"MovedUpAndLeft", {40, 10, 70, 20}, 0, {50, 15}, {20, 5, 50, 15}},
+        FitCase{"ShrunkToTheScreen", {10, 5, 70, 20}, 0, {30, 8}, {0, 0, 30, 8}},
+        FitCase{"RelativeKeptOnScreenAtItsSmallestSize",
+                {13, 5, 67, 17},
+                kRelative,
+                {20, 6},
+                {3, 0, 19, 6}},
+        FitCase{"NeverBelowItsSmallestSize", {10, 5, 70, 20}, 0, {12, 4}, {0, 0, 16, 6}}),
+    [](const testing::TestParamInfo<FitCase>& param) { return std::string(param.param.name); });
+
+TEST_F(ScreenSizeTest, AWindowInsertedAfterAResizeIsCentredInTheNewSize) {
+  host_.QueueResize(120, 40);
+  host_.QueueAction([] {
+    auto* w = new TWindow(TRect(0, 0, 30, 10), "Centred", 1);
+    w->Options |= ofCentered;
+    Desktop->Insert(w);
+    EXPECT_EQ(w->GetBounds(), TRect(45, 15, 75, 25));
+  });
+  RunScript();
 }
 
 TEST_F(ScreenSizeTest, SetScreenModeSwitchesToFiftyRowsAndThePictureFollows) {
