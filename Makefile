@@ -1,13 +1,15 @@
 # The two set-up commands: `make run FILE=path` and `make test`; `make bench` measures; `make
 # install` puts the program and its manual page under PREFIX (inside DESTDIR when set), `make
 # uninstall` takes them away; `make fuzz FUZZ_SECONDS=n` runs each fuzz target for n seconds;
-# `make soak` runs the long random session.
+# `make screenshots` draws the README's pictures; `make soak` runs the long random session.
 BUILD_DIR := build
 ASAN_DIR := build-asan
 PACKAGES := cmake g++ make ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev tmux
 PACKAGES += clang-tidy
 PACKAGES += less
 PACKAGES += mandoc man-db
+PACKAGES += xvfb xterm kitty xdotool x11-apps imagemagick
+PACKAGES += libpng-dev
 PACKAGES += clang libclang-rt-dev libvterm-dev
 FUZZ_DIR := build-fuzz
 FUZZ_SECONDS := 600
@@ -17,7 +19,7 @@ PREFIX ?= /usr/local
 BIN_DIR = $(DESTDIR)$(PREFIX)/bin
 MAN_DIR = $(DESTDIR)$(PREFIX)/share/man/man1
 
-.PHONY: run test bench build build-asan build-fuzz fuzz soak packages install uninstall
+.PHONY: run test bench build build-asan build-fuzz fuzz soak packages install uninstall screenshots
 
 run: build
 	./$(BUILD_DIR)/viewer $(if $(FILE),"$(FILE)")
@@ -72,3 +74,22 @@ install: build
 
 uninstall:
 	rm -f $(BIN_DIR)/viewer $(MAN_DIR)/viewer.1
+
+# The README's pictures, taken on the headless host over docs/sample.txt. The sample is shown from
+# a folder of its own so that the window's title and the file dialog do not show the checkout's
+# path. Keys are BIOS key codes (see tools/screenshot/main.cpp); "-" lets an animation end.
+SAMPLE_DIR := /tmp/viewer-sample
+IMAGES := $(CURDIR)/docs/images
+SCREENSHOT = cd $(SAMPLE_DIR) && $(CURDIR)/$(BUILD_DIR)/screenshot
+
+screenshots: build
+	mkdir -p $(SAMPLE_DIR) $(IMAGES)
+	cp docs/sample.txt $(SAMPLE_DIR)/sample.txt
+	$(SCREENSHOT) $(IMAGES)/window.png sample.txt - 5000 5000 5000 5000 5000
+	$(SCREENSHOT) $(IMAGES)/find.png sample.txt - 1011 2166 - =geese
+	$(SCREENSHOT) $(IMAGES)/system-menu.png sample.txt - 0200 -
+	$(SCREENSHOT) $(IMAGES)/about.png sample.txt - 3B00 -
+	$(SCREENSHOT) $(IMAGES)/move.png sample.txt - 6200 - 4D00 4D00 4D00 5000 5000
+	$(SCREENSHOT) --plain $(IMAGES)/plain.png sample.txt - 1011 2166 - =geese
+	rm -f $(SAMPLE_DIR)/sample.txt
+	rmdir $(SAMPLE_DIR)

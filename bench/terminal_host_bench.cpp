@@ -16,6 +16,7 @@
 #include "host/terminal/frame.h"
 #include "host/terminal/screen_painter.h"
 #include "host/terminal/terminal_host.h"
+#include "look/wait_ticks.h"
 #include "machine/machine.h"
 
 namespace {
@@ -24,17 +25,19 @@ constexpr int kColumns = 80;
 constexpr int kRows = 25;
 
 // A page of a text file in the viewer's colours: the lines of a page starting at line
-// `first`, words of varying length that fill most of each row.
+// `first`, words of varying length that fill most of each row, each line the same wherever it
+// stands on the page.
 host::Frame TextPage(int first) {
   host::Frame frame;
   frame.columns = kColumns;
   frame.rows = kRows;
   frame.colours = {host::ColourDepth::kAnsi16, false, false};
   for (int row = 0; row < kRows; ++row) {
+    const int n = first + row;
     std::string line;
-    for (int word = 0; line.size() < 60 + static_cast<size_t>((first + row) % 17); ++word) {
-      line += std::string(static_cast<size_t>(1 + (first * 31 + row * 7 + word * 13) % 9),
-                          static_cast<char>('a' + (first + row + word) % 26));
+    for (int word = 0; line.size() < 60 + static_cast<size_t>(n % 17); ++word) {
+      line += std::string(static_cast<size_t>(1 + (n * 31 + word * 13) % 9),
+                          static_cast<char>('a' + (n + word) % 26));
       line += ' ';
     }
     for (int column = 0; column < kColumns; ++column) {
@@ -95,6 +98,28 @@ void BM_ScrollPageBytes(benchmark::State& state) {
 }
 BENCHMARK(BM_ScrollPageBytes);
 
+// Scrolling the same screen by one line, to and fro: the terminal's own scrolling with the
+// new line written, and the time the search for the scroll takes, without and with left and
+// right margins (which widens the search to every pair of side columns).
+void BM_ScrollLineBytes(benchmark::State& state) {
+  const host::Frame lines[2] = {TextPage(0), TextPage(1)};
+  host::ScreenPainter painter;
+  painter.SetSideMargins(state.range(0) != 0 ? host::SideMargins::kAvailable
+                                             : host::SideMargins::kNone);
+  painter.Paint(lines[0]);
+  size_t bytes = 0;
+  int line = 0;
+  for (auto _ : state) {
+    line ^= 1;
+    const std::string out = painter.Paint(lines[line]);
+    bytes = out.size();
+    benchmark::DoNotOptimize(out.data());
+  }
+  state.counters["bytes"] = static_cast<double>(bytes);
+  state.counters["least_bytes"] = static_cast<double>(LeastBytes(lines[0], lines[1]));
+}
+BENCHMARK(BM_ScrollLineBytes)->Arg(0)->Arg(1);
+
 // A pseudo-terminal whose other end is read and thrown away, so the host's writes never block.
 class PseudoTerminal {
  public:
@@ -144,6 +169,19 @@ void BM_IdleWait(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_IdleWait)->Iterations(10)->Unit(benchmark::kMillisecond);
+
+// The wait of an animation step or of a pressed button: two timer ticks (about 110 ms) of
+// reading the tick count, which blocks on the host rather than spinning, so the CPU time
+// column stays near zero against the real time.
+void BM_TickWait(benchmark::State& state) {
+  PseudoTerminal pty;
+  host::TerminalHost host(pty.terminal(), pty.terminal(), Traits());
+  pc::Machine machine(host);
+  host.Attach(machine);
+  host.WaitForInput(host.Now(), pc::HostLink::WaitKind::kIdle);  // takes the terminal
+  for (auto _ : state) WaitTicks(2);
+}
+BENCHMARK(BM_TickWait)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 // From making the host to the first complete frame written to the terminal.
 void BM_FirstFrame(benchmark::State& state) {

@@ -26,6 +26,7 @@
 #include "machine/bios/video_bios.h"
 #include "machine/devices/vga.h"
 #include "machine/glyph_renderings.h"
+#include "screen/glyph_roles.h"
 
 namespace {
 
@@ -38,6 +39,22 @@ void Require(bool condition, const char* what) {
   std::abort();
 }
 
+// What the painter wrote around `at`, escaped, for the report of a finding.
+void ShowBytes(std::string_view out, size_t at) {
+  const size_t from = at > 40 ? at - 40 : 0;
+  std::fprintf(stderr, "at byte %zu of %zu: ", at, out.size());
+  for (size_t i = from; i < out.size() && i < at + 40; ++i) {
+    const auto byte = static_cast<uint8_t>(out[i]);
+    if (i == at) std::fprintf(stderr, "[HERE]");
+    if (byte >= 0x20 && byte < 0x7F) {
+      std::fputc(byte, stderr);
+    } else {
+      std::fprintf(stderr, "\\x%02x", byte);
+    }
+  }
+  std::fputc('\n', stderr);
+}
+
 // A made-up shape for each rendering, at each character height.
 std::vector<uint8_t> ShapeFor(int role, int height) {
   std::vector<uint8_t> rows(static_cast<size_t>(height), static_cast<uint8_t>(role + 1));
@@ -46,33 +63,42 @@ std::vector<uint8_t> ShapeFor(int role, int height) {
 }
 
 void RegisterRenderings(pc::GlyphRenderings& renderings) {
-  for (int role = 0; role < pc::kGlyphRoleCount; ++role) {
+  for (int role = 0; role < kGlyphRoleCount; ++role) {
     for (int height : kCharacterHeights) {
-      renderings.Register(ShapeFor(role, height),
-                          pc::DefaultRendering(static_cast<pc::GlyphRole>(role)));
+      renderings.Register(ShapeFor(role, height), DefaultRendering(static_cast<GlyphRole>(role)));
     }
   }
 }
 
-// The painter's own sequences are CSI sequences; everything else it writes is UTF-8 text of
-// printable characters.
+// The painter's own sequences are CSI sequences (pen, cursor, erasing, scroll region, modes,
+// cursor shape) and the two that scroll a band of rows; everything else it writes is UTF-8
+// text of printable characters.
 void CheckBytes(std::string_view out) {
+  const auto require = [out](bool condition, size_t at, const char* what) {
+    if (!condition) ShowBytes(out, at);
+    Require(condition, what);
+  };
   for (size_t i = 0; i < out.size();) {
     const auto byte = static_cast<uint8_t>(out[i]);
+    if (byte == 0x1B && i + 1 < out.size() && (out[i + 1] == 'D' || out[i + 1] == 'M')) {
+      i += 2;  // index and reverse index, which scroll a band of rows
+      continue;
+    }
     if (byte == 0x1B) {
-      Require(i + 1 < out.size() && out[i + 1] == '[', "ESC that starts no CSI");
+      require(i + 1 < out.size() && out[i + 1] == '[', i, "ESC that starts no CSI");
       size_t end = i + 2;
       while (end < out.size() && out[end] >= 0x20 && out[end] <= 0x3F) ++end;
-      Require(end < out.size() && std::string_view("mHJhlqc").find(out[end]) != std::string::npos,
-              "a sequence the painter does not write");
+      require(
+          end < out.size() && std::string_view("mHJKXrhlqc").find(out[end]) != std::string::npos, i,
+          "a sequence the painter does not write");
       i = end + 1;
       continue;
     }
-    Require(byte >= 0x20 && byte != 0x7F, "a C0 control or DEL in the text");
+    require(byte >= 0x20 && byte != 0x7F, i, "a C0 control or DEL in the text");
     char32_t c = 0;
     const int length = host::DecodeUtf8(out.substr(i), c);
-    Require(length > 0, "invalid UTF-8");
-    Require(c < 0x80 || c > 0x9F, "a C1 control");
+    require(length > 0, i, "invalid UTF-8");
+    require(c < 0x80 || c > 0x9F, i, "a C1 control");
     i += static_cast<size_t>(length);
   }
 }
@@ -332,8 +358,7 @@ class Session {
     const auto stock = host::StockFont(height);
     switch (data_.ConsumeIntegralInRange(0, 2)) {
       case 0: {
-        const auto shape =
-            ShapeFor(data_.ConsumeIntegralInRange(0, pc::kGlyphRoleCount - 1), height);
+        const auto shape = ShapeFor(data_.ConsumeIntegralInRange(0, kGlyphRoleCount - 1), height);
         std::copy(shape.begin(), shape.end(), slot.begin());
         break;
       }
@@ -367,7 +392,8 @@ class Session {
   host::Frame Paint() {
     const int height = vga().geometry().character_height;
     const host::Frame frame = host::CroppedFrame(
-        host::ReadFrame(vga(), host_.machine().glyph_renderings(), host::StockFont(height), depth_),
+        host::ReadFrame(vga(), host_.machine().glyph_renderings(), host::StockFont(height), depth_,
+                        /*legacy_symbols=*/true),
         columns_, rows_);
     const std::string out = painter_.Paint(frame);
     CheckBytes(out);

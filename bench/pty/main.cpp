@@ -4,7 +4,8 @@
 //
 //   pty_bench [--runs N] [--size COLUMNSxROWS] [--idle-ms MS] [--tmux] [--dump] VIEWER
 //
-// --dump writes each screen measured to standard error, as the terminal model has it.
+// --dump writes each screen measured to standard error, as the terminal model has it, with
+// the bytes that made it.
 // With --tmux both run as in a tmux pane (TMUX and TMUX_PANE of a private tmux server), so
 // that the viewer reads a pane at start-up as it does under tmux.
 
@@ -66,12 +67,14 @@ Options Parse(int argc, char** argv) {
   return options;
 }
 
-// Line n: its number and words of letters, 10 to 78 characters in all, so that no line wraps.
+// Line n: its number and words of letters, 10 to 78 characters in all, and every tenth line
+// 120 to 179, wider than the screen, so that there is something to scroll to the right.
 std::string Line(int n) {
   char number[16];
   std::snprintf(number, sizeof number, "%05d ", n);
   std::string line = number;
-  const size_t length = 10 + static_cast<size_t>(n * 37 % 69);
+  const size_t length =
+      n % 10 == 3 ? 120 + static_cast<size_t>(n % 60) : 10 + static_cast<size_t>(n * 37 % 69);
   for (int word = 0; line.size() < length; ++word) {
     line += std::string(static_cast<size_t>(1 + (n + word * 5) % 9),
                         static_cast<char>('a' + (n + word) % 26));

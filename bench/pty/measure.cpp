@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 
+#include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -62,11 +63,33 @@ bool ShowsLine(const terminal_model::Screen& screen, const std::string& line) {
   return false;
 }
 
+// The bytes with ESC shown as \e and other controls as \xNN.
+std::string Escaped(const std::string& bytes) {
+  std::string shown;
+  for (const char c : bytes) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte == 0x1B) {
+      shown += "\\e";
+    } else if (byte < 0x20 || byte == 0x7F) {
+      char hex[8];
+      std::snprintf(hex, sizeof hex, "\\x%02X", byte);
+      shown += hex;
+    } else {
+      shown += c;
+    }
+  }
+  return shown;
+}
+
+// The screen after a step, and the bytes that made it.
 void Dump(const Setup& setup, const std::string& program, const std::string& step,
-          const terminal_model::Screen& screen) {
+          PtySession& session) {
+  const std::string output = session.TakeOutput();
   if (!setup.dump_screens) return;
   std::cerr << "--- " << program << ", " << step << '\n';
+  const terminal_model::Screen& screen = session.screen();
   for (int row = 0; row < screen.rows(); ++row) std::cerr << screen.RowText(row) << '\n';
+  std::cerr << "--- " << output.size() << " bytes: " << Escaped(output) << '\n';
 }
 
 void MeasureFirstFrame(PtySession& session, const Program& program, const Setup& setup,
@@ -78,7 +101,9 @@ void MeasureFirstFrame(PtySession& session, const Program& program, const Setup&
   sample["first_frame_ms"] = Milliseconds(session.last_output() - session.started());
   sample["first_frame_bytes"] = static_cast<double>(session.bytes_read());
   sample["first_frame_shows_file"] = shown ? 1 : 0;
-  Dump(setup, program.name, "first frame", session.screen());
+  // Read once the output has settled: the CPU time start-up took, idle since.
+  sample["first_frame_cpu_ms"] = CpuMilliseconds(session.pid());
+  Dump(setup, program.name, "first frame", session);
 }
 
 void MeasureIdle(PtySession& session, const Setup& setup, Sample& sample) {
@@ -93,6 +118,7 @@ bool MeasureKey(PtySession& session, const Program& program, const Setup& setup,
                 const std::string& key, terminal_model::Screen& before, Sample& sample) {
   if (!session.Running()) return false;
   before = session.screen();
+  session.TakeOutput();
   const size_t bytes_before = session.bytes_read();
   const auto sent = Clock::now();
   session.Write(KeyBytes(key, session.screen().application_cursor_keys()));
@@ -103,7 +129,7 @@ bool MeasureKey(PtySession& session, const Program& program, const Setup& setup,
   for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   sample[name + "_bytes"] = static_cast<double>(bytes);
   sample[name + "_ms"] = bytes > 0 ? Milliseconds(session.last_output() - sent) : 0;
-  Dump(setup, program.name, key, session.screen());
+  Dump(setup, program.name, key, session);
   return true;
 }
 
@@ -115,6 +141,10 @@ void MeasureKeys(PtySession& session, const Program& program, const Setup& setup
     session.Write(program.zoom_key);
     session.WaitUntilSettled(setup.quiet, milliseconds(3000), [](auto&) { return true; });
   }
+  // Down is measured as the second of two, so that what the first sets up once for scrolling
+  // (a scroll region, the pen) is left out of what a line costs.
+  session.Write(KeyBytes("Down", session.screen().application_cursor_keys()));
+  session.WaitUntilSettled(setup.quiet, milliseconds(3000), [](auto&) { return true; });
   for (const char* key : {"Down", "Right", "End"}) {
     if (!MeasureKey(session, program, setup, key, before, sample)) return;
   }
@@ -124,11 +154,13 @@ void MeasureKeys(PtySession& session, const Program& program, const Setup& setup
 
 const std::vector<std::pair<std::string, std::string>>& Figures() {
   static const std::vector<std::pair<std::string, std::string>> kFigures = {
-      {"first_frame_ms", "ms"},  {"first_frame_bytes", "B"}, {"pgdn_bytes", "B"},
-      {"pgdn_least_bytes", "B"}, {"pgdn_ms", "ms"},          {"down_bytes", "B"},
-      {"down_ms", "ms"},         {"right_bytes", "B"},       {"right_ms", "ms"},
-      {"end_bytes", "B"},        {"end_ms", "ms"},           {"peak_resident_kb", "kB"},
-      {"idle_cpu_ms", "ms"},
+      {"first_frame_ms", "ms"},   {"first_frame_cpu_ms", "ms"},
+      {"first_frame_bytes", "B"}, {"pgdn_bytes", "B"},
+      {"pgdn_least_bytes", "B"},  {"pgdn_ms", "ms"},
+      {"down_bytes", "B"},        {"down_ms", "ms"},
+      {"right_bytes", "B"},       {"right_ms", "ms"},
+      {"end_bytes", "B"},         {"end_ms", "ms"},
+      {"peak_resident_kb", "kB"}, {"idle_cpu_ms", "ms"},
   };
   return kFigures;
 }

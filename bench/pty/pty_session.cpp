@@ -99,9 +99,16 @@ bool PtySession::ReadSome(int timeout_ms) {
   last_output_ = Clock::now();
   bytes_read_ += static_cast<size_t>(got);
   screen_.Feed({buffer, static_cast<size_t>(got)});
+  output_.append(buffer, static_cast<size_t>(got));
   const std::string replies = screen_.TakeReplies();
   if (!replies.empty()) Write(replies);
   return true;
+}
+
+std::string PtySession::TakeOutput() {
+  std::string output;
+  output.swap(output_);
+  return output;
 }
 
 bool PtySession::WaitUntilSettled(std::chrono::milliseconds quiet, std::chrono::milliseconds limit,

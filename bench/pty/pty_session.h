@@ -38,6 +38,8 @@ class PtySession {
   Clock::time_point started() const { return started_; }
   // The bytes read so far and when the last of them came.
   size_t bytes_read() const { return bytes_read_; }
+  // The output since the last call.
+  std::string TakeOutput();
   Clock::time_point last_output() const { return last_output_; }
 
  private:
@@ -50,6 +52,7 @@ class PtySession {
   Clock::time_point started_;
   Clock::time_point last_output_;
   size_t bytes_read_ = 0;
+  std::string output_;  // since the last TakeOutput
 };
 
 }  // namespace pty_bench

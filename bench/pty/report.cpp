@@ -68,6 +68,15 @@ void PrintTable(std::ostream& out, const std::vector<Results>& results) {
     out << '\n';
   }
   for (const Results& r : results) {
+    const auto bytes = Summarise(r.samples, "pgdn_bytes");
+    const auto least = Summarise(r.samples, "pgdn_least_bytes");
+    if (bytes && least && least->median > 0) {
+      std::snprintf(line, sizeof line, "%s: PgDn bytes over the least for its change: %.2f\n",
+                    r.name.c_str(), bytes->median / least->median);
+      out << line;
+    }
+  }
+  for (const Results& r : results) {
     const auto shown = Summarise(r.samples, "first_frame_shows_file");
     if (shown && shown->min < 1) {
       out << r.name << ": the file's first line was not on the screen when its output settled"

@@ -12,6 +12,9 @@ namespace pc {
 struct GlyphRendering {
   std::string text;      // UTF-8 of exactly one terminal cell
   bool reverse = false;  // swap foreground and background, for shapes that are mostly solid
+  // What a display shows instead where it does not draw the symbols for legacy computing
+  // (U+1FB00 on), which few fonts carry; empty when `text` has none of them.
+  std::string common_text;
   bool operator==(const GlyphRendering&) const = default;
 };
 

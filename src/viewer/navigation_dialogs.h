@@ -4,7 +4,7 @@
 
 class TGlyphDialog;
 
-// The History list ids of the viewer's input lines.
+// History list ids of the viewer's input lines.
 inline constexpr uint8_t hlSearchText = 10;
 inline constexpr uint8_t hlLineNumber = 11;
 inline constexpr uint8_t hlFileName = 100;

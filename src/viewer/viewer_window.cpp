@@ -4,6 +4,7 @@
 
 #include "look/glyph_file_dialog.h"
 #include "look/glyph_message_box.h"
+#include "machine/dos/dos_errors.h"
 #include "platform/base/format_str.h"
 #include "platform/menus/tmenu.h"
 #include "platform/views/program_globals.h"
@@ -45,11 +46,11 @@ uint16_t CommandForKey(uint16_t keyCode) {
 
 std::string_view ReasonFor(uint16_t dosError) {
   switch (dosError) {
-    case 2:
+    case pc::dos_error::kFileNotFound:
       return "File not found";
-    case 3:
+    case pc::dos_error::kPathNotFound:
       return "Path not found";
-    case 5:
+    case pc::dos_error::kAccessDenied:
       return "Access denied";
     default:
       return "";

@@ -54,10 +54,12 @@ wait_for "hello marker"
 
 # A terminal type that promises no full screen: a one-line message and exit code 1, the
 # terminal left as it was.
+run=0
 for term in "TERM=dumb" "-u TERM"; do
-  type_line "clear; env $term $demo; echo \"ended-\$?\""
-  wait_for "ended-"
-  expect_pane "ended-1" "exit code with env $term"
+  run=$((run + 1))
+  type_line "clear; env $term $demo; echo \"ended$run-\$?\""
+  wait_for_match "^ended$run-[0-9]"
+  expect_pane "ended$run-1" "exit code with env $term"
   expect_pane "viewer: the terminal type (TERM) is unset or dumb" "message with env $term"
   expect_terminal_given_back "env $term"
 done

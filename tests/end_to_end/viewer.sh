@@ -3,9 +3,10 @@
 # file named on the command line is shown in the viewer window and moved through by keyboard,
 # wheel and scroll bar; F5 zooms; Find, Goto Line and the about box work; F3 opens another file
 # by keyboard and by mouse; Esc ends with the pane given back as it was. A missing file and a
-# directory end with the DOS error as exit code and the report on the restored pane; without an
-# argument the file dialog comes first and its Cancel ends the program; the escape sequences
-# in a file are shown as characters and act on nothing.
+# directory end with the DOS error as exit code and the report on the restored pane; a pipe is
+# read like a file, and a termination request while the viewer waits on one ends it; without
+# an argument the file dialog comes first and its Cancel ends the program; the escape
+# sequences in a file are shown as characters and act on nothing.
 set -u
 export LC_ALL=C.UTF-8 # so that the length of a pane row counts characters, not bytes
 
@@ -35,6 +36,7 @@ mkdir -p "$files"
   done
 } >"$files/long.txt"
 echo "the other file" >"$files/other.txt"
+echo "un café" >"$files/café.txt"
 printf 'visible \e]2;HACKED\a \e[2J \e[31mred\e[0m \e[?1049l end\n' >"$files/escapes.txt"
 
 # The indicator shows " line:column " on the window's bottom edge.
@@ -161,8 +163,15 @@ browse_run() {
 }
 browse_run
 
+# A name with a character of the code page is shown in the title as it is typed.
+keys "clear; '$program' café.txt; echo \"ended-\$?\"" Enter
+wait_for "un caf" || true  # its text is UTF-8 bytes, shown as code-page characters
+pane | grep -qF "Viewer - $files/café.txt" || fail "the title does not show café.txt"
+keys Escape
+wait_for "ended-0"
+
 # A file that cannot be read ends the program with the DOS error: 2 for a missing file, 5 for
-# a directory, each with the report line on the restored pane.
+# a directory or a device, each with the report line on the restored pane.
 failing_run() {
   keys "clear; '$program' $1; echo \"ended-\$?\"" Enter
   wait_for "ended-$2" || return
@@ -171,6 +180,7 @@ failing_run() {
 }
 failing_run missing.txt 2
 failing_run "$files" 5
+failing_run /dev/zero 5
 
 # A pipe is read like a file; a termination request while the program waits on a pipe that
 # gives nothing ends it through its exit chain, with the terminal given back.

@@ -14,6 +14,7 @@
 #include "look/glyph_button.h"
 #include "look/glyph_dialog.h"
 #include "look/look_fixture.h"
+#include "look/system_menu_box.h"
 #include "look/wrap_text.h"
 #include "platform/dialog_script.h"
 #include "platform/views/tprogram.h"
@@ -150,6 +151,16 @@ TEST_F(GlyphMessageBoxTest, GivesTheCommandOfTheButtonChosen) {
     EXPECT_EQ(GlyphMessageBox("Go on?", nullptr, 0, mfConfirmation | mfYesNoCancel), c.result)
         << c.what;
   }
+}
+
+TEST_F(GlyphMessageBoxTest, ADoubleClickOnTheCloseIconCancelsAndASingleClickOpensTheMenu) {
+  host_.QueueDoubleClick(20, 8);  // the close icon, at the box's top-left corner
+  EXPECT_EQ(GlyphMessageBox("Close me", nullptr, 0, mfWarning | mfOKButton), cmCancel);
+
+  host_.QueueClick(20, 8);
+  Check([&] { EXPECT_NE(dynamic_cast<TSystemMenuBox*>(Application->Current), nullptr); });
+  QueueKeys({kbEsc, kbEnter});  // out of the menu, then the box's OK
+  EXPECT_EQ(GlyphMessageBox("Close me", nullptr, 0, mfWarning | mfOKButton), cmOK);
 }
 
 TEST_F(GlyphMessageBoxTest, IsCentredByIntegerHalvesInTheDesktopOrInTheApplication) {

@@ -100,7 +100,8 @@ Screen::Screen(int columns, int rows)
     : columns_(columns),
       rows_(rows),
       cells_(static_cast<size_t>(columns * rows)),
-      bottom_(rows - 1) {}
+      bottom_(rows - 1),
+      right_(columns - 1) {}
 
 std::string Screen::TakeReplies() {
   std::string replies;
@@ -228,7 +229,7 @@ void Screen::Escape(char c) {
 
 void Screen::LineFeed() {
   pending_wrap_ = false;
-  if (row_ == bottom_) {
+  if (row_ == bottom_ && InsideMargins()) {
     ScrollUp(top_, bottom_, 1);
   } else if (row_ + 1 < rows_) {
     ++row_;
@@ -237,7 +238,7 @@ void Screen::LineFeed() {
 
 void Screen::ReverseLineFeed() {
   pending_wrap_ = false;
-  if (row_ == top_) {
+  if (row_ == top_ && InsideMargins()) {
     ScrollDown(top_, bottom_, 1);
   } else if (row_ > 0) {
     --row_;
@@ -252,22 +253,34 @@ void Screen::Erase(int row, int first, int end) {
   }
 }
 
+// Scrolling moves the cells between the left and right margins only.
 void Screen::ScrollUp(int top, int bottom, int count) {
+  const int width = right_ - left_ + 1;
   for (int i = 0; i < count; ++i) {
     for (int row = top; row < bottom; ++row) {
-      std::copy_n(cells_.begin() + (row + 1) * columns_, columns_, cells_.begin() + row * columns_);
+      std::copy_n(cells_.begin() + (row + 1) * columns_ + left_, width,
+                  cells_.begin() + row * columns_ + left_);
     }
-    Erase(bottom, 0, columns_);
+    Erase(bottom, left_, right_ + 1);
   }
 }
 
 void Screen::ScrollDown(int top, int bottom, int count) {
+  const int width = right_ - left_ + 1;
   for (int i = 0; i < count; ++i) {
     for (int row = bottom; row > top; --row) {
-      std::copy_n(cells_.begin() + (row - 1) * columns_, columns_, cells_.begin() + row * columns_);
+      std::copy_n(cells_.begin() + (row - 1) * columns_ + left_, width,
+                  cells_.begin() + row * columns_ + left_);
     }
-    Erase(top, 0, columns_);
+    Erase(top, left_, right_ + 1);
   }
+}
+
+// DECRPM for DECRQM: 1 set, 2 reset, 0 for a mode the model does not have.
+void Screen::ReportMode(int mode) {
+  int state = 0;
+  if (mode == 69) state = side_margins_mode_ ? 1 : 2;
+  replies_ += "\x1b[?" + std::to_string(mode) + ';' + std::to_string(state) + "$y";
 }
 
 void Screen::Mode(std::string_view parameters, bool set) {
@@ -275,6 +288,7 @@ void Screen::Mode(std::string_view parameters, bool set) {
   for (const int mode : Parameters(parameters.substr(1))) {
     if (mode == 1) application_cursor_keys_ = set;
     if (mode == 7) auto_wrap_ = set;
+    if (mode == 69) side_margins_mode_ = set, left_ = 0, right_ = columns_ - 1;
     if (mode == 1049 || mode == 1047 || mode == 47) {
       Rendition saved = pen_;
       pen_ = {};
@@ -290,6 +304,7 @@ void Screen::ControlSequence(std::string_view parameters, char final_byte) {
   const std::vector<int> p = Parameters(private_mode ? parameters.substr(1) : parameters);
   const bool intermediate =
       !parameters.empty() && (parameters.back() == ' ' || parameters.back() == '$');
+  if (intermediate && private_mode && final_byte == 'p') ReportMode(std::max(p[0], 0));
   if (intermediate) return;  // DECSCUSR, DECRQM and kin: nothing on the screen
   const int n = Or(p, 0, 1);
   pending_wrap_ = false;
@@ -367,6 +382,13 @@ void Screen::ControlSequence(std::string_view parameters, char final_byte) {
       top_ = Or(p, 0, 1) - 1;
       bottom_ = std::min(Or(p, 1, rows_), rows_) - 1;
       if (top_ >= bottom_) top_ = 0, bottom_ = rows_ - 1;
+      row_ = column_ = 0;
+      break;
+    case 's':
+      if (private_mode || !side_margins_mode_) break;  // else it saves the cursor: not kept
+      left_ = Or(p, 0, 1) - 1;
+      right_ = std::min(Or(p, 1, columns_), columns_) - 1;
+      if (left_ >= right_) left_ = 0, right_ = columns_ - 1;
       row_ = column_ = 0;
       break;
     case 'm':

@@ -4,9 +4,11 @@
 // and keeps the cells they leave, each with its character and the rendition it was drawn in, so
 // that what painted bytes show can be compared with what was meant. It knows the sequences the
 // terminal host and ordinary full-screen programs use: cursor moves, erases in the pen's
-// background, scroll regions and scrolling, insert and delete, SGR with 16, 256 and 24-bit
+// background, scroll regions and left and right margins (DECLRMM, DECSLRM) and scrolling in
+// them, insert and delete, SGR with 16, 256 and 24-bit
 // colours, auto-wrap, and the queries a terminal answers (cursor position, primary device
-// attributes), whose answers it collects. Other sequences are skipped whole.
+// attributes, private mode reports for the modes it has), whose answers it collects. Other
+// sequences are skipped whole.
 
 #include <cstdint>
 #include <string>
@@ -57,6 +59,8 @@ class Screen {
   void Escape(char c);
   void ControlSequence(std::string_view parameters, char final_byte);
   void Mode(std::string_view parameters, bool set);
+  void ReportMode(int mode);
+  bool InsideMargins() const { return column_ >= left_ && column_ <= right_; }
   void LineFeed();
   void ReverseLineFeed();
   void ScrollUp(int top, int bottom, int count);
@@ -72,7 +76,9 @@ class Screen {
   bool pending_wrap_ = false;
   bool auto_wrap_ = true;
   bool application_cursor_keys_ = false;
-  int top_ = 0, bottom_;  // scroll region
+  int top_ = 0, bottom_;            // scroll region
+  bool side_margins_mode_ = false;  // DECLRMM
+  int left_ = 0, right_;            // left and right margins
   Rendition pen_;
   std::string unfinished_;  // a sequence or character cut at the end of the last feed
   std::string replies_;

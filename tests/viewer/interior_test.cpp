@@ -124,6 +124,33 @@ TEST_F(InteriorTest, IndicatorLooksLikeTheBottomEdgeWhileTheWindowMoves) {
   EXPECT_NE(active_attribute, moving_attribute);
 }
 
+// With plain frames the three states draw different lines: the indicator goes with the frame
+// when the window is shown inactive behind a message.
+class PlainLookInteriorTest : public ViewerTest {
+ protected:
+  PlainLookInteriorTest() : ViewerTest({80, 25, false, false}) {}
+};
+
+TEST_F(PlainLookInteriorTest, IndicatorLooksLikeTheBottomEdgeWhenInactive) {
+  const std::string file = WriteNumberedLines("lines.txt", 20);
+  uint8_t active_fill = 0;
+  uint8_t inactive_fill = 0;
+  uint8_t inactive_edge = 0;
+  Check([&] { active_fill = host_.CharacterAt(kIndicatorColumn, kIndicatorRow); });
+  host_.QueueKey(kbF1);
+  Check([&] {
+    inactive_fill = host_.CharacterAt(kIndicatorColumn, kIndicatorRow);
+    inactive_edge = host_.CharacterAt(kIndicatorColumn - 1, kIndicatorRow);
+  });
+  host_.QueueKey(kbEnter);
+  host_.QueueKey(kbEsc);
+  EXPECT_EQ(Run({file}), 0);
+  EXPECT_EQ(active_fill, static_cast<uint8_t>(FrameChars[0][5]));
+  EXPECT_EQ(inactive_fill, static_cast<uint8_t>(FrameChars[1][5]));
+  EXPECT_EQ(inactive_fill, inactive_edge);
+  EXPECT_NE(active_fill, inactive_fill);
+}
+
 TEST_F(InteriorTest, EmptyFileShowsBlanks) {
   WriteFile("empty.txt", "");
   bool blank = false;

@@ -222,4 +222,34 @@ ttttttttttttttttttssssssssssssssssssssssssssssssssssmm)",
   EXPECT_EQ(Run({file}), 0);
 }
 
+// The menu's boxes, dropped inside the window below their bar entries.
+TEST_F(ViewerWindowTest, MenuBoxesHoldTheirItems) {
+  const std::string file = WriteNumberedLines("lines.txt", 20);
+  host_.QueueKey(kbAltF);
+  Check([&] {
+    EXPECT_TRUE(golden::ScreenMatches(host_, {13, 7}, R"(
+║ ┌─────────────┐
+║ │ Open     F3 │
+║ ├─────────────┤
+║ │ Exit  Alt-X │
+║ └─────────────┘)"));
+  });
+  host_.QueueKey(kbEsc);
+  host_.QueueKey(kbEsc);
+  host_.QueueKey(kbAltS);
+  Check([&] {
+    EXPECT_TRUE(golden::ScreenMatches(host_, {13, 7}, R"(
+║line 1 ┌─────────────────────┐
+║line 2 │ Find...             │
+║line 3 │ Search again        │
+║line 4 ├─────────────────────┤
+║line 5 │ Goto Line number... │
+║line 6 └─────────────────────┘)"));
+  });
+  host_.QueueKey(kbEsc);
+  host_.QueueKey(kbEsc);
+  host_.QueueKey(kbEsc);
+  EXPECT_EQ(Run({file}), 0);
+}
+
 }  // namespace

@@ -212,6 +212,11 @@ std::optional<InputEvent> InterpretPrivate(const ControlSequence& sequence) {
   if (sequence.prefix == '?' && sequence.final == 'u') {
     return ReplyEvent{ReplyEvent::Kind::kKeyboardFlags, sequence.Field(0)};
   }
+  // DECRPM, CSI ? mode ; state $ y: the state is 0 for a mode the terminal does not know, 1 or
+  // 2 for one set or reset, 3 or 4 for one fixed so.
+  if (sequence.prefix == '?' && sequence.final == 'y') {
+    return ReplyEvent{ReplyEvent::Kind::kModeReport, sequence.Field(1), sequence.Field(0)};
+  }
   return ReplyEvent{ReplyEvent::Kind::kOther};
 }
 

@@ -18,7 +18,7 @@ struct CodeLook {
 };
 
 std::array<CodeLook, 256> LookOfCodes(const pc::Vga& vga, const pc::GlyphRenderings& renderings,
-                                      std::span<const uint8_t> stock_font) {
+                                      std::span<const uint8_t> stock_font, bool legacy_symbols) {
   const auto height = static_cast<size_t>(vga.geometry().character_height);
   std::array<CodeLook, 256> looks;
   for (int code = 0; code < 256; ++code) {
@@ -32,7 +32,8 @@ std::array<CodeLook, 256> LookOfCodes(const pc::Vga& vga, const pc::GlyphRenderi
       continue;
     }
     if (const pc::GlyphRendering* rendering = renderings.Find(shape)) {
-      look.text = rendering->text;
+      const bool common = !legacy_symbols && !rendering->common_text.empty();
+      look.text = common ? rendering->common_text : rendering->text;
       look.reverse = rendering->reverse;
     }
   }
@@ -68,9 +69,9 @@ TerminalCell::TerminalCell(std::string_view text, Pen pen) : pen_(pen) {
 }
 
 Frame ReadFrame(const pc::Vga& vga, const pc::GlyphRenderings& renderings,
-                std::span<const uint8_t> stock_font, ColourDepth depth) {
+                std::span<const uint8_t> stock_font, ColourDepth depth, bool legacy_symbols) {
   const auto& geometry = vga.geometry();
-  const auto looks = LookOfCodes(vga, renderings, stock_font);
+  const auto looks = LookOfCodes(vga, renderings, stock_font, legacy_symbols);
   Frame frame;
   frame.columns = geometry.columns;
   frame.rows = geometry.rows;

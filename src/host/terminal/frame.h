@@ -59,9 +59,10 @@ struct Frame {
 // Reads the machine's display: characters and attributes from planes 0 and 1, each code shown
 // as its code page 437 character unless its shape in plane 2 differs from `stock_font` (the
 // ROM shapes at the current character height, 256 glyphs of that many rows) and a rendering is
-// registered for the shape it has; the cursor from the CRT controller.
+// registered for the shape it has (its common text where the rendering has one and the
+// terminal does not draw the symbols for legacy computing); the cursor from the CRT controller.
 Frame ReadFrame(const pc::Vga& vga, const pc::GlyphRenderings& renderings,
-                std::span<const uint8_t> stock_font, ColourDepth depth);
+                std::span<const uint8_t> stock_font, ColourDepth depth, bool legacy_symbols);
 
 // The part of `frame` that fits a terminal of `columns` by `rows`; a terminal smaller than the
 // machine's screen (narrower than the smallest text mode) shows its top left.

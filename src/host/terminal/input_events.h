@@ -108,9 +108,16 @@ struct FocusEvent {
 
 // The terminal's answer to one of the host's own queries.
 struct ReplyEvent {
-  enum class Kind : uint8_t { kDeviceAttributes, kKeyboardFlags, kCursorPosition, kOther };
+  enum class Kind : uint8_t {
+    kDeviceAttributes,
+    kKeyboardFlags,
+    kCursorPosition,
+    kModeReport,  // DECRPM: whether a private mode is known and set
+    kOther
+  };
   Kind kind = Kind::kOther;
-  int value = 0;  // the flags of a keyboard-protocol reply
+  int value = 0;  // the flags of a keyboard-protocol reply; a mode report's state
+  int mode = 0;   // the private mode a mode report is about
   bool operator==(const ReplyEvent&) const = default;
 };
 

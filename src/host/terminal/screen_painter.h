@@ -2,13 +2,16 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "host/terminal/frame.h"
+#include "host/terminal/scroll_finder.h"
 
 namespace host {
 
 // Turns frames into the bytes that bring the terminal from the last frame to the next: rows
-// that moved up or down a row inside a band scrolled by the terminal itself, then only the
+// that moved up or down a row inside a band scrolled by the terminal itself (inside left and
+// right margins too, where the terminal has them), then only the
 // cells that still differ, each run reached with one cursor move, blank runs erased rather than
 // written where that is shorter, the pen set only when it changes, and the cursor's position,
 // shape and visibility at the end.
@@ -28,6 +31,10 @@ class ScreenPainter {
   // The bytes to write; empty when the terminal already shows `frame`.
   std::string Paint(const Frame& frame);
 
+  // Whether the terminal takes left and right margins (DECLRMM set): then a scroll may leave
+  // the columns at its sides alone.
+  void SetSideMargins(SideMargins margins) { side_margins_ = margins; }
+
   // The terminal's contents are no longer known (it was just taken, resized or given back):
   // the next frame clears it and is written whole.
   void Forget();
@@ -35,6 +42,10 @@ class ScreenPainter {
  private:
   void Clear(const Frame& frame, std::string& out);
   void ScrollRows(const Frame& frame, std::string& out);
+  void Scroll(const RowScroll& scroll, const TerminalCell& blank, const Frame& frame,
+              std::string& out);
+  size_t CellBytesAfter(const RowScroll* scroll, const TerminalCell& blank,
+                        const Frame& frame) const;
   void PaintCells(const Frame& frame, std::string& out);
   int PaintRun(const Frame& frame, int row, int first, int end, std::string& out);
   void PaintCursor(const TerminalCursor& cursor, std::string& out);
@@ -44,9 +55,14 @@ class ScreenPainter {
   bool Changed(const Frame& frame, int column, int row) const;
 
   CursorShapes shapes_;
+  SideMargins side_margins_ = SideMargins::kNone;
   std::optional<Frame> shown_;  // nil while any cell of the terminal is unknown
   std::optional<Pen> pen_;
   std::optional<TerminalCursor> cursor_shown_;
+  // The scroll region (DECSTBM) left set by the last scroll, first and last row; nil for the
+  // whole screen. Text, erases and cursor moves do not heed it; it is reset before a clear, and
+  // the host resets it as it gives the terminal back.
+  std::optional<std::pair<int, int>> scroll_region_;
   int cursor_row_ = -1;  // where the terminal's cursor is after the last write; -1 unknown
   int cursor_column_ = -1;
 };

@@ -1,18 +1,21 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "host/terminal/frame.h"
 
 namespace host {
 
-// A band of rows whose contents move one row up or down, the row they leave blank taking the
-// new line: what a terminal does by itself with a scroll region (DECSTBM) and an index or
-// reverse index.
+// A rectangle of cells whose contents move one row up or down, the row they leave blank taking
+// the new line: what a terminal does by itself with a scroll region (DECSTBM), left and right
+// margins where it has them (DECSLRM), and an index or reverse index.
 struct RowScroll {
   enum class Direction : uint8_t { kUp, kDown };
   int top = 0;     // first row of the band
   int bottom = 0;  // last row of the band
+  int left = 0;    // first column of the band
+  int right = 0;   // last column of the band
   Direction direction = Direction::kUp;
   bool operator==(const RowScroll&) const = default;
 
@@ -20,11 +23,15 @@ struct RowScroll {
   int VacatedRow() const { return direction == Direction::kUp ? bottom : top; }
 };
 
-// The scroll that saves the most cells to write when `shown` becomes `next`, if one saves more
-// than `least_gain` of them. Both frames have the same size. The vacated row counts as blanks
-// in the pen `blank`.
-std::optional<RowScroll> FindRowScroll(const Frame& shown, const Frame& next,
-                                       const TerminalCell& blank, int least_gain);
+// Whether a scroll may leave columns at the sides where they are.
+enum class SideMargins : uint8_t { kNone, kAvailable };
+
+// The scrolls worth trying when `shown` becomes `next`: for each direction the band that saves
+// the most cells across the full width, and where margins are available the one between the
+// columns a window's moved interior takes. Both frames have the same size. The vacated row
+// counts as blanks in the pen `blank`.
+std::vector<RowScroll> FindRowScrolls(const Frame& shown, const Frame& next,
+                                      const TerminalCell& blank, SideMargins margins);
 
 // `frame` as the terminal shows it after `scroll`, the vacated row filled with `blank`.
 void ApplyRowScroll(Frame& frame, const RowScroll& scroll, const TerminalCell& blank);

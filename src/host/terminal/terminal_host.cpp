@@ -29,6 +29,15 @@ constexpr std::string_view kTakeSequence =
     "\x1b[?1049h\x1b[?7l\x1b[?1002h\x1b[?1006h\x1b[?1004h\x1b[?2004h"
     "\x1b[?1036;1039s\x1b[?1036h\x1b[?1039h";
 constexpr std::string_view kKeyboardQuery = "\x1b[?u\x1b[c";
+// DECRQM for DECLRMM: whether the terminal takes left and right margins, which let a scroll
+// leave the columns beside a window alone. Not asked of the Linux console, which would print
+// the query's last byte. Set on a positive answer, and reset at the give-back.
+constexpr std::string_view kSideMarginsQuery = "\x1b[?69$p";
+constexpr int kSideMarginsMode = 69;
+constexpr std::string_view kSideMarginsOn = "\x1b[?69h";
+constexpr std::string_view kSideMarginsOff = "\x1b[?69l";
+// The painter leaves the scroll region (DECSTBM) of its last scroll set while it runs.
+constexpr std::string_view kWholeScreenRegion = "\x1b[r";
 // Kitty keyboard flags: disambiguate (1), event types (2), alternate keys (4), all keys as
 // escape codes (8), associated text (16); pushed on the terminal's stack and popped at the
 // give-back.
@@ -119,6 +128,7 @@ bool TerminalHost::Take() {
       device_.Write(kLinuxTakeSequence);
     } else {
       device_.Write(kTakeSequence);
+      device_.Write(kSideMarginsQuery);
       device_.Write(kitty_keyboard_ ? kKittyPush : kKeyboardQuery);
     }
     taken_ = true;
@@ -145,6 +155,10 @@ void TerminalHost::GiveBack() {
   if (traits_.linux_console) Present();
   taken_ = false;
   if (kitty_keyboard_) device_.Write(kKittyPop);
+  device_.Write(kWholeScreenRegion);
+  if (side_margins_) device_.Write(kSideMarginsOff);
+  side_margins_ = false;
+  painter_.SetSideMargins(SideMargins::kNone);
   if (traits_.linux_console) {
     device_.Write(kLinuxDefaultCursorShape);
     device_.Write(kLinuxGiveBackSequence);
@@ -197,8 +211,9 @@ void TerminalHost::Present() {
   presented_changes_ = vga.change_count();
   last_present_ = Now();
   present_due_.reset();
-  const Frame frame = ReadFrame(vga, machine_->glyph_renderings(),
-                                StockFont(vga.geometry().character_height), traits_.colour_depth);
+  const Frame frame =
+      ReadFrame(vga, machine_->glyph_renderings(), StockFont(vga.geometry().character_height),
+                traits_.colour_depth, traits_.draws_legacy_symbols);
   const auto terminal = device_.size().value_or(machine_size_);
   const std::string bytes = painter_.Paint(CroppedFrame(frame, terminal.columns, terminal.rows));
   TerminationSignalsBlocked blocked;
@@ -224,9 +239,24 @@ bool TerminalHost::DeliverAll(const std::vector<InputEvent>& events) {
       }
       continue;
     }
+    if (const auto* reply = std::get_if<ReplyEvent>(&event);
+        reply && reply->kind == ReplyEvent::Kind::kModeReport) {
+      TakeModeReport(*reply);
+      continue;
+    }
     input_->Queue(event);
   }
   return input_->DeliverQueued() || resized;
+}
+
+// A mode set, reset or set for good (1, 2, 3) is one the terminal has; 0 is one it does not
+// know, 4 one it has fixed off.
+void TerminalHost::TakeModeReport(const ReplyEvent& report) {
+  if (report.mode != kSideMarginsMode || report.value < 1 || report.value > 3 || !taken_) return;
+  TerminationSignalsBlocked blocked;
+  device_.Write(kSideMarginsOn);
+  side_margins_ = true;
+  painter_.SetSideMargins(SideMargins::kAvailable);
 }
 
 // Reads what the terminal sent. End of file or an error other than an interruption means the

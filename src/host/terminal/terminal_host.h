@@ -27,8 +27,9 @@ namespace host {
 // The terminal is left untouched until the machine is first used for display or input (the
 // first wait), so a program that only prints to standard output and ends never changes it.
 // Then the host takes it: raw mode, the alternate screen, mouse reporting (SGR, button-event
-// tracking), focus reports, bracketed paste, and the kitty keyboard protocol's query with a
-// device-attributes query behind it, whose answers are taken as they arrive; a terminal that
+// tracking), focus reports, bracketed paste, a query for left and right margins (DECRQM), and
+// the kitty keyboard protocol's query with a device-attributes query behind it, whose answers
+// are taken as they arrive; a terminal that
 // cannot be switched to raw mode gets none of these, and the program ends with a message and
 // exit code 1. It gives the
 // terminal back on every way out: its destructor, the run-time's end of process (after the
@@ -69,6 +70,7 @@ class TerminalHost final : public ProcessHost {
   bool ReadInput();
   bool TakeInputAtTimeout();
   bool DeliverAll(const std::vector<InputEvent>& events);
+  void TakeModeReport(const ReplyEvent& report);
   int PollTimeout(std::optional<Duration> deadline) const;
 
   TerminalDevice device_;
@@ -83,6 +85,7 @@ class TerminalHost final : public ProcessHost {
   ScreenPainter painter_;
   volatile bool taken_ = false;  // read by the give-back, which may run in a signal handler
   bool kitty_keyboard_ = false;
+  bool side_margins_ = false;  // left and right margins turned on (DECLRMM) while taken
 
   InputDecoder decoder_;
   std::optional<uint64_t> presented_changes_;

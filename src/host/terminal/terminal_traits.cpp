@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <string_view>
 
 namespace host {
@@ -53,6 +54,17 @@ std::string ConsoleDeviceFor(const std::string& terminal_name) {
   return "/dev/vcsa" + number;
 }
 
+// kitty names itself in TERM and in the environment of its programs, VTE in VTE_VERSION
+// (major * 10000 + minor * 100 + micro).
+bool DrawsLegacySymbols(const EnvironmentLookup& environment) {
+  constexpr long kVteDrawingThem = 7000;
+  if (Get(environment, "TERM") == "xterm-kitty" || !Get(environment, "KITTY_WINDOW_ID").empty()) {
+    return true;
+  }
+  const std::string vte = Get(environment, "VTE_VERSION");
+  return !vte.empty() && std::strtol(vte.c_str(), nullptr, 10) >= kVteDrawingThem;
+}
+
 }  // namespace
 
 bool TermCanShowAScreen(const char* term) {
@@ -65,6 +77,7 @@ TerminalTraits TraitsFromEnvironment(const EnvironmentLookup& environment,
   traits.colour_depth = DepthFrom(environment);
   const std::string term = Get(environment, "TERM");
   traits.linux_console = term == "linux";
+  traits.draws_legacy_symbols = DrawsLegacySymbols(environment);
   traits.shows_redefined_glyphs = LocaleIsUtf8(environment) && !traits.linux_console;
   if (!Get(environment, "TMUX").empty()) traits.tmux_pane = Get(environment, "TMUX_PANE");
   traits.console_device = ConsoleDeviceFor(terminal_name);

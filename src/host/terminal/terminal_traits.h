@@ -13,6 +13,9 @@ struct TerminalTraits {
   // A UTF-8 terminal emulator draws the Unicode renderings of redefined glyph shapes; the
   // Linux console (its font has no such characters) and a terminal in another encoding do not.
   bool shows_redefined_glyphs = false;
+  // The terminal draws the symbols for legacy computing itself, whatever its font: kitty, and
+  // the VTE widget from 0.70 on.
+  bool draws_legacy_symbols = false;
   bool linux_console = false;  // TERM=linux: the Linux virtual console's own sequences
   std::string tmux_pane;       // the program's own tmux pane (TMUX_PANE); empty outside tmux
   std::string console_device;  // the Linux virtual console's /dev/vcsaN; empty elsewhere

@@ -1,5 +1,7 @@
 #include "machine/devices/memory.h"
 
+#include <algorithm>
+
 namespace pc {
 
 Memory::Memory() = default;
@@ -41,6 +43,34 @@ uint16_t Memory::Read16(uint32_t linear) {
 void Memory::Write16(uint32_t linear, uint16_t value) {
   Write8(linear, static_cast<uint8_t>(value & 0xFF));
   Write8(linear + 1, static_cast<uint8_t>(value >> 8));
+}
+
+bool Memory::IsPlainRun(FarPointer p, size_t size) const {
+  const uint32_t first = p.Linear();
+  const uint64_t end = uint64_t{first} + size;
+  return size_t{p.offset} + size <= 0x10000 && end <= kSize &&
+         (end <= kVideoWindowFirst || first > kVideoWindowLast);
+}
+
+void Memory::ReadBlock(FarPointer p, std::span<uint8_t> to) {
+  if (IsPlainRun(p, to.size())) {
+    const uint32_t first = p.Linear();
+    const uint32_t last = first + static_cast<uint32_t>(to.size()) - 1;
+    for (auto& observer : observers_) {
+      if (!to.empty() && first <= observer.last && last >= observer.first) observer.before_read();
+    }
+    std::copy_n(&ram_[first], to.size(), to.begin());
+    return;
+  }
+  for (size_t i = 0; i < to.size(); ++i) to[i] = Read8(p + static_cast<uint16_t>(i));
+}
+
+void Memory::WriteBlock(FarPointer p, std::span<const uint8_t> from) {
+  if (IsPlainRun(p, from.size())) {
+    std::copy(from.begin(), from.end(), &ram_[p.Linear()]);
+    return;
+  }
+  for (size_t i = 0; i < from.size(); ++i) Write8(p + static_cast<uint16_t>(i), from[i]);
 }
 
 }  // namespace pc

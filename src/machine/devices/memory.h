@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "machine/devices/zeroed_array.h"
@@ -35,6 +36,11 @@ class Memory {
   uint16_t Read16(uint32_t linear);
   void Write16(uint32_t linear, uint16_t value);
 
+  // Bytes at p, p + 1, ... (the offset wrapping within the segment), each as Read8 and Write8
+  // take it; a run that lies wholly in RAM and is not observed is copied at once.
+  void ReadBlock(FarPointer p, std::span<uint8_t> to);
+  void WriteBlock(FarPointer p, std::span<const uint8_t> from);
+
   uint8_t Read8(FarPointer p) { return Read8(p.Linear()); }
   void Write8(FarPointer p, uint8_t value) { Write8(p.Linear(), value); }
   uint16_t Read16(FarPointer p) { return Read16(p.Linear()); }
@@ -53,6 +59,8 @@ class Memory {
     std::function<void()> before_read;
   };
   void NotifyRead(uint32_t linear);
+  // Whether `size` bytes from p stand in RAM one after the other, outside the video window.
+  bool IsPlainRun(FarPointer p, size_t size) const;
 
   ZeroedArray<uint8_t, kSize> ram_;
   MemoryMappedDevice* video_ = nullptr;  // not owned: the machine's VGA, nil until mapped

@@ -150,10 +150,7 @@ void Dos::Close(Registers& regs) {
 void Dos::Read(Registers& regs) {
   std::vector<uint8_t> bytes(regs.cx);
   const DosResult result = files_.Read(regs.bx, bytes);
-  const FarPointer buffer{regs.ds, regs.dx};
-  for (uint32_t i = 0; i < result.value; ++i) {
-    machine_.memory().Write8(buffer + static_cast<uint16_t>(i), bytes[i]);
-  }
+  machine_.memory().WriteBlock({regs.ds, regs.dx}, std::span(bytes).first(result.value));
   Answer(regs, result);
 }
 

@@ -1,6 +1,7 @@
 #include "machine/dos/text_file.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "machine/dos/dos_errors.h"
 #include "machine/pc.h"
@@ -14,8 +15,16 @@ constexpr uint8_t kCarriageReturn = 0x0D;
 constexpr uint8_t kLineFeed = 0x0A;
 constexpr uint8_t kEndOfText = 0x1A;  // Ctrl-Z
 
-bool EndsLineOrText(uint8_t c) {
-  return c == kCarriageReturn || c == kLineFeed || c == kEndOfText;
+// The first CR, LF or Ctrl-Z in [begin, end), or end: each looked for with memchr, which goes
+// at memory speed, and only up to where the one before was found. LF comes first: host files
+// end their lines with it, so the searches after it stop at the line's end.
+const uint8_t* FindLineOrTextEnd(const uint8_t* begin, const uint8_t* end) {
+  for (const uint8_t c : {kLineFeed, kCarriageReturn, kEndOfText}) {
+    if (const void* found = std::memchr(begin, c, static_cast<size_t>(end - begin))) {
+      end = static_cast<const uint8_t*>(found);
+    }
+  }
+  return end;
 }
 
 Registers CallDos(uint8_t function, Registers regs) {
@@ -78,8 +87,7 @@ bool TextFile::Fill() {
   const Registers read =
       CallDosChecked(0x3F, Registers{.bx = handle_, .cx = kBufferSize, .dx = 0, .ds = segment_});
   bytes_.resize(read.ax);
-  Memory& memory = Machine::Current().memory();
-  for (uint16_t i = 0; i < read.ax; ++i) bytes_[i] = memory.Read8(FarPointer{segment_, i});
+  Machine::Current().memory().ReadBlock({segment_, 0}, bytes_);
   position_ = 0;
   file_ended_ = read.ax == 0;
   return !file_ended_;
@@ -99,7 +107,7 @@ std::string TextFile::ReadLine(size_t max_chars) {
   std::string line;
   while (HasCharacter()) {
     const auto begin = bytes_.begin() + static_cast<ptrdiff_t>(position_);
-    const auto stop = std::find_if(begin, bytes_.end(), EndsLineOrText);
+    const auto stop = begin + (FindLineOrTextEnd(&*begin, bytes_.data() + bytes_.size()) - &*begin);
     const size_t room = max_chars - std::min(max_chars, line.size());
     line.append(begin, begin + std::min<ptrdiff_t>(stop - begin, static_cast<ptrdiff_t>(room)));
     position_ = static_cast<size_t>(stop - bytes_.begin());

@@ -84,7 +84,7 @@ TEST(ScreenPainter, FirstFrameClearsInTheBlanksColourAndWritesTheRest) {
   Put(frame, 1, 0, 0x01, 0x1F);
   host::ScreenPainter painter;
   EXPECT_EQ(painter.Paint(frame),
-            "\x1b[?2026h\x1b[0;37;40m\x1b[2J\x1b[1H\x1b[0;97;44mA☺\x1b[?25l\x1b[?2026l");
+            "\x1b[?2026h\x1b[0;37;40m\x1b[2J\x1b[1H\x1b[97;44mA☺\x1b[?25l\x1b[?2026l");
 }
 
 TEST(ScreenPainter, WritesOnlyWhatChanged) {
@@ -99,7 +99,7 @@ TEST(ScreenPainter, WritesOnlyWhatChanged) {
   EXPECT_EQ(painter.Paint(frame), "\x1b[?2026h\x1b[2;11Hx y\x1b[2;31Hz\x1b[?2026l");
 
   Put(frame, 0, 2, 'w', 0x4E);
-  EXPECT_EQ(painter.Paint(frame), "\x1b[?2026h\x1b[3H\x1b[0;93;41mw\x1b[?2026l");
+  EXPECT_EQ(painter.Paint(frame), "\x1b[?2026h\x1b[3H\x1b[93;41mw\x1b[?2026l");
 }
 
 TEST(ScreenPainter, ShowsTheCursorWhereAndAsTheMachineHasIt) {
@@ -214,23 +214,26 @@ TEST(ReadFrame, ShowsRedefinedShapesWithTheirRegisteredRendering) {
   std::copy(corner.begin(), corner.end(), plane2.begin() + 0xC9 * 32);
   plane2[0xCD * 32] = 0xFF;  // redefined, but nothing registered for this shape
   pc::GlyphRenderings renderings;
-  renderings.Register(corner, {"\U0001FB7D", true});
+  renderings.Register(corner, {"\U0001FB7D", true, "\u259B"});
 
   const uint8_t characters[4] = {0xC9, 0xCD, 'A', 0x00};
   for (int cell = 0; cell < 4; ++cell) {
     vga.MutablePlane(0)[static_cast<size_t>(cell * 2)] = characters[cell];
     vga.MutablePlane(1)[static_cast<size_t>(cell * 2)] = static_cast<uint8_t>(0x70 + cell);
   }
-  const Frame frame = host::ReadFrame(vga, renderings, stock, ColourDepth::kAnsi16);
+  const Frame frame = host::ReadFrame(vga, renderings, stock, ColourDepth::kAnsi16, true);
   ASSERT_EQ(frame.cells.size(), 4u);
   EXPECT_EQ(frame.At(0, 0), TerminalCell("\U0001FB7D", Pen{0x70, true}));
   EXPECT_EQ(frame.At(1, 0), TerminalCell("═", Pen{0x71}));
   EXPECT_EQ(frame.At(2, 0), TerminalCell("A", Pen{0x72}));
   EXPECT_EQ(frame.At(3, 0), TerminalCell(" ", Pen{0x73}));
+  EXPECT_EQ(host::ReadFrame(vga, renderings, stock, ColourDepth::kAnsi16, false).At(0, 0),
+            TerminalCell("▛", Pen{0x70, true}))
+      << "the common text where the terminal does not draw the symbols for legacy computing";
 
   // Loading the stock shape back restores the stock character.
   std::fill_n(plane2.begin() + 0xC9 * 32, 16, 0x00);
-  EXPECT_EQ(host::ReadFrame(vga, renderings, stock, ColourDepth::kAnsi16).At(0, 0),
+  EXPECT_EQ(host::ReadFrame(vga, renderings, stock, ColourDepth::kAnsi16, true).At(0, 0),
             TerminalCell("╔", Pen{0x70}));
 }
 

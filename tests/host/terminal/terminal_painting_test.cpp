@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -148,6 +149,44 @@ TEST(Painting, OneLineScrollWritesLittleMoreThanTheNewLine) {
   EXPECT_LT(bytes[2], 110u);
 }
 
+// A window over a screen of shell output that differs from row to row: its interior shows the
+// lines from `first` on.
+Frame WindowOverShell(int first) {
+  Frame frame = Blank(60, 12, 0x07);
+  for (int row = 0; row < frame.rows; ++row) {
+    Put(frame, 0, row, "$ output " + std::to_string(row * 37) + std::string(45, 'x'), 0x07);
+  }
+  for (int row = 1; row < 11; ++row) {
+    const int line = first + row;
+    std::string text = "\xBA" + std::string(static_cast<size_t>(3 + line * 5 % 20),
+                                            static_cast<char>('a' + line % 26));
+    text.resize(29, ' ');
+    Put(frame, 10, row, text + "\xBA", kText);
+  }
+  return frame;
+}
+
+// Where the terminal takes left and right margins, a window's interior scrolls alone and the
+// rows beside it stay as they are.
+TEST(Painting, SideMarginsScrollAWindowsInteriorAlone) {
+  size_t scroll_bytes[2] = {0, 0};  // the most a move by a line took without and with margins
+  for (const auto margins : {host::SideMargins::kNone, host::SideMargins::kAvailable}) {
+    host::ScreenPainter painter;
+    painter.SetSideMargins(margins);
+    terminal_model::Screen screen(60, 12);
+    screen.Feed("\x1b[?69h");
+    for (const int first : {0, 1, 2, 1}) {
+      const std::string out = painter.Paint(WindowOverShell(first));
+      screen.Feed(out);
+      EXPECT_TRUE(Shows(screen, WindowOverShell(first))) << "from line " << first;
+      size_t& most = scroll_bytes[margins == host::SideMargins::kAvailable];
+      if (first > 0) most = std::max(most, out.size());
+    }
+  }
+  EXPECT_LT(scroll_bytes[1], 100u) << "the new line, the scroll and its margins";
+  EXPECT_LT(scroll_bytes[1] * 2, scroll_bytes[0]) << "against the interior written again";
+}
+
 struct ExactCase {
   const char* name;
   Frame before;
@@ -172,6 +211,11 @@ Frame With(Frame frame, int column, int row, const std::string& text, uint8_t at
   return frame;
 }
 
+Frame Blinking(Frame frame) {
+  frame.colours.blink_enabled = true;
+  return frame;
+}
+
 Frame Monochrome(Frame frame) {
   frame.colours = {ColourDepth::kNone, true, false};
   return frame;
@@ -188,6 +232,10 @@ INSTANTIATE_TEST_SUITE_P(
         ExactCase{"BlankMiddleIsErasedAndPassed", kTextRow,
                   With(With(kBlueRow, 0, 0, "ab", 0x17), 18, 0, "st", 0x17), "\x1b[1;3H\x1b[16X"},
         ExactCase{"FewBlanksAreWritten", kTextRow, With(kTextRow, 3, 0, "  ", 0x17), "\x1b[1;4H  "},
+        ExactCase{"PenChangeSetsOnlyTheColourThatDiffers", kTextRow,
+                  With(kTextRow, 5, 0, "X", 0x1F), "\x1b[1;6H\x1b[97mX"},
+        ExactCase{"BlinkEndedSetsThePenWhole", Blinking(With(kBlueRow, 0, 0, "a", 0x97)),
+                  Blinking(With(kBlueRow, 0, 0, "b", 0x17)), "\x1b[1H\x1b[0;37;44mb"},
         ExactCase{"MonochromeBlanksAreWritten", Monochrome(kTextRow),
                   Monochrome(With(kBlueRow, 0, 0, "abcd", 0x17)), "\x1b[1;5H                "}),
     [](const testing::TestParamInfo<ExactCase>& case_info) {

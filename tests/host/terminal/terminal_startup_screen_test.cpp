@@ -79,6 +79,7 @@ struct TraitsCase {
   bool glyphs;
   std::string pane;
   std::string console;
+  bool legacy_symbols = false;  // the terminal draws the symbols for legacy computing
 };
 
 void PrintTo(const TraitsCase& c, std::ostream* os) {
@@ -99,6 +100,7 @@ TEST_P(Traits, FollowTheEnvironment) {
   EXPECT_EQ(traits.shows_redefined_glyphs, c.glyphs);
   EXPECT_EQ(traits.tmux_pane, c.pane);
   EXPECT_EQ(traits.console_device, c.console);
+  EXPECT_EQ(traits.draws_legacy_symbols, c.legacy_symbols);
   EXPECT_EQ(traits.linux_console,
             c.environment.count("TERM") && c.environment.at("TERM") == "linux");
 }
@@ -120,7 +122,32 @@ INSTANTIATE_TEST_SUITE_P(
                    D::kTrueColour,
                    true,
                    "",
-                   ""},
+                   "",
+                   true},
+        TraitsCase{"KittyUnderTmux",
+                   {{"TERM", "tmux-256color"}, {"KITTY_WINDOW_ID", "1"}, {"LANG", "C.UTF-8"}},
+                   "",
+                   D::kAnsi16,
+                   true,
+                   "",
+                   "",
+                   true},
+        TraitsCase{"Vte070",
+                   {{"TERM", "xterm-256color"}, {"VTE_VERSION", "7000"}, {"LANG", "C.UTF-8"}},
+                   "",
+                   D::kAnsi16,
+                   true,
+                   "",
+                   "",
+                   true},
+        TraitsCase{"OlderVte",
+                   {{"TERM", "xterm-256color"}, {"VTE_VERSION", "6800"}, {"LANG", "C.UTF-8"}},
+                   "",
+                   D::kAnsi16,
+                   true,
+                   "",
+                   "",
+                   false},
         TraitsCase{
             "NoColor",
             {{"TERM", "xterm"}, {"NO_COLOR", "1"}, {"COLORTERM", "24bit"}, {"LANG", "C.UTF-8"}},

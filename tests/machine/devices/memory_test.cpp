@@ -1,0 +1,75 @@
+#include "machine/devices/memory.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "host/headless/headless_host.h"
+
+namespace {
+
+using pc::FarPointer;
+
+struct BlockCase {
+  const char* name;
+  FarPointer at;
+  std::vector<uint8_t> written;
+  std::vector<uint8_t> read_back;  // the block read again from the same place
+};
+
+void PrintTo(const BlockCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class Blocks : public testing::TestWithParam<BlockCase> {};
+
+// Blocks go byte by byte as Read8 and Write8 take them, wherever they lie: across a segment's
+// end and into the video window too. Text mode decodes only B8000-BFFFF, so A0000 reads FFh.
+TEST_P(Blocks, ReadAndWriteAsTheirBytesWould) {
+  host::HeadlessHost host;
+  pc::Memory& memory = host.machine().memory();
+  const BlockCase& c = GetParam();
+  memory.WriteBlock(c.at, c.written);
+  std::vector<uint8_t> block(c.written.size());
+  memory.ReadBlock(c.at, block);
+  EXPECT_EQ(block, c.read_back);
+  for (size_t i = 0; i < block.size(); ++i) {
+    EXPECT_EQ(memory.Read8(c.at + static_cast<uint16_t>(i)), c.read_back[i]) << "byte " << i;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Memory, Blocks,
+    testing::Values(BlockCase{"InRam", {0x2000, 0x0010}, {1, 2, 3, 4}, {1, 2, 3, 4}},
+                    BlockCase{
+                        "WrapsAtTheSegmentsEnd", {0x2000, 0xFFFE}, {1, 2, 3, 4}, {1, 2, 3, 4}},
+                    BlockCase{"IntoTheVideoWindow",
+                              {0x9FFF, 0x000C},
+                              {1, 2, 3, 4, 5, 6, 7, 8},
+                              {1, 2, 3, 4, 0xFF, 0xFF, 0xFF, 0xFF}},
+                    BlockCase{"TextMemory", {0xB800, 0x0000}, {'a', 0x1E}, {'a', 0x1E}}),
+    [](const testing::TestParamInfo<BlockCase>& case_info) {
+      return std::string(case_info.param.name);
+    });
+
+TEST(Memory, BlockReadWarnsTheObserversOfWhatItTouches) {
+  host::HeadlessHost host;
+  pc::Memory& memory = host.machine().memory();
+  int warned = 0;
+  memory.ObserveReads(0x20100, 0x20101, [&warned] { ++warned; });
+  std::vector<uint8_t> block(0x100);
+  memory.ReadBlock({0x2000, 0x0000}, block);
+  EXPECT_EQ(warned, 0) << "ends just before the observed bytes";
+  memory.ReadBlock({0x2000, 0x0001}, block);
+  EXPECT_EQ(warned, 1);
+}
+
+TEST(Memory, WrappedBlockLandsAtTheSegmentsStart) {
+  host::HeadlessHost host;
+  pc::Memory& memory = host.machine().memory();
+  memory.WriteBlock({0x2000, 0xFFFF}, std::vector<uint8_t>{7, 8});
+  EXPECT_EQ(memory.Read8(FarPointer{0x2000, 0x0000}), 8);
+  EXPECT_EQ(memory.Read8(0x30000), 0) << "not carried into the next 64 KiB";
+}
+
+}  // namespace
