@@ -47,6 +47,9 @@ constexpr uint16_t kKeys[] = {
     kbShiftDel, kCtrlQ,     kCtrlR,     kCtrlC,    kCtrlL,     'a',         'f',        'g',
     'x',        'o',        ' ',        '1',       '9',        '*',         '.'};
 
+// The session's files, which WriteRandomFiles writes.
+constexpr const char* kFiles[] = {"lines.txt", "binary.bin", "ends.txt", "empty.txt", "wide.txt"};
+
 class RandomSessionTest : public ViewerTest {
  protected:
   RandomSessionTest()
@@ -92,7 +95,29 @@ class RandomSessionTest : public ViewerTest {
   }
   int Below(int bound) const { return std::uniform_int_distribution<int>(0, bound - 1)(random_); }
 
+  // The file dialog could lead anywhere on the host, to files that are not the session's own (a
+  // named pipe that keeps the program waiting, a file that changes from one run to the next):
+  // there a step names one of the session's files, or one that is missing, or cancels.
+  static bool FileDialogUp() {
+    const auto* dialog = dynamic_cast<const TWindow*>(Desktop->Current);
+    return dialog != nullptr && dialog->Title == "View a file";
+  }
+  void QueueFileDialogStep() {
+    if (Below(3) == 0) {
+      host_.QueueKey(kbEsc);
+      return;
+    }
+    const int choice = Below(static_cast<int>(std::size(kFiles)) + 1);
+    host_.QueueText(choice < static_cast<int>(std::size(kFiles)) ? PathOf(kFiles[choice])
+                                                                 : PathOf("missing.txt"));
+    host_.QueueKey(kbEnter);
+  }
+
   void QueueRandomStep() {
+    if (FileDialogUp()) {
+      QueueFileDialogStep();
+      return;
+    }
     const TPoint cell = RandomCell();
     switch (Below(12)) {
       case 0:
@@ -217,20 +242,15 @@ TEST_F(RandomSessionTest, RandomInputNeverBreaksTheViewer) {
   SCOPED_TRACE("VIEWER_RANDOM_SEED=" + std::to_string(seed_) +
                " VIEWER_RANDOM_EVENTS=" + std::to_string(events_));
   WriteRandomFiles();
-  const std::string old_directory = std::filesystem::current_path().string();
-  std::filesystem::current_path(directory_);  // the file dialog lists the random files
-  const std::array<const char*, 5> files = {"lines.txt", "binary.bin", "ends.txt", "empty.txt",
-                                            "wide.txt"};
   int runs = 0;
   while (step_ < events_ && !HasFailure()) {
     // A run ended by a step leaves the rest of the session queued for the next run.
     if (host_.ScriptDone()) QueueNextStep();
     host_.machine().video_bios().FollowHostSize(80, 25);
     window_follows_screen_ = true;
-    EXPECT_EQ(Run({files[static_cast<size_t>(runs) % files.size()]}), 0) << "at step " << step_;
+    EXPECT_EQ(Run({PathOf(kFiles[runs % std::size(kFiles)])}), 0) << "at step " << step_;
     ++runs;
   }
-  std::filesystem::current_path(old_directory);
   EXPECT_GE(runs, 1);
   RecordProperty("runs", runs);
 }
