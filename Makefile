@@ -1,7 +1,7 @@
 # The two set-up commands: `make run FILE=path` and `make test`; `make bench` measures; `make
 # install` puts the program and its manual page under PREFIX (inside DESTDIR when set), `make
 # uninstall` takes them away; `make fuzz FUZZ_SECONDS=n` runs each fuzz target for n seconds;
-# `make screenshots` draws the README's pictures.
+# `make screenshots` draws the README's pictures; `make soak` runs the long random session.
 BUILD_DIR := build
 ASAN_DIR := build-asan
 PACKAGES := cmake g++ make ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev tmux
@@ -19,7 +19,7 @@ PREFIX ?= /usr/local
 BIN_DIR = $(DESTDIR)$(PREFIX)/bin
 MAN_DIR = $(DESTDIR)$(PREFIX)/share/man/man1
 
-.PHONY: run test bench build build-asan build-fuzz fuzz packages install uninstall screenshots
+.PHONY: run test bench build build-asan build-fuzz fuzz soak packages install uninstall screenshots
 
 run: build
 	./$(BUILD_DIR)/viewer $(if $(FILE),"$(FILE)")
@@ -32,6 +32,11 @@ test: build build-asan build-fuzz
 
 fuzz: build-fuzz
 	tools/run-fuzzers $(FUZZ_DIR) $(FUZZ_SECONDS)
+
+# The random session of the viewer's tests at its full length, under the sanitizers.
+soak: build-asan
+	VIEWER_RANDOM_EVENTS=100000 UBSAN_OPTIONS=print_stacktrace=1 \
+	  ./$(ASAN_DIR)/tests/viewer_tests --gtest_filter='RandomSessionTest.*'
 
 # The viewer against less on a pseudo-terminal, outside tmux and as in a tmux pane, then the
 # Google Benchmarks.

@@ -196,9 +196,12 @@ std::pair<std::string, Events> Reply(FuzzedDataProvider& data) {
       return {"\x1b]" + Number(data, 10, 11) + ";rgb:" + Number(data, 1000, 9999) + "/0000/ffff" +
                   terminator,
               {}};
-    case 5:
-      return {"\x1b[?" + Number(data, 1, 9999) + ";" + Number(data, 0, 4) + "$y",
-              {ReplyEvent{ReplyEvent::Kind::kOther}}};
+    case 5: {
+      const int mode = data.ConsumeIntegralInRange(1, 9999);
+      const int state = data.ConsumeIntegralInRange(0, 4);
+      return {"\x1b[?" + std::to_string(mode) + ";" + std::to_string(state) + "$y",
+              {ReplyEvent{ReplyEvent::Kind::kModeReport, state, mode}}};
+    }
     case 6:
       return {"\x1bP>|term(" + Number(data, 1, 999) + ")\x1b\\", {}};
     default:

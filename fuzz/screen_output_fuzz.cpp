@@ -392,7 +392,8 @@ class Session {
   host::Frame Paint() {
     const int height = vga().geometry().character_height;
     const host::Frame frame = host::CroppedFrame(
-        host::ReadFrame(vga(), host_.machine().glyph_renderings(), host::StockFont(height), depth_),
+        host::ReadFrame(vga(), host_.machine().glyph_renderings(), host::StockFont(height), depth_,
+                        /*legacy_symbols=*/true),
         columns_, rows_);
     const std::string out = painter_.Paint(frame);
     CheckBytes(out);

@@ -67,12 +67,14 @@ Options Parse(int argc, char** argv) {
   return options;
 }
 
-// Line n: its number and words of letters, 10 to 78 characters in all, so that no line wraps.
+// Line n: its number and words of letters, 10 to 78 characters in all, and every tenth line
+// 120 to 179, wider than the screen, so that there is something to scroll to the right.
 std::string Line(int n) {
   char number[16];
   std::snprintf(number, sizeof number, "%05d ", n);
   std::string line = number;
-  const size_t length = 10 + static_cast<size_t>(n * 37 % 69);
+  const size_t length =
+      n % 10 == 3 ? 120 + static_cast<size_t>(n % 60) : 10 + static_cast<size_t>(n * 37 % 69);
   for (int word = 0; line.size() < length; ++word) {
     line += std::string(static_cast<size_t>(1 + (n + word * 5) % 9),
                         static_cast<char>('a' + (n + word) % 26));

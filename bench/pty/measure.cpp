@@ -101,6 +101,8 @@ void MeasureFirstFrame(PtySession& session, const Program& program, const Setup&
   sample["first_frame_ms"] = Milliseconds(session.last_output() - session.started());
   sample["first_frame_bytes"] = static_cast<double>(session.bytes_read());
   sample["first_frame_shows_file"] = shown ? 1 : 0;
+  // Read once the output has settled: the CPU time start-up took, idle since.
+  sample["first_frame_cpu_ms"] = CpuMilliseconds(session.pid());
   Dump(setup, program.name, "first frame", session);
 }
 
@@ -139,6 +141,10 @@ void MeasureKeys(PtySession& session, const Program& program, const Setup& setup
     session.Write(program.zoom_key);
     session.WaitUntilSettled(setup.quiet, milliseconds(3000), [](auto&) { return true; });
   }
+  // Down is measured as the second of two, so that what the first sets up once for scrolling
+  // (a scroll region, the pen) is left out of what a line costs.
+  session.Write(KeyBytes("Down", session.screen().application_cursor_keys()));
+  session.WaitUntilSettled(setup.quiet, milliseconds(3000), [](auto&) { return true; });
   for (const char* key : {"Down", "Right", "End"}) {
     if (!MeasureKey(session, program, setup, key, before, sample)) return;
   }
@@ -148,11 +154,13 @@ void MeasureKeys(PtySession& session, const Program& program, const Setup& setup
 
 const std::vector<std::pair<std::string, std::string>>& Figures() {
   static const std::vector<std::pair<std::string, std::string>> kFigures = {
-      {"first_frame_ms", "ms"},  {"first_frame_bytes", "B"}, {"pgdn_bytes", "B"},
-      {"pgdn_least_bytes", "B"}, {"pgdn_ms", "ms"},          {"down_bytes", "B"},
-      {"down_ms", "ms"},         {"right_bytes", "B"},       {"right_ms", "ms"},
-      {"end_bytes", "B"},        {"end_ms", "ms"},           {"peak_resident_kb", "kB"},
-      {"idle_cpu_ms", "ms"},
+      {"first_frame_ms", "ms"},   {"first_frame_cpu_ms", "ms"},
+      {"first_frame_bytes", "B"}, {"pgdn_bytes", "B"},
+      {"pgdn_least_bytes", "B"},  {"pgdn_ms", "ms"},
+      {"down_bytes", "B"},        {"down_ms", "ms"},
+      {"right_bytes", "B"},       {"right_ms", "ms"},
+      {"end_bytes", "B"},         {"end_ms", "ms"},
+      {"peak_resident_kb", "kB"}, {"idle_cpu_ms", "ms"},
   };
   return kFigures;
 }

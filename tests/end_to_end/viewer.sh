@@ -36,6 +36,7 @@ mkdir -p "$files"
   done
 } >"$files/long.txt"
 echo "the other file" >"$files/other.txt"
+echo "un café" >"$files/café.txt"
 printf 'visible \e]2;HACKED\a \e[2J \e[31mred\e[0m \e[?1049l end\n' >"$files/escapes.txt"
 
 # The indicator shows " line:column " on the window's bottom edge.
@@ -161,6 +162,13 @@ browse_run() {
   }
 }
 browse_run
+
+# A name with a character of the code page is shown in the title as it is typed.
+keys "clear; '$program' café.txt; echo \"ended-\$?\"" Enter
+wait_for "un caf" || true  # its text is UTF-8 bytes, shown as code-page characters
+pane | grep -qF "Viewer - $files/café.txt" || fail "the title does not show café.txt"
+keys Escape
+wait_for "ended-0"
 
 # A file that cannot be read ends the program with the DOS error: 2 for a missing file, 5 for
 # a directory or a device, each with the report line on the restored pane.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
+#include <vector>
 
 namespace host {
 
@@ -20,11 +22,6 @@ constexpr std::string_view kReverseIndex =
     "M";                                                   // RI: at the band's head, scrolls down
 constexpr std::string_view kWholeScreenRegion = "\x1b[r";  // DECSTBM reset; the cursor goes home
 constexpr std::string_view kFullWidthMargins = "\x1b[s";   // DECSLRM reset while DECLRMM is set
-// The scroll's own sequences take about this many bytes; a scroll must save more cells, and
-// this many more for setting and resetting side margins.
-constexpr int kLeastScrollGain = 16;
-constexpr int kSideMarginCost = 11;
-
 int Digits(int value) {
   return value >= 100 ? 3 : value >= 10 ? 2 : 1;
 }
@@ -89,6 +86,58 @@ int BlankRunLength(const Frame& frame, int row, int column) {
   return end - column;
 }
 
+// The parameters of an SGR sequence as SgrFor makes it ("ESC [ 0 ; ... m"), each colour with
+// its extended parts (38;2;r;g;b) as one group, the leading reset left out.
+std::vector<std::string_view> SgrGroups(std::string_view sgr) {
+  std::vector<std::string_view> groups;
+  std::string_view rest = sgr.substr(3, sgr.size() - 4);  // after "ESC [ 0", before "m"
+  while (!rest.empty()) {
+    rest.remove_prefix(1);  // the ';' in front
+    size_t end = rest.find(';');
+    const std::string_view first = rest.substr(0, end);
+    if (first == "38" || first == "48") {
+      const size_t parts = rest.substr(end + 1).starts_with("5;") ? 2 : 4;
+      for (size_t i = 0; i < parts && end != std::string_view::npos; ++i) {
+        end = rest.find(';', end + 1);
+      }
+    }
+    groups.push_back(rest.substr(0, end));
+    rest.remove_prefix(end == std::string_view::npos ? rest.size() : end);
+  }
+  return groups;
+}
+
+bool IsColourGroup(std::string_view group) {
+  const int first = std::atoi(std::string(group.substr(0, group.find(';'))).c_str());
+  return (first >= 30 && first <= 49) || (first >= 90 && first <= 107);
+}
+
+// The shortest SGR that turns the pen `from` sets into the one `to` sets: only the groups that
+// differ where `to` keeps every attribute of `from` and sets both colours, as the colour
+// renditions do; otherwise all of `to`.
+std::string SgrChange(const std::string& from, const std::string& to) {
+  const auto from_groups = SgrGroups(from);
+  const auto to_groups = SgrGroups(to);
+  const auto in = [](const std::vector<std::string_view>& groups, std::string_view group) {
+    return std::find(groups.begin(), groups.end(), group) != groups.end();
+  };
+  int to_colours = 0;
+  for (const auto group : to_groups) to_colours += IsColourGroup(group);
+  for (const auto group : from_groups) {
+    if (!IsColourGroup(group) && !in(to_groups, group)) return to;
+  }
+  if (to_colours != 2) return to;
+  std::string change;
+  for (const auto group : to_groups) {
+    if (in(from_groups, group)) continue;
+    change += change.empty() ? "\x1b[" : ";";
+    change += group;
+  }
+  if (change.empty()) return change;
+  change += 'm';
+  return change.size() < to.size() ? change : to;
+}
+
 // DECSTBM: the rows a scroll moves; the cursor goes home.
 std::string ScrollRegion(const RowScroll& scroll) {
   return "\x1b[" + std::to_string(scroll.top + 1) + ';' + std::to_string(scroll.bottom + 1) + 'r';
@@ -125,6 +174,8 @@ std::string ScreenPainter::Paint(const Frame& frame) {
 // The screen is erased in the pen of most of the frame's blanks, which then need no writing.
 void ScreenPainter::Clear(const Frame& frame, std::string& out) {
   Forget();
+  if (scroll_region_) out += kWholeScreenRegion;
+  scroll_region_.reset();
   const std::optional<Pen> blank_pen = CommonBlankPen(frame);
   if (!Erasable(frame.colours) || !blank_pen) {
     out += kClear;
@@ -136,24 +187,50 @@ void ScreenPainter::Clear(const Frame& frame, std::string& out) {
   std::fill(shown_->cells.begin(), shown_->cells.end(), TerminalCell(" ", *blank_pen));
 }
 
+// Of the scrolls worth trying, the one after which the frame takes the fewest bytes, if that
+// is fewer than without a scroll: each is tried on a copy of the painter.
 void ScreenPainter::ScrollRows(const Frame& frame, std::string& out) {
   if (shown_->cells == frame.cells) return;
   const TerminalCell blank(" ", CommonBlankPen(frame).value_or(frame.cells.front().pen()));
-  const auto scroll =
-      FindRowScroll(*shown_, frame, blank, kLeastScrollGain, side_margins_, kSideMarginCost);
-  if (!scroll) return;
-  const bool full_width = scroll->left == 0 && scroll->right == frame.columns - 1;
+  std::optional<RowScroll> chosen;
+  size_t fewest = CellBytesAfter(nullptr, blank, frame);
+  for (const RowScroll& scroll : FindRowScrolls(*shown_, frame, blank, side_margins_)) {
+    const size_t bytes = CellBytesAfter(&scroll, blank, frame);
+    if (bytes < fewest) chosen = scroll, fewest = bytes;
+  }
+  if (chosen) Scroll(*chosen, blank, frame, out);
+}
+
+size_t ScreenPainter::CellBytesAfter(const RowScroll* scroll, const TerminalCell& blank,
+                                     const Frame& frame) const {
+  ScreenPainter trial = *this;
+  std::string bytes;
+  if (scroll != nullptr) trial.Scroll(*scroll, blank, frame, bytes);
+  trial.PaintCells(frame, bytes);
+  return bytes.size();
+}
+
+void ScreenPainter::Scroll(const RowScroll& scroll, const TerminalCell& blank, const Frame& frame,
+                           std::string& out) {
+  const bool full_width = scroll.left == 0 && scroll.right == frame.columns - 1;
   SetPen(blank.pen(), frame.colours, out);
-  out += ScrollRegion(*scroll);
-  if (!full_width) out += SideMarginsOf(*scroll);
-  cursor_row_ = cursor_column_ = 0;
-  // An index scrolls only with the cursor inside the margins.
-  MoveTo(scroll->VacatedRow(), scroll->left, out);
-  out += scroll->direction == RowScroll::Direction::kUp ? kIndex : kReverseIndex;
-  if (!full_width) out += kFullWidthMargins;
-  out += kWholeScreenRegion;
-  cursor_row_ = cursor_column_ = 0;
-  ApplyRowScroll(*shown_, *scroll, blank);
+  if (scroll_region_ != std::pair{scroll.top, scroll.bottom}) {
+    out += ScrollRegion(scroll);
+    scroll_region_ = std::pair{scroll.top, scroll.bottom};
+    cursor_row_ = cursor_column_ = 0;
+  }
+  if (!full_width) {
+    out += SideMarginsOf(scroll);
+    cursor_row_ = cursor_column_ = 0;
+  }
+  // An index scrolls only with the cursor inside the margins, and leaves it where it is.
+  MoveTo(scroll.VacatedRow(), scroll.left, out);
+  out += scroll.direction == RowScroll::Direction::kUp ? kIndex : kReverseIndex;
+  if (!full_width) {
+    out += kFullWidthMargins;
+    cursor_row_ = cursor_column_ = 0;
+  }
+  ApplyRowScroll(*shown_, scroll, blank);
 }
 
 bool ScreenPainter::Changed(const Frame& frame, int column, int row) const {
@@ -226,7 +303,8 @@ int ScreenPainter::PaintRun(const Frame& frame, int row, int first, int end, std
 
 void ScreenPainter::SetPen(const Pen& pen, const ColourSettings& colours, std::string& out) {
   if (pen_ && *pen_ == pen) return;
-  out += SgrFor(pen, colours);
+  const std::string sgr = SgrFor(pen, colours);
+  out += pen_ ? SgrChange(SgrFor(*pen_, colours), sgr) : sgr;
   pen_ = pen;
 }
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "host/terminal/frame.h"
 #include "host/terminal/scroll_finder.h"
@@ -41,6 +42,10 @@ class ScreenPainter {
  private:
   void Clear(const Frame& frame, std::string& out);
   void ScrollRows(const Frame& frame, std::string& out);
+  void Scroll(const RowScroll& scroll, const TerminalCell& blank, const Frame& frame,
+              std::string& out);
+  size_t CellBytesAfter(const RowScroll* scroll, const TerminalCell& blank,
+                        const Frame& frame) const;
   void PaintCells(const Frame& frame, std::string& out);
   int PaintRun(const Frame& frame, int row, int first, int end, std::string& out);
   void PaintCursor(const TerminalCursor& cursor, std::string& out);
@@ -54,6 +59,10 @@ class ScreenPainter {
   std::optional<Frame> shown_;  // nil while any cell of the terminal is unknown
   std::optional<Pen> pen_;
   std::optional<TerminalCursor> cursor_shown_;
+  // The scroll region (DECSTBM) left set by the last scroll, first and last row; nil for the
+  // whole screen. Text, erases and cursor moves do not heed it; it is reset before a clear, and
+  // the host resets it as it gives the terminal back.
+  std::optional<std::pair<int, int>> scroll_region_;
   int cursor_row_ = -1;  // where the terminal's cursor is after the last write; -1 unknown
   int cursor_column_ = -1;
 };

@@ -26,11 +26,6 @@ Stretch BestStretch(const std::vector<int>& values, int first_row) {
   return best;
 }
 
-struct Candidate {
-  RowScroll scroll;
-  int gain = 0;
-};
-
 // The cells saved, cell by cell, by moving the rows of `shown` by `step` (-1 up, +1 down)
 // before painting: row r of `next` compared where it stands and where the scroll brings row
 // r - step from. And, for each row as the vacated one, the cells lost by blanking it, summed
@@ -76,9 +71,8 @@ class ScrollGains {
   std::vector<int> blanked_;  // by row, then column + 1; 0 in front of each row
 };
 
-// The band between columns `left` and `right` that saves the most, with what it saves.
-std::optional<Candidate> BandBetween(const ScrollGains& gains, int step, int left, int right,
-                                     int side_cost) {
+// The band between columns `left` and `right` that saves the most cells, if one saves any.
+std::optional<RowScroll> BandBetween(const ScrollGains& gains, int step, int left, int right) {
   std::vector<int> row_gains(static_cast<size_t>(gains.rows()), 0);
   for (int i = 0; i < gains.rows(); ++i) {
     for (int column = left; column <= right; ++column) {
@@ -87,15 +81,14 @@ std::optional<Candidate> BandBetween(const ScrollGains& gains, int step, int lef
   }
   const Stretch stretch = BestStretch(row_gains, gains.first_row());
   if (stretch.sum <= 0) return std::nullopt;
-  Candidate candidate;
+  RowScroll scroll;
   if (step < 0) {
-    candidate.scroll = {stretch.first, stretch.last + 1, left, right, RowScroll::Direction::kUp};
+    scroll = {stretch.first, stretch.last + 1, left, right, RowScroll::Direction::kUp};
   } else {
-    candidate.scroll = {stretch.first - 1, stretch.last, left, right, RowScroll::Direction::kDown};
+    scroll = {stretch.first - 1, stretch.last, left, right, RowScroll::Direction::kDown};
   }
-  candidate.gain =
-      stretch.sum - gains.Blanked(candidate.scroll.VacatedRow(), left, right) - side_cost;
-  return candidate;
+  if (stretch.sum <= gains.Blanked(scroll.VacatedRow(), left, right)) return std::nullopt;
+  return scroll;
 }
 
 // The columns a window's moved interior takes: the rows that gain most from moving, each by
@@ -120,36 +113,23 @@ std::optional<std::pair<int, int>> MovedColumns(const ScrollGains& gains, int co
   return std::pair{band.first, band.last};
 }
 
-// The best band for one direction: across the full width, or where margins are available
-// between the columns the moved part takes, whichever saves more.
-std::optional<Candidate> BestScroll(const ScrollGains& gains, int columns, int step,
-                                    SideMargins margins, int side_margin_cost) {
-  std::optional<Candidate> best = BandBetween(gains, step, 0, columns - 1, 0);
-  if (margins == SideMargins::kNone) return best;
-  const auto moved = MovedColumns(gains, columns);
-  if (!moved || (moved->first == 0 && moved->second == columns - 1)) return best;
-  const auto narrow = BandBetween(gains, step, moved->first, moved->second, side_margin_cost);
-  if (narrow && (!best || narrow->gain > best->gain)) best = narrow;
-  return best;
-}
-
 }  // namespace
 
-std::optional<RowScroll> FindRowScroll(const Frame& shown, const Frame& next,
-                                       const TerminalCell& blank, int least_gain,
-                                       SideMargins margins, int side_margin_cost) {
-  if (next.rows < 2) return std::nullopt;
-  std::optional<RowScroll> chosen;
-  int chosen_gain = least_gain;
+std::vector<RowScroll> FindRowScrolls(const Frame& shown, const Frame& next,
+                                      const TerminalCell& blank, SideMargins margins) {
+  std::vector<RowScroll> scrolls;
+  if (next.rows < 2) return scrolls;
   for (const int step : {-1, 1}) {
     const ScrollGains gains(shown, next, blank, step);
-    const auto found = BestScroll(gains, next.columns, step, margins, side_margin_cost);
-    if (found && found->gain > chosen_gain) {
-      chosen = found->scroll;
-      chosen_gain = found->gain;
+    if (const auto full = BandBetween(gains, step, 0, next.columns - 1)) scrolls.push_back(*full);
+    if (margins == SideMargins::kNone) continue;
+    const auto moved = MovedColumns(gains, next.columns);
+    if (!moved || (moved->first == 0 && moved->second == next.columns - 1)) continue;
+    if (const auto narrow = BandBetween(gains, step, moved->first, moved->second)) {
+      scrolls.push_back(*narrow);
     }
   }
-  return chosen;
+  return scrolls;
 }
 
 void ApplyRowScroll(Frame& frame, const RowScroll& scroll, const TerminalCell& blank) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "host/terminal/frame.h"
 
@@ -25,12 +26,12 @@ struct RowScroll {
 // Whether a scroll may leave columns at the sides where they are.
 enum class SideMargins : uint8_t { kNone, kAvailable };
 
-// The scroll that saves the most cells to write when `shown` becomes `next`, if one saves more
-// than `least_gain` of them (and `side_margin_cost` more where it keeps columns at the sides).
-// Both frames have the same size. The vacated row counts as blanks in the pen `blank`.
-std::optional<RowScroll> FindRowScroll(const Frame& shown, const Frame& next,
-                                       const TerminalCell& blank, int least_gain,
-                                       SideMargins margins, int side_margin_cost);
+// The scrolls worth trying when `shown` becomes `next`: for each direction the band that saves
+// the most cells across the full width, and where margins are available the one between the
+// columns a window's moved interior takes. Both frames have the same size. The vacated row
+// counts as blanks in the pen `blank`.
+std::vector<RowScroll> FindRowScrolls(const Frame& shown, const Frame& next,
+                                      const TerminalCell& blank, SideMargins margins);
 
 // `frame` as the terminal shows it after `scroll`, the vacated row filled with `blank`.
 void ApplyRowScroll(Frame& frame, const RowScroll& scroll, const TerminalCell& blank);

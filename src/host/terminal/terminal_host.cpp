@@ -36,6 +36,8 @@ constexpr std::string_view kSideMarginsQuery = "\x1b[?69$p";
 constexpr int kSideMarginsMode = 69;
 constexpr std::string_view kSideMarginsOn = "\x1b[?69h";
 constexpr std::string_view kSideMarginsOff = "\x1b[?69l";
+// The painter leaves the scroll region (DECSTBM) of its last scroll set while it runs.
+constexpr std::string_view kWholeScreenRegion = "\x1b[r";
 // Kitty keyboard flags: disambiguate (1), event types (2), alternate keys (4), all keys as
 // escape codes (8), associated text (16); pushed on the terminal's stack and popped at the
 // give-back.
@@ -153,6 +155,7 @@ void TerminalHost::GiveBack() {
   if (traits_.linux_console) Present();
   taken_ = false;
   if (kitty_keyboard_) device_.Write(kKittyPop);
+  device_.Write(kWholeScreenRegion);
   if (side_margins_) device_.Write(kSideMarginsOff);
   side_margins_ = false;
   painter_.SetSideMargins(SideMargins::kNone);

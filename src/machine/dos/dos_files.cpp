@@ -100,10 +100,15 @@ DosResult DosFiles::Open(const std::string& path, uint8_t access_mode) {
   if (stat(path.c_str(), &status) == 0 && !IsFileOrPipe(status)) {
     return DosResult::Failed(dos_error::kAccessDenied);
   }
-  const int fd = open(path.c_str(), flags | O_CLOEXEC | O_NOCTTY);
+  // Opening a named pipe for reading waits until a writer opens it, in the open call, where no
+  // termination request is taken. It is opened without that wait instead, and its first read
+  // waits for the writer as every read of a pipe waits for its bytes.
+  const bool pipe_to_read = S_ISFIFO(status.st_mode) && flags == O_RDONLY;
+  const int fd = open(path.c_str(), flags | O_CLOEXEC | O_NOCTTY | (pipe_to_read ? O_NONBLOCK : 0));
   if (fd < 0) return DosResult::Failed(DosErrorForPath(errno, path));
   // The path may have changed between the look and the open.
-  if (fstat(fd, &status) != 0 || !IsFileOrPipe(status)) {
+  if (fstat(fd, &status) != 0 || !IsFileOrPipe(status) ||
+      (pipe_to_read && fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0)) {
     close(fd);
     return DosResult::Failed(dos_error::kAccessDenied);
   }

@@ -16,9 +16,10 @@ constexpr uint8_t kLineFeed = 0x0A;
 constexpr uint8_t kEndOfText = 0x1A;  // Ctrl-Z
 
 // The first CR, LF or Ctrl-Z in [begin, end), or end: each looked for with memchr, which goes
-// at memory speed, and only up to where the one before was found.
+// at memory speed, and only up to where the one before was found. LF comes first: host files
+// end their lines with it, so the searches after it stop at the line's end.
 const uint8_t* FindLineOrTextEnd(const uint8_t* begin, const uint8_t* end) {
-  for (const uint8_t c : {kCarriageReturn, kLineFeed, kEndOfText}) {
+  for (const uint8_t c : {kLineFeed, kCarriageReturn, kEndOfText}) {
     if (const void* found = std::memchr(begin, c, static_cast<size_t>(end - begin))) {
       end = static_cast<const uint8_t*>(found);
     }

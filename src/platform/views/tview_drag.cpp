@@ -18,6 +18,13 @@ int GrowCoordinate(int value, int size, int delta, bool relative) {
   return (value * size + old_size / 2) / old_size;
 }
 
+// The limits of a drag within the owner as it is now: the screen, and with it the desktop, can
+// change size while a window is being dragged.
+TRect WithinOwner(const TView& view, TRect limits) {
+  if (view.Owner != nullptr) limits.Intersect(view.Owner->GetExtent());
+  return limits;
+}
+
 }  // namespace
 
 void TView::CalcBounds(TRect& bounds, TPoint delta) {
@@ -66,15 +73,18 @@ void TView::Locate(TRect& bounds) {
 
 void TView::MoveGrow(TPoint origin, TPoint size, const TRect& limits, TPoint minSize,
                      TPoint maxSize, uint8_t mode) {
+  const TRect within = WithinOwner(*this, limits);
+  if (Owner != nullptr)
+    maxSize = {std::min(maxSize.x, Owner->Size.x), std::min(maxSize.y, Owner->Size.y)};
   size.x = std::clamp(size.x, minSize.x, std::max(minSize.x, maxSize.x));
   size.y = std::clamp(size.y, minSize.y, std::max(minSize.y, maxSize.y));
   // At least one column and one row of the view stay within the limits.
-  origin.x = std::min(std::max(origin.x, limits.A.x - size.x + 1), limits.B.x - 1);
-  origin.y = std::min(std::max(origin.y, limits.A.y - size.y + 1), limits.B.y - 1);
-  if ((mode & dmLimitLoX) != 0) origin.x = std::max(origin.x, limits.A.x);
-  if ((mode & dmLimitLoY) != 0) origin.y = std::max(origin.y, limits.A.y);
-  if ((mode & dmLimitHiX) != 0) origin.x = std::min(origin.x, limits.B.x - size.x);
-  if ((mode & dmLimitHiY) != 0) origin.y = std::min(origin.y, limits.B.y - size.y);
+  origin.x = std::min(std::max(origin.x, within.A.x - size.x + 1), within.B.x - 1);
+  origin.y = std::min(std::max(origin.y, within.A.y - size.y + 1), within.B.y - 1);
+  if ((mode & dmLimitLoX) != 0) origin.x = std::max(origin.x, within.A.x);
+  if ((mode & dmLimitLoY) != 0) origin.y = std::max(origin.y, within.A.y);
+  if ((mode & dmLimitHiX) != 0) origin.x = std::min(origin.x, within.B.x - size.x);
+  if ((mode & dmLimitHiY) != 0) origin.y = std::min(origin.y, within.B.y - size.y);
   TRect r(origin, origin + size);
   Locate(r);
 }
@@ -117,10 +127,12 @@ void TView::DragByMouse(TEvent& event, uint8_t mode, const TRect& limits, TPoint
 void TView::DragByKeyboard(TEvent& event, uint8_t mode, const TRect& limits, TPoint minSize,
                            TPoint maxSize) {
   TRect saved = GetBounds();
+  const TPoint owner_size = Owner != nullptr ? Owner->Size : TPoint{};
   do {
-    TPoint origin = Origin;
-    TPoint size = Size;
     KeyEvent(event);
+    TPoint origin = Origin;  // after the key: waiting for it may have moved the view
+    TPoint size = Size;
+    const TRect within = WithinOwner(*this, limits);
     const bool shifted = (event.KeyDown.ShiftState & kbShift) != 0;
     auto change = [&](int dx, int dy) {
       if ((mode & dmDragMove) != 0 && !shifted) {
@@ -152,21 +164,24 @@ void TView::DragByKeyboard(TEvent& event, uint8_t mode, const TRect& limits, TPo
         change(8, 0);
         break;
       case kbHome:
-        move_to(limits.A.x, origin.y);
+        move_to(within.A.x, origin.y);
         break;
       case kbEnd:
-        move_to(limits.B.x - size.x, origin.y);
+        move_to(within.B.x - size.x, origin.y);
         break;
       case kbPgUp:
-        move_to(origin.x, limits.A.y);
+        move_to(origin.x, within.A.y);
         break;
       case kbPgDn:
-        move_to(origin.x, limits.B.y - size.y);
+        move_to(origin.x, within.B.y - size.y);
         break;
       default:
         break;
     }
     MoveGrow(origin, size, limits, minSize, maxSize, mode);
   } while (event.KeyDown.KeyCode != kbEnter && event.KeyDown.KeyCode != kbEsc);
-  if (event.KeyDown.KeyCode == kbEsc) Locate(saved);
+  // Esc puts the view back where it was, unless the owner has changed size meanwhile and the
+  // place from before may lie outside it.
+  const bool owner_kept_size = Owner == nullptr || Owner->Size == owner_size;
+  if (event.KeyDown.KeyCode == kbEsc && owner_kept_size) Locate(saved);
 }

@@ -149,6 +149,20 @@ void TWindow::SizeLimits(TPoint& min, TPoint& max) {
   min = MinWinSize;
 }
 
+namespace {
+
+// `bounds` moved, and if need be shrunk to no less than `min`, to lie within an owner of size
+// `max`. Where the owner is smaller than `min`, they keep that size at the owner's top left.
+void FitWithin(TRect& bounds, TPoint min, TPoint max) {
+  const TPoint size{std::max(min.x, std::min(bounds.B.x - bounds.A.x, max.x)),
+                    std::max(min.y, std::min(bounds.B.y - bounds.A.y, max.y))};
+  bounds.A.x = std::clamp(bounds.A.x, 0, std::max(0, max.x - size.x));
+  bounds.A.y = std::clamp(bounds.A.y, 0, std::max(0, max.y - size.y));
+  bounds.B = bounds.A + size;
+}
+
+}  // namespace
+
 void TWindow::CalcBounds(TRect& bounds, TPoint delta) {
   if (Owner == nullptr) {
     TView::CalcBounds(bounds, delta);
@@ -162,13 +176,9 @@ void TWindow::CalcBounds(TRect& bounds, TPoint delta) {
   } else {
     TView::CalcBounds(bounds, delta);
   }
-  // Where the owner is smaller than the smallest window, the window keeps its smallest size at
-  // the owner's top left corner.
-  const TPoint size{std::max(min.x, std::min(bounds.B.x - bounds.A.x, max.x)),
-                    std::max(min.y, std::min(bounds.B.y - bounds.A.y, max.y))};
-  bounds.A.x = std::clamp(bounds.A.x, 0, std::max(0, max.x - size.x));
-  bounds.A.y = std::clamp(bounds.A.y, 0, std::max(0, max.y - size.y));
-  bounds.B = bounds.A + size;
+  FitWithin(bounds, min, max);
+  // The place a zoomed window goes back to must lie within the owner too.
+  FitWithin(ZoomRect, min, max);
 }
 
 void TWindow::Zoom() {

@@ -59,7 +59,7 @@ class TWindow : public TGroup {
 
   // As the owner's size changes: a zoomed window fills the owner again, and a window that no
   // longer fits is moved, and if need be shrunk within its size limits, so that its frame and
-  // its icons stay within the owner.
+  // its icons stay within the owner; so is the place a zoomed window goes back to.
   void CalcBounds(TRect& bounds, TPoint delta) override;
   TPalette GetPalette() const override;
   void HandleEvent(TEvent& event) override;

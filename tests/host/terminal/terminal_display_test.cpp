@@ -84,7 +84,7 @@ TEST(ScreenPainter, FirstFrameClearsInTheBlanksColourAndWritesTheRest) {
   Put(frame, 1, 0, 0x01, 0x1F);
   host::ScreenPainter painter;
   EXPECT_EQ(painter.Paint(frame),
-            "\x1b[?2026h\x1b[0;37;40m\x1b[2J\x1b[1H\x1b[0;97;44mA☺\x1b[?25l\x1b[?2026l");
+            "\x1b[?2026h\x1b[0;37;40m\x1b[2J\x1b[1H\x1b[97;44mA☺\x1b[?25l\x1b[?2026l");
 }
 
 TEST(ScreenPainter, WritesOnlyWhatChanged) {
@@ -99,7 +99,7 @@ TEST(ScreenPainter, WritesOnlyWhatChanged) {
   EXPECT_EQ(painter.Paint(frame), "\x1b[?2026h\x1b[2;11Hx y\x1b[2;31Hz\x1b[?2026l");
 
   Put(frame, 0, 2, 'w', 0x4E);
-  EXPECT_EQ(painter.Paint(frame), "\x1b[?2026h\x1b[3H\x1b[0;93;41mw\x1b[?2026l");
+  EXPECT_EQ(painter.Paint(frame), "\x1b[?2026h\x1b[3H\x1b[93;41mw\x1b[?2026l");
 }
 
 TEST(ScreenPainter, ShowsTheCursorWhereAndAsTheMachineHasIt) {

@@ -200,8 +200,8 @@ INSTANTIATE_TEST_SUITE_P(
             "CursorPosition", "\x1b[12;40R", {ReplyEvent{ReplyEvent::Kind::kCursorPosition}}},
         DecoderCase{
             "SecondaryAttributes", "\x1b[>1;4000;0c", {ReplyEvent{ReplyEvent::Kind::kOther}}},
-        DecoderCase{"ModeReport", "\x1b[?69;2$y",
-                    {ReplyEvent{ReplyEvent::Kind::kModeReport, 2, 69}}},
+        DecoderCase{
+            "ModeReport", "\x1b[?69;2$y", {ReplyEvent{ReplyEvent::Kind::kModeReport, 2, 69}}},
         DecoderCase{"OscReplyWithBel",
                     "\x1b]11;rgb:0000/0000/0000\a"
                     "a",

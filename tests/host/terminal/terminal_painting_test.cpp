@@ -211,6 +211,11 @@ Frame With(Frame frame, int column, int row, const std::string& text, uint8_t at
   return frame;
 }
 
+Frame Blinking(Frame frame) {
+  frame.colours.blink_enabled = true;
+  return frame;
+}
+
 Frame Monochrome(Frame frame) {
   frame.colours = {ColourDepth::kNone, true, false};
   return frame;
@@ -227,6 +232,10 @@ INSTANTIATE_TEST_SUITE_P(
         ExactCase{"BlankMiddleIsErasedAndPassed", kTextRow,
                   With(With(kBlueRow, 0, 0, "ab", 0x17), 18, 0, "st", 0x17), "\x1b[1;3H\x1b[16X"},
         ExactCase{"FewBlanksAreWritten", kTextRow, With(kTextRow, 3, 0, "  ", 0x17), "\x1b[1;4H  "},
+        ExactCase{"PenChangeSetsOnlyTheColourThatDiffers", kTextRow,
+                  With(kTextRow, 5, 0, "X", 0x1F), "\x1b[1;6H\x1b[97mX"},
+        ExactCase{"BlinkEndedSetsThePenWhole", Blinking(With(kBlueRow, 0, 0, "a", 0x97)),
+                  Blinking(With(kBlueRow, 0, 0, "b", 0x17)), "\x1b[1H\x1b[0;37;44mb"},
         ExactCase{"MonochromeBlanksAreWritten", Monochrome(kTextRow),
                   Monochrome(With(kBlueRow, 0, 0, "abcd", 0x17)), "\x1b[1;5H                "}),
     [](const testing::TestParamInfo<ExactCase>& case_info) {

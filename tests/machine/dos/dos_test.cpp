@@ -5,12 +5,14 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "host/headless/headless_host.h"
 #include "machine/dos/host_names.h"
@@ -184,6 +186,22 @@ TEST_F(DosTest, ReadsAPipeUntilItsWriterCloses) {
   close(ends[0]);
   EXPECT_EQ(Read(handle, 100).ax, 5);
   EXPECT_EQ(GetBytes(0x100, 5), "piped");
+  EXPECT_EQ(Read(handle, 100).ax, 0) << "at the end";
+  Close(handle);
+}
+
+// A named pipe whose writer comes a little later: the first read waits for the writer's bytes
+// rather than finding the end.
+TEST_F(DosTest, ANamedPipeReadsWhatItsLateWriterGives) {
+  ASSERT_EQ(mkfifo(PathOf("fifo").c_str(), 0600), 0);
+  std::thread writer([this] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    std::ofstream(PathOf("fifo"), std::ios::binary) << "late";
+  });
+  const uint16_t handle = Handle(OpenForReading(PathOf("fifo")));
+  EXPECT_EQ(Read(handle, 100).ax, 4);
+  EXPECT_EQ(GetBytes(0x100, 4), "late");
+  writer.join();
   EXPECT_EQ(Read(handle, 100).ax, 0) << "at the end";
   Close(handle);
 }
@@ -413,6 +431,25 @@ TEST_F(DosTest, TerminationRequestEndsAReadThatWaitsOnAPipe) {
         if (pipe(ends) != 0) _exit(1);
         const uint16_t handle = Handle(OpenForReading(PipeName(ends[0])));
         raise(SIGTERM);  // held back until the program waits
+        Read(handle, 100);
+        _exit(1);
+      },
+      testing::ExitedWithCode(pc::kSignalExitBase + SIGTERM), "");
+}
+
+// Nobody ever opens the named pipe for writing: the program waits, and a termination request
+// ends the wait. Should the open itself block, the watchdog ends the child with code 2.
+TEST_F(DosTest, TerminationRequestEndsTheWaitOnANamedPipeNobodyWrites) {
+  EXPECT_EXIT(
+      {
+        pc::InstallProcessEndHandlers();
+        if (mkfifo(PathOf("fifo").c_str(), 0600) != 0) _exit(1);
+        std::thread([] {
+          std::this_thread::sleep_for(std::chrono::seconds(10));
+          _exit(2);
+        }).detach();
+        raise(SIGTERM);  // held back until the program waits
+        const uint16_t handle = Handle(OpenForReading(PathOf("fifo")));
         Read(handle, 100);
         _exit(1);
       },

@@ -98,6 +98,51 @@ TEST_F(ScreenSizeTest, AWindowInsertedAfterAResizeIsCentredInTheNewSize) {
   RunScript();
 }
 
+TEST_F(ScreenSizeTest, AZoomedWindowGoesBackToAPlaceWithinTheResizedScreen) {
+  auto* w = new TWindow(TRect(40, 12, 70, 22), "Zoomed", 1);
+  Desktop->Insert(w);
+  w->Zoom();
+  host_.QueueResize(50, 15);
+  host_.QueueAction([&] {
+    EXPECT_EQ(w->GetBounds(), TRect(0, 0, 50, 15));
+    w->Zoom();
+  });
+  RunScript();
+  EXPECT_EQ(w->GetBounds(), TRect(20, 5, 50, 15));
+}
+
+// The screen shrinks while the window is being moved by keyboard: the keys move and size it
+// within the screen as it is now, and Esc leaves it where the screen's change put it.
+TEST_F(ScreenSizeTest, AKeyboardDragFollowsTheScreenThatShrankUnderIt) {
+  auto* w = new TWindow(TRect(10, 3, 50, 15), "Dragged", 1);
+  w->GrowMode = 0;
+  Desktop->Insert(w);
+  const auto drag = [&] {
+    host_.QueueAction([] {
+      TEvent resize;
+      resize.What = evCommand;
+      resize.Message.Command = cmResize;
+      Desktop->Current->HandleEvent(resize);
+    });
+  };
+  drag();
+  host_.QueueResize(60, 20);
+  host_.QueueKey(kbEnd);
+  host_.QueueKey(kbPgDn);
+  host_.QueueKey(kbEnter);
+  host_.QueueAction([&] { EXPECT_EQ(w->GetBounds(), TRect(20, 8, 60, 20)); });
+  drag();
+  host_.QueueKey(kbHome);
+  for (int i = 0; i < 30; ++i) QueueShifted(kbRight >> 8);  // no wider than the screen
+  host_.QueueKey(kbEnter);
+  host_.QueueAction([&] { EXPECT_EQ(w->GetBounds(), TRect(0, 8, 60, 20)); });
+  drag();
+  host_.QueueResize(40, 12);
+  host_.QueueKey(kbEsc);
+  RunScript();
+  EXPECT_EQ(w->GetBounds(), TRect(0, 0, 40, 12));
+}
+
 TEST_F(ScreenSizeTest, SetScreenModeSwitchesToFiftyRowsAndThePictureFollows) {
   app_->SetScreenMode(smCO80 | smFont8x8);
   EXPECT_EQ(ScreenHeight, 50);

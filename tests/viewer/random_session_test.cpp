@@ -1,0 +1,238 @@
+// A long session of random input over random files: keys with and without modifiers, mouse
+// moves, clicks, double clicks, drags and the wheel, and changes of the screen's size. After
+// every step the program still runs and the viewer window is sound; at the end Esc ends it.
+// A step that ends the program (Alt-X, Exit, the close icon) ends one run, and the session goes
+// on in a new run of the program. VIEWER_RANDOM_EVENTS sets how many steps, VIEWER_RANDOM_SEED
+// the seed; a failure names both, so that it can be run again.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <random>
+#include <string>
+
+#include "platform/base/tevent.h"
+#include "viewer/line_indicator.h"
+#include "viewer/viewer_fixture.h"
+
+namespace {
+
+constexpr long kDefaultEvents = 20000;
+constexpr unsigned kDefaultSeed = 20261224;
+// How many Esc presses may be needed to leave dialogs and menus and then end the program.
+constexpr int kEscapesToEnd = 8;
+
+long FromEnvironment(const char* name, long fallback) {
+  const char* value = std::getenv(name);
+  return value != nullptr && *value != '\0' ? std::strtol(value, nullptr, 10) : fallback;
+}
+
+// Keys with Ctrl, as the keyboard gives them: scan code and control character.
+constexpr uint16_t kCtrlQ = 0x1011;
+constexpr uint16_t kCtrlR = 0x1312;
+constexpr uint16_t kCtrlC = 0x2E03;
+constexpr uint16_t kCtrlL = 0x260C;
+
+// The keys a step presses: the viewer's and its dialogs' own keys among others.
+constexpr uint16_t kKeys[] = {
+    kbUp,       kbDown,     kbLeft,     kbRight,   kbPgUp,     kbPgDn,      kbHome,     kbEnd,
+    kbCtrlPgUp, kbCtrlPgDn, kbCtrlHome, kbCtrlEnd, kbCtrlLeft, kbCtrlRight, kbTab,      kbShiftTab,
+    kbEnter,    kbEsc,      kbBack,     kbDel,     kbIns,      kbF1,        kbF3,       kbF5,
+    kbF10,      kbCtrlF5,   kbShiftF3,  kbAltF3,   kbAltF,     kbAltS,      kbAltA,     kbAltX,
+    kbAltSpace, kbAltO,     kbAltC,     kbAltG,    kbAlt1,     kbCtrlEnter, kbShiftIns, kbCtrlIns,
+    kbShiftDel, kCtrlQ,     kCtrlR,     kCtrlC,    kCtrlL,     'a',         'f',        'g',
+    'x',        'o',        ' ',        '1',       '9',        '*',         '.'};
+
+class RandomSessionTest : public ViewerTest {
+ protected:
+  RandomSessionTest()
+      : events_(FromEnvironment("VIEWER_RANDOM_EVENTS", kDefaultEvents)),
+        seed_(static_cast<unsigned>(FromEnvironment("VIEWER_RANDOM_SEED", kDefaultSeed))),
+        random_(seed_) {}
+
+  // Files of every shape the loader meets: many lines, long lines, bytes of every value, line
+  // ends of every kind, nothing at all.
+  void WriteRandomFiles() {
+    std::string lines;
+    for (int i = 0; i < 6000; ++i)
+      lines += std::string(static_cast<size_t>(Below(300)), 'w') + "\r\n";
+    WriteFile("lines.txt", lines);
+    std::string bytes;
+    for (int i = 0; i < 20000; ++i) bytes += static_cast<char>(Below(256));
+    WriteFile("binary.bin", bytes);
+    std::string ends;
+    for (int i = 0; i < 500; ++i)
+      ends += std::array<const char*, 4>{"\r", "\n", "\r\n", "text"}[Below(4)];
+    WriteFile("ends.txt", ends);
+    WriteFile("empty.txt", "");
+    WriteFile("wide.txt", std::string(1000, 'x') + "\r\nshort\r\n");
+  }
+
+  // A cell of the screen, half of the time on a part of the viewer window a user aims at: its
+  // top edge, its bottom right corner, its scroll bars.
+  TPoint RandomCell() const {
+    TPoint cell{Below(ScreenWidth), Below(ScreenHeight)};
+    const TViewerWindow* window = Viewer();
+    if (window == nullptr || Below(2) == 0) return cell;
+    const TRect b = window->GetBounds();
+    switch (Below(4)) {
+      case 0:
+        return {b.A.x + Below(std::max(1, b.B.x - b.A.x)), b.A.y};
+      case 1:
+        return {b.B.x - 1, b.B.y - 1};
+      case 2:
+        return {b.B.x - 1, b.A.y + Below(std::max(1, b.B.y - b.A.y))};
+      default:
+        return {b.A.x + Below(std::max(1, b.B.x - b.A.x)), b.B.y - 1};
+    }
+  }
+  int Below(int bound) const { return std::uniform_int_distribution<int>(0, bound - 1)(random_); }
+
+  void QueueRandomStep() {
+    const TPoint cell = RandomCell();
+    switch (Below(12)) {
+      case 0:
+      case 1:
+      case 2:
+      case 3:
+        QueueKeys({kKeys[Below(static_cast<int>(std::size(kKeys)))]});
+        break;
+      case 4:
+        host_.QueueMouseMove(cell.x, cell.y);
+        break;
+      case 5:
+        host_.QueueClick(cell.x, cell.y);
+        break;
+      case 6:
+        host_.QueueDoubleClick(cell.x, cell.y);
+        break;
+      case 7:
+        QueueDrag(cell);
+        break;
+      case 8:
+        host_.QueueWheel(cell.x, cell.y, Below(7) - 3);
+        break;
+      case 9:
+        host_.QueueResize(20 + Below(113), 6 + Below(55));
+        window_follows_screen_ = Viewer() != nullptr;
+        size_before_resize_ = Desktop->Size;
+        break;
+      case 10:
+        host_.QueueWait(std::chrono::milliseconds(Below(600)));
+        break;
+      default:
+        host_.QueueText(std::string(1, static_cast<char>('a' + Below(26))));
+        break;
+    }
+  }
+
+  void QueueDrag(TPoint from) {
+    host_.QueueMouseDown(from.x, from.y);
+    for (int moves = Below(5); moves >= 0; --moves) {
+      host_.QueueMouseMove(Below(ScreenWidth), Below(ScreenHeight));
+      host_.QueueWait(std::chrono::milliseconds(Below(100)));
+    }
+    const TPoint to = RandomCell();
+    host_.QueueMouseUp(to.x, to.y);
+  }
+
+  // Once on the desktop, the window lies within the desktop wherever the desktop can hold it; the
+  // scroll offsets lie within the limits the file sets; the indicator shows them; the line store
+  // holds its bounds.
+  void ExpectSoundWindow() const {
+    // The loader's messages come up while the window is being built, before it is on the
+    // desktop.
+    const TViewerWindow* window = Viewer();
+    if (window == nullptr) return;
+    TPoint min;
+    TPoint max;
+    const_cast<TViewerWindow*>(window)->SizeLimits(min, max);
+    const TRect bounds = window->GetBounds();
+    const TRect desktop = Desktop->GetExtent();
+    // A user may drag the window partly off the desktop, never above it and never wholly off;
+    // the screen's change of size brings it back within.
+    const std::string where = "window " + std::to_string(bounds.A.x) + "," +
+                              std::to_string(bounds.A.y) + " " + std::to_string(bounds.B.x) + "," +
+                              std::to_string(bounds.B.y) + " on a desktop of " +
+                              std::to_string(desktop.B.x) + " by " + std::to_string(desktop.B.y);
+    EXPECT_GE(bounds.A.y, 0) << where;
+    EXPECT_TRUE(bounds.A.x < desktop.B.x && bounds.B.x > 0 && bounds.A.y < desktop.B.y) << where;
+    const bool fits = bounds.A.x >= 0 && bounds.B.x <= desktop.B.x && bounds.B.y <= desktop.B.y;
+    const bool resized = size_before_resize_ && *size_before_resize_ != Desktop->Size;
+    if (resized && window_follows_screen_ && desktop.B.x >= min.x && desktop.B.y >= min.y) {
+      EXPECT_TRUE(fits) << where;
+    }
+    const TViewerInterior* interior = window->Interior;
+    for (int axis = 0; axis < 2; ++axis) {
+      const int delta = axis == 0 ? interior->Delta.x : interior->Delta.y;
+      const int limit = axis == 0 ? interior->Limit.x : interior->Limit.y;
+      const int size = axis == 0 ? interior->Size.x : interior->Size.y;
+      EXPECT_GE(delta, 0) << "axis " << axis;
+      EXPECT_LE(delta, std::max(0, limit - size)) << "axis " << axis;
+    }
+    if (interior->Indicator != nullptr) {
+      EXPECT_EQ(interior->Indicator->Location, interior->Delta);
+    }
+    EXPECT_LE(interior->Lines->Count, MaxLines);
+    // A load reports a file too big from its midst, the lines taken and the limits not yet.
+    if (Desktop->Current == window) {
+      EXPECT_EQ(interior->Limit.y, interior->Lines->Count);
+    }
+  }
+
+  // One step of the session runs each time the program waits for input: a look at the window,
+  // then the next random input, or once all are given, Esc until the program ends.
+  void QueueNextStep() {
+    host_.QueueAction([this] {
+      SCOPED_TRACE("after step " + std::to_string(step_));
+      ExpectSoundWindow();
+      size_before_resize_.reset();
+      if (HasFailure() || step_ >= events_) {
+        for (int i = 0; i < kEscapesToEnd; ++i) host_.QueueKey(kbEsc);
+        return;
+      }
+      ++step_;
+      QueueRandomStep();
+      QueueNextStep();
+    });
+  }
+
+  long events_;
+  unsigned seed_;
+  mutable std::mt19937 random_;
+  long step_ = 0;
+  // The window is built for the screen it starts on and then follows it; a screen resized while
+  // the window is being built (its loader's message up) is not followed.
+  bool window_follows_screen_ = true;
+  // The desktop's size before the step, when that step was a change of the screen's size (the
+  // machine takes the text mode nearest the size asked for, which may be the mode in force).
+  std::optional<TPoint> size_before_resize_;
+};
+
+TEST_F(RandomSessionTest, RandomInputNeverBreaksTheViewer) {
+  SCOPED_TRACE("VIEWER_RANDOM_SEED=" + std::to_string(seed_) +
+               " VIEWER_RANDOM_EVENTS=" + std::to_string(events_));
+  WriteRandomFiles();
+  const std::string old_directory = std::filesystem::current_path().string();
+  std::filesystem::current_path(directory_);  // the file dialog lists the random files
+  const std::array<const char*, 5> files = {"lines.txt", "binary.bin", "ends.txt", "empty.txt",
+                                            "wide.txt"};
+  int runs = 0;
+  while (step_ < events_ && !HasFailure()) {
+    // A run ended by a step leaves the rest of the session queued for the next run.
+    if (host_.ScriptDone()) QueueNextStep();
+    host_.machine().video_bios().FollowHostSize(80, 25);
+    window_follows_screen_ = true;
+    EXPECT_EQ(Run({files[static_cast<size_t>(runs) % files.size()]}), 0) << "at step " << step_;
+    ++runs;
+  }
+  std::filesystem::current_path(old_directory);
+  EXPECT_GE(runs, 1);
+  RecordProperty("runs", runs);
+}
+
+}  // namespace
