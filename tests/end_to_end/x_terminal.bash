@@ -216,7 +216,7 @@ viewer_first_steps() {
   key Down
   key Down
   key Down
-  wait_for " 4:1 " "scrolled"
+  wait_for " 4:1" "scrolled"
   key ctrl+q
   key f
   wait_for "Text to find" "find-dialog" && bottom_corners_drawn "find-dialog"
