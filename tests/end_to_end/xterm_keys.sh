@@ -4,13 +4,15 @@
 # the PC as the BIOS key codes a PC gives, Alt with a letter and Alt+Space included, F10 alone
 # is the lone tap of Alt (no key code) while Alt+F10 is a key, and at the end the terminal is
 # given back with its Alt and Meta settings.
+# What the program writes is kept by script(1), which writes it out at once, where xterm's own
+# log holds back the last piece of output until more comes.
 set -u
 program="$1"
 demo="$(dirname "$program")/terminal-demo"
 [ -x "$demo" ] || { echo "FAIL: $demo was not built"; exit 1; }
 
 source "$(dirname "$0")/x_terminal.bash" xterm xterm \
-  env LANG=C.UTF-8 xterm -l -lf '$log' -geometry 80x25 -e "$demo"
+  env LANG=C.UTF-8 xterm -geometry 80x25 -e script -qfc "'$demo'" '$log'
 
 wait_for "Terminal demo" "started"
 for step in "alt+x:2D00" "alt+space:3920" "F1:3B00" "F5:3F00" "ctrl+F5:6200" "F12:8600" \

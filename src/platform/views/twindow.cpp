@@ -171,7 +171,11 @@ void TWindow::CalcBounds(TRect& bounds, TPoint delta) {
   TPoint min;
   TPoint max;
   SizeLimits(min, max);
-  if (GetBounds() == TRect({0, 0}, max - delta)) {
+  // A zoomed window fills its owner, or where the owner is smaller than the smallest window,
+  // has that size at the owner's top left corner.
+  const TPoint old_owner_size = max - delta;
+  const TPoint zoomed_size{std::max(min.x, old_owner_size.x), std::max(min.y, old_owner_size.y)};
+  if (GetBounds() == TRect({0, 0}, zoomed_size)) {
     bounds = TRect({0, 0}, max);
   } else {
     TView::CalcBounds(bounds, delta);

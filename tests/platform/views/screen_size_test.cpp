@@ -98,6 +98,19 @@ TEST_F(ScreenSizeTest, AWindowInsertedAfterAResizeIsCentredInTheNewSize) {
   RunScript();
 }
 
+// A screen smaller than the smallest window holds a zoomed window at its smallest size; it
+// stays zoomed, and fills the screen once the screen grows again.
+TEST_F(ScreenSizeTest, AZoomedWindowStaysZoomedThroughAScreenBelowItsSmallestSize) {
+  auto* w = new TWindow(TRect(10, 5, 40, 15), "Zoomed", 1);
+  Desktop->Insert(w);
+  w->Zoom();
+  host_.QueueResize(12, 4);
+  host_.QueueAction([&] { EXPECT_EQ(w->GetBounds(), TRect(0, 0, 16, 6)); });
+  host_.QueueResize(100, 30);
+  RunScript();
+  EXPECT_EQ(w->GetBounds(), TRect(0, 0, 100, 30));
+}
+
 TEST_F(ScreenSizeTest, AZoomedWindowGoesBackToAPlaceWithinTheResizedScreen) {
   auto* w = new TWindow(TRect(40, 12, 70, 22), "Zoomed", 1);
   Desktop->Insert(w);
