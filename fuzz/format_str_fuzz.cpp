@@ -28,13 +28,13 @@ void Require(bool condition, const char* what) {
 std::string Expected(char conversion, bool left, bool zero, int width, const TFormatParam& param) {
   char out[600];
   const char* flags = left ? "-" : zero ? "0" : "";
-  std::string spec = std::string("%") + flags + "*";
+  std::string field = std::string("%") + flags + "*";
   switch (conversion) {
     case 'd':
-      std::snprintf(out, sizeof out, (spec + "ld").c_str(), width, param.Number);
+      std::snprintf(out, sizeof out, (field + "ld").c_str(), width, param.Number);
       return out;
     case 'x':
-      std::snprintf(out, sizeof out, (spec + "X").c_str(), width,
+      std::snprintf(out, sizeof out, (field + "X").c_str(), width,
                     static_cast<unsigned>(static_cast<uint32_t>(param.Number)));
       return out;
     case 'c': {

@@ -264,9 +264,9 @@ void CheckScreen(const Terminal& terminal, const host::Frame& frame, int rows, i
 }
 
 // The machine's screen as the fuzz data changes it, painted as the host paints it.
-class Session {
+class PaintedScreen {
  public:
-  explicit Session(FuzzedDataProvider& data)
+  explicit PaintedScreen(FuzzedDataProvider& data)
       : data_(data),
         depth_(data.PickValueInArray({host::ColourDepth::kAnsi16, host::ColourDepth::kTrueColour,
                                       host::ColourDepth::kNone})),
@@ -415,6 +415,6 @@ class Session {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   FuzzedDataProvider data(bytes, size);
-  Session(data).Run();
+  PaintedScreen(data).Run();
   return 0;
 }
