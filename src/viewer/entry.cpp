@@ -9,6 +9,8 @@
 #include "machine/pc.h"
 #include "platform/base/tevent.h"
 #include "platform/services/platform_startup.h"
+#include "platform/views/program_globals.h"
+#include "platform/views/tdesktop.h"
 #include "screen/glyph_application.h"
 #include "screen/glyphs_loaded.h"
 #include "screen/post_event.h"
@@ -76,10 +78,13 @@ void WriteUsage() {
 }
 
 // The viewer window's modal loop is the program's main loop. The start-up command is the first
-// event it sees: the file dialog, unless the command line named a file.
+// event it sees: the file dialog, unless the command line named a file. A screen smaller than
+// the window's place (a small terminal) takes it moved and if need be shrunk to fit.
 void RunViewer(TGlyphApplication& application, std::string_view fileName) {
   PostEvent(evCommand, cmOpenIfNoFile, nullptr);
-  application.ExecuteDialog(new TViewerWindow(fileName), nullptr);
+  auto* window = new TViewerWindow(fileName);
+  if (Desktop != nullptr) window->FitInto(Desktop->Size);
+  application.ExecuteDialog(window, nullptr);
 }
 
 }  // namespace

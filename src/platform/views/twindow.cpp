@@ -185,6 +185,15 @@ void TWindow::CalcBounds(TRect& bounds, TPoint delta) {
   FitWithin(ZoomRect, min, max);
 }
 
+void TWindow::FitInto(TPoint owner_size) {
+  TPoint min;
+  TPoint max;
+  SizeLimits(min, max);
+  TRect bounds = GetBounds();
+  FitWithin(bounds, min, owner_size);
+  if (bounds != GetBounds()) ChangeBounds(bounds);
+}
+
 void TWindow::Zoom() {
   TPoint min;
   TPoint max;

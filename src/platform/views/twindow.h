@@ -56,6 +56,10 @@ class TWindow : public TGroup {
   // A scroll bar on the frame's bottom edge (between the corners' two cells) or right edge,
   // inserted into the window.
   TScrollBar* StandardScrollBar(uint16_t options);
+  // Moves the window, and shrinks it within its size limits where need be, so that it lies
+  // within an owner of `owner_size`, as a change of the owner's size would: for a window built
+  // at fixed bounds that a small screen cannot hold.
+  void FitInto(TPoint owner_size);
 
   // As the owner's size changes: a zoomed window fills the owner again, and a window that no
   // longer fits is moved, and if need be shrunk within its size limits, so that its frame and
