@@ -37,6 +37,20 @@ std::string CursorMove(int row, int column) {
   return move + 'H';
 }
 
+// CUF: `count` columns to the right in the same row; a count of one goes without a parameter.
+int CursorForwardLength(int count) {
+  return count == 1 ? 3 : 3 + Digits(count);
+}
+
+std::string CursorForward(int count) {
+  return count == 1 ? std::string("\x1b[C") : "\x1b[" + std::to_string(count) + 'C';
+}
+
+// The shorter of a cursor move to (row, to) and a move forward in the row from `from`.
+int MoveLength(int row, int from, int to) {
+  return std::min(CursorMoveLength(row, to), CursorForwardLength(to - from));
+}
+
 // ECH: erases `count` cells from the cursor on, the cursor staying where it is.
 std::string EraseCharacters(int count) {
   return "\x1b[" + std::to_string(count) + 'X';
@@ -251,7 +265,7 @@ void ScreenPainter::PaintCells(const Frame& frame, std::string& out) {
       int gap = 0;
       for (int next = end; next < frame.columns; ++next) {
         if (Changed(frame, next, row)) {
-          if (gap > 0 && gap >= CursorMoveLength(row, next)) break;
+          if (gap > 0 && gap >= MoveLength(row, next - gap, next)) break;
           end = next + 1;
           gap = 0;
         } else if (IsAsciiInPen(frame.At(next, row), frame.At(end - 1, row).pen())) {
@@ -283,7 +297,8 @@ int ScreenPainter::PaintRun(const Frame& frame, int row, int first, int end, std
     }
     const int erased = std::min(blanks, end - column);
     const int after = column + erased;
-    if (erased > EraseCharactersLength(erased) + (after < end ? CursorMoveLength(row, after) : 0)) {
+    if (erased >
+        EraseCharactersLength(erased) + (after < end ? MoveLength(row, column, after) : 0)) {
       SetPen(cell.pen(), frame.colours, out);
       out += EraseCharacters(erased);
       cursor_column_ = column;
@@ -310,7 +325,10 @@ void ScreenPainter::SetPen(const Pen& pen, const ColourSettings& colours, std::s
 
 void ScreenPainter::MoveTo(int row, int column, std::string& out) {
   if (row == cursor_row_ && column == cursor_column_) return;
-  out += CursorMove(row, column);
+  const bool forward = row == cursor_row_ && cursor_column_ >= 0 && column > cursor_column_;
+  const int count = column - cursor_column_;
+  const bool shorter = forward && CursorForwardLength(count) < CursorMoveLength(row, column);
+  out += shorter ? CursorForward(count) : CursorMove(row, column);
   cursor_row_ = row;
   cursor_column_ = column;
 }

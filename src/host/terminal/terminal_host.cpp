@@ -22,12 +22,12 @@ namespace {
 // Alternate screen; no automatic wrap, so that writing the last cell of the screen never
 // scrolls it; mouse button-event tracking reported in SGR form; focus reports; bracketed
 // paste; Alt and Meta with a key sent as Esc and the key (xterm sends them as eight-bit
-// characters otherwise), with xterm's settings of these two saved first. Then the kitty keyboard
+// characters otherwise), with xterm's settings of these two saved first. The modes go in as few
+// DECSET and DECRST sequences as they can, each with several parameters. Then the kitty keyboard
 // protocol's query with a primary device-attributes query behind it: every terminal answers the
 // second, so an answer to it with none to the first before it says the protocol is not there.
 constexpr std::string_view kTakeSequence =
-    "\x1b[?1049h\x1b[?7l\x1b[?1002h\x1b[?1006h\x1b[?1004h\x1b[?2004h"
-    "\x1b[?1036;1039s\x1b[?1036h\x1b[?1039h";
+    "\x1b[?1049;1002;1006;1004;2004h\x1b[?7l\x1b[?1036;1039s\x1b[?1036;1039h";
 constexpr std::string_view kKeyboardQuery = "\x1b[?u\x1b[c";
 // DECRQM for DECLRMM: whether the terminal takes left and right margins, which let a scroll
 // leave the columns beside a window alone. Not asked of the Linux console, which would print

@@ -95,8 +95,8 @@ TEST(ScreenPainter, WritesOnlyWhatChanged) {
 
   Put(frame, 10, 1, 'x');
   Put(frame, 12, 1, 'y');  // a short gap is written over rather than skipped
-  Put(frame, 30, 1, 'z');
-  EXPECT_EQ(painter.Paint(frame), "\x1b[?2026h\x1b[2;11Hx y\x1b[2;31Hz\x1b[?2026l");
+  Put(frame, 30, 1, 'z');  // a long one with a move forward, shorter than one to the place
+  EXPECT_EQ(painter.Paint(frame), "\x1b[?2026h\x1b[2;11Hx y\x1b[17Cz\x1b[?2026l");
 
   Put(frame, 0, 2, 'w', 0x4E);
   EXPECT_EQ(painter.Paint(frame), "\x1b[?2026h\x1b[3H\x1b[93;41mw\x1b[?2026l");

@@ -93,9 +93,9 @@ TEST_F(TerminalHostOnAPty, TakesTheTerminalOnlyAtTheFirstWaitAndGivesItBackAtThe
 
   Wait(0ms);
   const std::string taken = Written();
-  EXPECT_TRUE(taken.starts_with("\x1b[?1049h")) << "alternate screen first";
-  for (const char* part : {"\x1b[?1002h", "\x1b[?1006h", "\x1b[?2004h",
-                           "\x1b[?1036;1039s\x1b[?1036h\x1b[?1039h", "\x1b[?u\x1b[c", "\x1b[2J"}) {
+  EXPECT_TRUE(taken.starts_with("\x1b[?1049;")) << "alternate screen first";
+  for (const char* part : {";1002;1006;1004;2004h", "\x1b[?7l", "\x1b[?1036;1039s\x1b[?1036;1039h",
+                           "\x1b[?u\x1b[c", "\x1b[2J"}) {
     EXPECT_NE(taken.find(part), std::string::npos) << part;
   }
   EXPECT_FALSE(Canonical());
