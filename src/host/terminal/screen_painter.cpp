@@ -79,6 +79,15 @@ bool IsBlank(const TerminalCell& cell) {
   return cell.text() == " ";
 }
 
+// Whether two blanks look the same: in colour, a blank shows its background alone, so one that
+// differs only in its foreground need not be written again (the cursor shows the foreground,
+// and so is left out by the caller).
+bool BlanksAlike(const TerminalCell& a, const TerminalCell& b, const ColourSettings& colours) {
+  constexpr uint8_t kBackground = 0xF0;
+  return Erasable(colours) && IsBlank(a) && IsBlank(b) && !a.pen().reverse && !b.pen().reverse &&
+         (a.pen().attribute & kBackground) == (b.pen().attribute & kBackground);
+}
+
 // The pen most of the frame's blanks have, if it has blanks.
 std::optional<Pen> CommonBlankPen(const Frame& frame) {
   std::array<int, 512> counts{};
@@ -248,7 +257,13 @@ void ScreenPainter::Scroll(const RowScroll& scroll, const TerminalCell& blank, c
 }
 
 bool ScreenPainter::Changed(const Frame& frame, int column, int row) const {
-  return !shown_ || !(shown_->At(column, row) == frame.At(column, row));
+  if (!shown_) return true;
+  const TerminalCell& shown = shown_->At(column, row);
+  const TerminalCell& wanted = frame.At(column, row);
+  if (shown == wanted) return false;
+  const bool under_cursor =
+      frame.cursor.visible && frame.cursor.row == row && frame.cursor.column == column;
+  return under_cursor || !BlanksAlike(shown, wanted, frame.colours);
 }
 
 void ScreenPainter::PaintCells(const Frame& frame, std::string& out) {

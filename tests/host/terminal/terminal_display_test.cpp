@@ -102,6 +102,29 @@ TEST(ScreenPainter, WritesOnlyWhatChanged) {
   EXPECT_EQ(painter.Paint(frame), "\x1b[?2026h\x1b[3H\x1b[93;41mw\x1b[?2026l");
 }
 
+TEST(ScreenPainter, LeavesABlankThatChangesOnlyItsForegroundAsItIs) {
+  struct Case {
+    const char* what;
+    uint8_t attribute;
+    bool cursor_on_it;
+    std::string written;
+  };
+  const std::vector<Case> cases = {
+      {"a shadow's dark grey on black", 0x08, false, ""},
+      {"another background", 0x17, false, "\x1b[?2026h\x1b[1;2H\x1b[44m \x1b[?2026l"},
+      {"under the cursor, which shows the foreground", 0x08, true,
+       "\x1b[?2026h\x1b[1;2H\x1b[90m \x1b[1;2H\x1b[1 q\x1b[?25h\x1b[?2026l"},
+  };
+  for (const Case& c : cases) {
+    Frame frame = BlankFrame(4, 1);
+    host::ScreenPainter painter;
+    painter.Paint(frame);
+    Put(frame, 1, 0, ' ', c.attribute);
+    frame.cursor = {0, 1, c.cursor_on_it, false};
+    EXPECT_EQ(painter.Paint(frame), c.written) << c.what;
+  }
+}
+
 TEST(ScreenPainter, ShowsTheCursorWhereAndAsTheMachineHasIt) {
   Frame frame = BlankFrame(10, 5);
   host::ScreenPainter painter;
