@@ -78,19 +78,30 @@ size_t LeastBytes(const host::Frame& from, const host::Frame& to) {
   return least;
 }
 
+// The bytes a painter that has shown `from` writes for `to`, the second time it goes there, so
+// that what the first sets up once (a scroll region, the pen) is left out. Counted apart from
+// the timed loop, whose last paint goes one way or the other by the number of iterations.
+size_t BytesOfChange(const host::Frame& from, const host::Frame& to, host::SideMargins margins) {
+  host::ScreenPainter painter;
+  painter.SetSideMargins(margins);
+  painter.Paint(from);
+  painter.Paint(to);
+  painter.Paint(from);
+  return painter.Paint(to).size();
+}
+
 // Scrolling a full 80 by 25 screen by one page: bytes written against the least possible.
 void BM_ScrollPageBytes(benchmark::State& state) {
   const host::Frame pages[2] = {TextPage(0), TextPage(kRows)};
   host::ScreenPainter painter;
   painter.Paint(pages[0]);
-  size_t bytes = 0;
   int page = 0;
   for (auto _ : state) {
     page ^= 1;
     const std::string out = painter.Paint(pages[page]);
-    bytes = out.size();
     benchmark::DoNotOptimize(out.data());
   }
+  const size_t bytes = BytesOfChange(pages[0], pages[1], host::SideMargins::kNone);
   const size_t least = LeastBytes(pages[0], pages[1]);
   state.counters["bytes"] = static_cast<double>(bytes);
   state.counters["least_bytes"] = static_cast<double>(least);
@@ -103,19 +114,18 @@ BENCHMARK(BM_ScrollPageBytes);
 // right margins (which widens the search to every pair of side columns).
 void BM_ScrollLineBytes(benchmark::State& state) {
   const host::Frame lines[2] = {TextPage(0), TextPage(1)};
+  const host::SideMargins margins =
+      state.range(0) != 0 ? host::SideMargins::kAvailable : host::SideMargins::kNone;
   host::ScreenPainter painter;
-  painter.SetSideMargins(state.range(0) != 0 ? host::SideMargins::kAvailable
-                                             : host::SideMargins::kNone);
+  painter.SetSideMargins(margins);
   painter.Paint(lines[0]);
-  size_t bytes = 0;
   int line = 0;
   for (auto _ : state) {
     line ^= 1;
     const std::string out = painter.Paint(lines[line]);
-    bytes = out.size();
     benchmark::DoNotOptimize(out.data());
   }
-  state.counters["bytes"] = static_cast<double>(bytes);
+  state.counters["bytes"] = static_cast<double>(BytesOfChange(lines[0], lines[1], margins));
   state.counters["least_bytes"] = static_cast<double>(LeastBytes(lines[0], lines[1]));
 }
 BENCHMARK(BM_ScrollLineBytes)->Arg(0)->Arg(1);
