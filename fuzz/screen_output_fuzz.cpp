@@ -70,9 +70,9 @@ void RegisterRenderings(pc::GlyphRenderings& renderings) {
   }
 }
 
-// The painter's own sequences are CSI sequences (pen, cursor, erasing, scroll region, modes,
-// cursor shape) and the two that scroll a band of rows; everything else it writes is UTF-8
-// text of printable characters.
+// The painter's own sequences are CSI sequences (pen, cursor place and forward moves, erasing,
+// scroll region, modes, cursor shape) and the two that scroll a band of rows; everything else it
+// writes is UTF-8 text of printable characters.
 void CheckBytes(std::string_view out) {
   const auto require = [out](bool condition, size_t at, const char* what) {
     if (!condition) ShowBytes(out, at);
@@ -89,8 +89,8 @@ void CheckBytes(std::string_view out) {
       size_t end = i + 2;
       while (end < out.size() && out[end] >= 0x20 && out[end] <= 0x3F) ++end;
       require(
-          end < out.size() && std::string_view("mHJKXrhlqc").find(out[end]) != std::string::npos, i,
-          "a sequence the painter does not write");
+          end < out.size() && std::string_view("mHCJKXrhlqc").find(out[end]) != std::string::npos,
+          i, "a sequence the painter does not write");
       i = end + 1;
       continue;
     }
@@ -235,7 +235,10 @@ void CheckCell(const Terminal& terminal, const host::Frame& frame, int column, i
     return;
   }
   const Look look = LookOf(wanted.pen(), frame.colours);
-  Require(SameColour(cell.fg, look.foreground), "a cell has another foreground");
+  // A blank in colour shows its background alone: the painter may leave one whose foreground
+  // alone changed as it was.
+  const bool blank = wanted.text() == " " && !wanted.pen().reverse;
+  Require(blank || SameColour(cell.fg, look.foreground), "a cell has another foreground");
   Require(SameColour(cell.bg, look.background), "a cell has another background");
   Require(cell.attrs.blink == look.blink, "a cell blinks or does not as it should not");
 }
