@@ -80,8 +80,10 @@ pane | grep -qF "row 5001" && fail "20,000 lines: more than 5000 lines kept"
 keys Escape
 wait_for "ended-0"
 
-# A file that grows while it is read, and one cut short while it is read.
-(for i in $(seq 1 40); do
+# A file that grows while it is read, and one cut short while it is read. The growing file has
+# its first lines before the program starts, so that it never finds it empty.
+seq 1 100 | sed "s/^/grow 1 /" >"$files/growing.txt"
+(for i in $(seq 2 40); do
   seq 1 100 | sed "s/^/grow $i /"
   sleep 0.02
 done >>"$files/growing.txt") &
