@@ -13,6 +13,7 @@
 #include "platform/views/tdesktop.h"
 #include "screen/glyph_application.h"
 #include "screen/glyphs_loaded.h"
+#include "support/run_script.h"
 
 // Whether a test runs with the redefined glyph set or with plain frames and icons.
 enum class Glyphs : bool { kPlain = false, kLoaded = true };
@@ -35,15 +36,7 @@ class LookTest : public testing::Test {
   uint32_t Ticks() { return host_.machine().timer().Ticks(); }
 
   // Runs the program's own loop over what the script holds, and ends it once the script is done.
-  void RunScript() {
-    host_.QueueAction([this] {
-      TEvent quit;
-      quit.What = evCommand;
-      quit.Message.Command = cmQuit;
-      app_->PutEvent(quit);
-    });
-    app_->Run();
-  }
+  void RunScript() { RunScriptToItsEnd(host_, *app_); }
 
   host::HeadlessHost host_;
   std::unique_ptr<TGlyphApplication> app_;

@@ -12,6 +12,7 @@
 #include "platform/views/tapplication.h"
 #include "platform/views/tdesktop.h"
 #include "platform/views/tprogram.h"
+#include "support/run_script.h"
 
 // A program whose desktop covers the whole screen (no menu bar, no status line).
 class WholeScreenApp : public TApplication {
@@ -29,21 +30,9 @@ class ProgramTest : public ::testing::Test {
   void TearDown() override { app_.reset(); }
 
   std::string Row(int row) const { return host_.RowText(row); }
-  // Columns [from, to) of a screen row.
-  std::string Cells(int row, int from, int to) const {
-    return Row(row).substr(static_cast<std::size_t>(from), static_cast<std::size_t>(to - from));
-  }
 
   // Runs the program's own loop over what the script holds, and ends it once the script is done.
-  void RunScript() {
-    host_.QueueAction([this] {
-      TEvent quit;
-      quit.What = evCommand;
-      quit.Message.Command = cmQuit;
-      app_->PutEvent(quit);
-    });
-    app_->Run();
-  }
+  void RunScript() { RunScriptToItsEnd(host_, *app_); }
 
   // Shift held around a grey arrow key, as the keyboard sends it.
   void QueueShifted(uint8_t grey_scan_code) {
