@@ -61,8 +61,10 @@ void ReadWhole(benchmark::State& state, const std::string& path) {
     pc::TextFile file;
     file.Open(path);
     size_t lines = 0;
+    std::string line;
     while (!file.Eof()) {
-      benchmark::DoNotOptimize(file.ReadLine(kMaxLineChars));
+      file.ReadLine(kMaxLineChars, line);
+      benchmark::DoNotOptimize(line.data());
       ++lines;
     }
     file.Close();

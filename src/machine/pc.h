@@ -41,6 +41,10 @@ inline void Poke8(FarPointer p, uint8_t value) {
 inline void Poke16(FarPointer p, uint16_t value) {
   Machine::Current().memory().Write16(p, value);
 }
+// Bytes at p, p + 1, ..., as that many Poke8s would write them.
+inline void PokeBlock(FarPointer p, std::span<const uint8_t> bytes) {
+  Machine::Current().memory().WriteBlock(p, bytes);
+}
 
 inline void DisableInterrupts() {
   Machine::Current().interrupts().Disable();

@@ -26,9 +26,10 @@ struct ReadResult {
 
 ReadResult ReadLines(pc::TextFile& file, TStrCollection& lines) {
   ReadResult result;
+  std::string line;
   while (!file.Eof()) {
     if (lines.Count >= MaxLines) return {ReadEnd::kTooManyLines, result.longest};
-    const std::string line = file.ReadLine(MaxLineLength);
+    file.ReadLine(MaxLineLength, line);
     const PString text = NewLineStr(line);
     if (text == nullptr && !line.empty()) return {ReadEnd::kOutOfMemory, result.longest};
     lines.Insert(text);

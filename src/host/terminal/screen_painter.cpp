@@ -22,6 +22,7 @@ constexpr std::string_view kReverseIndex =
     "M";                                                   // RI: at the band's head, scrolls down
 constexpr std::string_view kWholeScreenRegion = "\x1b[r";  // DECSTBM reset; the cursor goes home
 constexpr std::string_view kFullWidthMargins = "\x1b[s";   // DECSLRM reset while DECLRMM is set
+constexpr std::string_view kSideMarginsOn = "\x1b[?69h";   // DECLRMM set
 int Digits(int value) {
   return value >= 100 ? 3 : value >= 10 ? 2 : 1;
 }
@@ -243,6 +244,8 @@ void ScreenPainter::Scroll(const RowScroll& scroll, const TerminalCell& blank, c
     cursor_row_ = cursor_column_ = 0;
   }
   if (!full_width) {
+    if (!side_margins_set_) out += kSideMarginsOn;
+    side_margins_set_ = true;
     out += SideMarginsOf(scroll);
     cursor_row_ = cursor_column_ = 0;
   }

@@ -31,9 +31,15 @@ class ScreenPainter {
   // The bytes to write; empty when the terminal already shows `frame`.
   std::string Paint(const Frame& frame);
 
-  // Whether the terminal takes left and right margins (DECLRMM set): then a scroll may leave
-  // the columns at its sides alone.
-  void SetSideMargins(SideMargins margins) { side_margins_ = margins; }
+  // Whether the terminal takes left and right margins: then a scroll may leave the columns at
+  // its sides alone. The terminal's mode for them (DECLRMM) is set with the first such scroll,
+  // so that a program that never needs them never waits for it; kNone forgets that it was set.
+  void SetSideMargins(SideMargins margins) {
+    side_margins_ = margins;
+    if (margins == SideMargins::kNone) side_margins_set_ = false;
+  }
+  // Whether the painter has set the terminal's mode for left and right margins.
+  bool side_margins_set() const { return side_margins_set_; }
 
   // The terminal's contents are no longer known (it was just taken, resized or given back):
   // the next frame clears it and is written whole.
@@ -56,6 +62,7 @@ class ScreenPainter {
 
   CursorShapes shapes_;
   SideMargins side_margins_ = SideMargins::kNone;
+  bool side_margins_set_ = false;
   std::optional<Frame> shown_;  // nil while any cell of the terminal is unknown
   std::optional<Pen> pen_;
   std::optional<TerminalCursor> cursor_shown_;

@@ -31,10 +31,10 @@ constexpr std::string_view kTakeSequence =
 constexpr std::string_view kKeyboardQuery = "\x1b[?u\x1b[c";
 // DECRQM for DECLRMM: whether the terminal takes left and right margins, which let a scroll
 // leave the columns beside a window alone. Not asked of the Linux console, which would print
-// the query's last byte. Set on a positive answer, and reset at the give-back.
+// the query's last byte. On a positive answer the painter may use them, and sets them with its
+// first scroll that does; they are reset at the give-back.
 constexpr std::string_view kSideMarginsQuery = "\x1b[?69$p";
 constexpr int kSideMarginsMode = 69;
-constexpr std::string_view kSideMarginsOn = "\x1b[?69h";
 constexpr std::string_view kSideMarginsOff = "\x1b[?69l";
 // The painter leaves the scroll region (DECSTBM) of its last scroll set while it runs.
 constexpr std::string_view kWholeScreenRegion = "\x1b[r";
@@ -127,9 +127,11 @@ bool TerminalHost::Take() {
     if (traits_.linux_console) {
       device_.Write(kLinuxTakeSequence);
     } else {
-      device_.Write(kTakeSequence);
-      device_.Write(kSideMarginsQuery);
-      device_.Write(kitty_keyboard_ ? kKittyPush : kKeyboardQuery);
+      // One write, so that the terminal has the queries at once.
+      std::string take(kTakeSequence);
+      take += kSideMarginsQuery;
+      take += kitty_keyboard_ ? kKittyPush : kKeyboardQuery;
+      device_.Write(take);
     }
     taken_ = true;
   }
@@ -156,8 +158,7 @@ void TerminalHost::GiveBack() {
   taken_ = false;
   if (kitty_keyboard_) device_.Write(kKittyPop);
   device_.Write(kWholeScreenRegion);
-  if (side_margins_) device_.Write(kSideMarginsOff);
-  side_margins_ = false;
+  if (painter_.side_margins_set()) device_.Write(kSideMarginsOff);
   painter_.SetSideMargins(SideMargins::kNone);
   if (traits_.linux_console) {
     device_.Write(kLinuxDefaultCursorShape);
@@ -253,9 +254,6 @@ bool TerminalHost::DeliverAll(const std::vector<InputEvent>& events) {
 // know, 4 one it has fixed off.
 void TerminalHost::TakeModeReport(const ReplyEvent& report) {
   if (report.mode != kSideMarginsMode || report.value < 1 || report.value > 3 || !taken_) return;
-  TerminationSignalsBlocked blocked;
-  device_.Write(kSideMarginsOn);
-  side_margins_ = true;
   painter_.SetSideMargins(SideMargins::kAvailable);
 }
 

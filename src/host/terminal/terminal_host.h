@@ -85,7 +85,6 @@ class TerminalHost final : public ProcessHost {
   ScreenPainter painter_;
   volatile bool taken_ = false;  // read by the give-back, which may run in a signal handler
   bool kitty_keyboard_ = false;
-  bool side_margins_ = false;  // left and right margins turned on (DECLRMM) while taken
 
   InputDecoder decoder_;
   std::optional<uint64_t> presented_changes_;

@@ -52,6 +52,12 @@ bool Memory::IsPlainRun(FarPointer p, size_t size) const {
          (end <= kVideoWindowFirst || first > kVideoWindowLast);
 }
 
+bool Memory::IsVideoRun(FarPointer p, size_t size) const {
+  const uint32_t first = p.Linear();
+  return size_t{p.offset} + size <= 0x10000 && first >= kVideoWindowFirst &&
+         uint64_t{first} + size <= uint64_t{kVideoWindowLast} + 1;
+}
+
 void Memory::ReadBlock(FarPointer p, std::span<uint8_t> to) {
   if (IsPlainRun(p, to.size())) {
     const uint32_t first = p.Linear();
@@ -68,6 +74,10 @@ void Memory::ReadBlock(FarPointer p, std::span<uint8_t> to) {
 void Memory::WriteBlock(FarPointer p, std::span<const uint8_t> from) {
   if (IsPlainRun(p, from.size())) {
     std::copy(from.begin(), from.end(), &ram_[p.Linear()]);
+    return;
+  }
+  if (video_ != nullptr && IsVideoRun(p, from.size())) {
+    video_->WriteBytes(p.Linear(), from);
     return;
   }
   for (size_t i = 0; i < from.size(); ++i) Write8(p + static_cast<uint16_t>(i), from[i]);

@@ -17,6 +17,9 @@ class MemoryMappedDevice {
   virtual ~MemoryMappedDevice() = default;
   virtual uint8_t ReadByte(uint32_t linear) = 0;
   virtual void WriteByte(uint32_t linear, uint8_t value) = 0;
+  // The bytes at linear, linear + 1, ..., each as WriteByte takes it; the decode that every
+  // byte shares is done once.
+  virtual void WriteBytes(uint32_t linear, std::span<const uint8_t> bytes) = 0;
 };
 
 // The real-mode address space: 1 MiB of RAM, zeroed at power-on, with the video window decoded
@@ -37,7 +40,8 @@ class Memory {
   void Write16(uint32_t linear, uint16_t value);
 
   // Bytes at p, p + 1, ... (the offset wrapping within the segment), each as Read8 and Write8
-  // take it; a run that lies wholly in RAM and is not observed is copied at once.
+  // take it; a run that lies wholly in RAM and is not observed is copied at once, and one that
+  // lies wholly in the video window is written to the adapter in one call.
   void ReadBlock(FarPointer p, std::span<uint8_t> to);
   void WriteBlock(FarPointer p, std::span<const uint8_t> from);
 
@@ -61,6 +65,8 @@ class Memory {
   void NotifyRead(uint32_t linear);
   // Whether `size` bytes from p stand in RAM one after the other, outside the video window.
   bool IsPlainRun(FarPointer p, size_t size) const;
+  // Whether they stand one after the other inside the video window.
+  bool IsVideoRun(FarPointer p, size_t size) const;
 
   ZeroedArray<uint8_t, kSize> ram_;
   MemoryMappedDevice* video_ = nullptr;  // not owned: the machine's VGA, nil until mapped

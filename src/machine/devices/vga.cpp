@@ -1,5 +1,7 @@
 #include "machine/devices/vga.h"
 
+#include <bit>
+
 #include "machine/runtime/machine_log.h"
 
 namespace pc {
@@ -62,19 +64,30 @@ uint8_t Vga::ReadByte(uint32_t linear) {
 }
 
 void Vga::WriteByte(uint32_t linear, uint8_t value) {
-  const auto offset = WindowOffset(linear);
-  if (!offset) return;
-  uint8_t planes = sequencer_.map_mask & 0x0F;
+  WriteBytes(linear, std::span(&value, 1));
+}
+
+void Vga::WriteBytes(uint32_t linear, std::span<const uint8_t> bytes) {
+  const Window window = kWindows[(graphics_.miscellaneous >> 2) & 0x03];
+  const uint8_t enabled = sequencer_.map_mask & 0x0F;
   // Even addresses reach planes 0 and 2, odd ones planes 1 and 3 (sequencer odd/even); with
   // chaining (graphics controller) both land at the even offset within their plane.
-  if (OddEvenWrites()) planes &= (*offset & 1) ? 0x0A : 0x05;
-  const uint32_t plane_offset = (ChainOddEven() ? (*offset & ~1u) : *offset) & 0xFFFF;
-  for (int plane = 0; plane < kPlaneCount; ++plane) {
-    if ((planes & (1 << plane)) == 0) continue;
-    uint8_t& cell = planes_[plane][plane_offset];
-    if (cell != value) {
-      cell = value;
-      ++change_count_;
+  const std::array<uint8_t, 2> planes_by_parity =
+      OddEvenWrites() ? std::array<uint8_t, 2>{static_cast<uint8_t>(enabled & 0x05),
+                                               static_cast<uint8_t>(enabled & 0x0A)}
+                      : std::array<uint8_t, 2>{enabled, enabled};
+  const uint32_t offset_mask = ChainOddEven() ? 0xFFFEu : 0xFFFFu;
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    const uint32_t address = linear + static_cast<uint32_t>(i);
+    if (address < window.base || address >= window.base + window.size) continue;
+    const uint32_t offset = address - window.base;
+    const uint32_t plane_offset = offset & offset_mask;
+    for (unsigned planes = planes_by_parity[offset & 1]; planes != 0; planes &= planes - 1) {
+      uint8_t& cell = planes_[static_cast<size_t>(std::countr_zero(planes))][plane_offset];
+      if (cell != bytes[i]) {
+        cell = bytes[i];
+        ++change_count_;
+      }
     }
   }
 }

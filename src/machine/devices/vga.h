@@ -47,6 +47,7 @@ class Vga : public MemoryMappedDevice, public IoPortDevice {
   // MemoryMappedDevice
   uint8_t ReadByte(uint32_t linear) override;
   void WriteByte(uint32_t linear, uint8_t value) override;
+  void WriteBytes(uint32_t linear, std::span<const uint8_t> bytes) override;
   // IoPortDevice
   uint8_t In(uint16_t port) override;
   void Out(uint16_t port, uint8_t value) override;

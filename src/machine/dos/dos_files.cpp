@@ -66,10 +66,11 @@ DosFiles::~DosFiles() {
   }
 }
 
-DosResult DosFiles::Adopt(int host_fd) {
+DosResult DosFiles::Adopt(int host_fd, bool is_pipe) {
   for (uint16_t handle = kFirstFileHandle; handle < kHandleCount; ++handle) {
     if (host_fds_[handle] == kNoFile) {
       host_fds_[handle] = host_fd;
+      is_pipe_[handle] = is_pipe;
       return DosResult::Ok(handle);
     }
   }
@@ -112,14 +113,16 @@ DosResult DosFiles::Open(const std::string& path, uint8_t access_mode) {
     close(fd);
     return DosResult::Failed(dos_error::kAccessDenied);
   }
-  return Adopt(fd);
+  return Adopt(fd, S_ISFIFO(status.st_mode));
 }
 
 DosResult DosFiles::Create(const std::string& path, uint16_t attributes) {
   const mode_t mode = (attributes & kReadOnlyAttribute) != 0 ? 0444 : 0666;
   const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
   if (fd < 0) return DosResult::Failed(DosErrorForPath(errno, path));
-  return Adopt(fd);
+  // Creating over a named pipe opens the pipe.
+  struct stat status {};
+  return Adopt(fd, fstat(fd, &status) != 0 || S_ISFIFO(status.st_mode));
 }
 
 DosResult DosFiles::Close(uint16_t handle) {
@@ -140,7 +143,7 @@ DosResult DosFiles::Read(uint16_t handle, std::span<uint8_t> into) {
   if (fd == kNoFile) return DosResult::Failed(dos_error::kInvalidHandle);
   ssize_t count;
   do {
-    WaitUntilReadable(fd);
+    if (is_pipe_[handle]) WaitUntilReadable(fd);
     count = read(fd, into.data(), into.size());
   } while (count < 0 && errno == EINTR);
   if (count < 0) return HostFailure();

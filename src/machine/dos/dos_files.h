@@ -55,10 +55,13 @@ class DosFiles {
  private:
   static constexpr int kNoFile = -1;
 
-  DosResult Adopt(int host_fd);               // gives the host file a handle
+  // Gives the host file a handle; `is_pipe` says whether its reads may have to wait.
+  DosResult Adopt(int host_fd, bool is_pipe);
   int FileDescriptor(uint16_t handle) const;  // kNoFile unless `handle` is an open file
 
   std::array<int, kHandleCount> host_fds_;
+  // A regular file always has its bytes at hand, so only a pipe's read waits first.
+  std::array<bool, kHandleCount> is_pipe_{};
 };
 
 }  // namespace pc

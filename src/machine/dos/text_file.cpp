@@ -103,15 +103,22 @@ bool TextFile::Eof() {
 }
 
 std::string TextFile::ReadLine(size_t max_chars) {
-  CheckOpen();
   std::string line;
+  ReadLine(max_chars, line);
+  return line;
+}
+
+void TextFile::ReadLine(size_t max_chars, std::string& line) {
+  CheckOpen();
+  line.clear();
   while (HasCharacter()) {
-    const auto begin = bytes_.begin() + static_cast<ptrdiff_t>(position_);
-    const auto stop = begin + (FindLineOrTextEnd(&*begin, bytes_.data() + bytes_.size()) - &*begin);
+    const uint8_t* begin = bytes_.data() + position_;
+    const uint8_t* stop = FindLineOrTextEnd(begin, bytes_.data() + bytes_.size());
     const size_t room = max_chars - std::min(max_chars, line.size());
-    line.append(begin, begin + std::min<ptrdiff_t>(stop - begin, static_cast<ptrdiff_t>(room)));
-    position_ = static_cast<size_t>(stop - bytes_.begin());
-    if (stop == bytes_.end()) continue;  // the line goes on in the next buffer
+    line.append(reinterpret_cast<const char*>(begin),
+                std::min(static_cast<size_t>(stop - begin), room));
+    position_ = static_cast<size_t>(stop - bytes_.data());
+    if (position_ == bytes_.size()) continue;  // the line goes on in the next buffer
 
     const uint8_t end = *stop;
     if (end == kEndOfText) break;  // left in place: the text stays ended
@@ -119,7 +126,6 @@ std::string TextFile::ReadLine(size_t max_chars) {
     if (end == kCarriageReturn && HasCharacter() && bytes_[position_] == kLineFeed) ++position_;
     break;
   }
-  return line;
 }
 
 void TextFile::Close() {

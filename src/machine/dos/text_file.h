@@ -43,6 +43,8 @@ class TextFile {
   // Reads the next line: keeps its first `max_chars` characters, skips the rest of the line
   // and consumes the line end. At the end of the text it gives an empty line.
   std::string ReadLine(size_t max_chars);
+  // The same into `line`, whose room is kept from one line to the next.
+  void ReadLine(size_t max_chars, std::string& line);
 
   void Close();
 

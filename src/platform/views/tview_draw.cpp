@@ -3,6 +3,8 @@
 // keeps the cells, and unless it is locked they travel on up to the program, which is the
 // screen.
 #include <algorithm>
+#include <bit>
+#include <span>
 #include <vector>
 
 #include "machine/pc.h"
@@ -27,10 +29,12 @@ void WriteToScreen(int y, int x0, int x1, Line line) {
   if (y < 0 || y >= ScreenHeight) return;
   x0 = std::max(x0, 0);
   x1 = std::min(x1, ScreenWidth);
-  for (int x = x0; x < x1; ++x) {
-    const auto offset = static_cast<uint16_t>(2 * (y * ScreenWidth + x));
-    pc::Poke16(ScreenBuffer + offset, line.cells[x - line.origin]);
-  }
+  if (x0 >= x1) return;
+  // Cells are stored as the PC stores words: character byte, then attribute byte.
+  static_assert(std::endian::native == std::endian::little);
+  const auto offset = static_cast<uint16_t>(2 * (y * ScreenWidth + x0));
+  const auto* bytes = reinterpret_cast<const uint8_t*>(line.cells + (x0 - line.origin));
+  pc::PokeBlock(ScreenBuffer + offset, std::span(bytes, static_cast<std::size_t>(2 * (x1 - x0))));
 }
 
 // Cells [x0, x1) of row y have reached group `g` uncovered: into its buffer, then on up.

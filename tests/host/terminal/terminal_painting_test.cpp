@@ -167,20 +167,25 @@ Frame WindowOverShell(int first) {
 }
 
 // Where the terminal takes left and right margins, a window's interior scrolls alone and the
-// rows beside it stay as they are.
+// rows beside it stay as they are. The margins' mode is set by the first scroll that uses it,
+// not before.
 TEST(Painting, SideMarginsScrollAWindowsInteriorAlone) {
   size_t scroll_bytes[2] = {0, 0};  // the most a move by a line took without and with margins
   for (const auto margins : {host::SideMargins::kNone, host::SideMargins::kAvailable}) {
     host::ScreenPainter painter;
     painter.SetSideMargins(margins);
     terminal_model::Screen screen(60, 12);
-    screen.Feed("\x1b[?69h");
     for (const int first : {0, 1, 2, 1}) {
+      const bool was_set = painter.side_margins_set();
       const std::string out = painter.Paint(WindowOverShell(first));
+      const bool sets_mode = out.find("\x1b[?69h") != std::string::npos;
+      EXPECT_EQ(sets_mode, !was_set && painter.side_margins_set()) << "from line " << first;
+      EXPECT_EQ(painter.side_margins_set(), first > 0 && margins == host::SideMargins::kAvailable);
       screen.Feed(out);
       EXPECT_TRUE(Shows(screen, WindowOverShell(first))) << "from line " << first;
       size_t& most = scroll_bytes[margins == host::SideMargins::kAvailable];
-      if (first > 0) most = std::max(most, out.size());
+      // Setting the mode is paid once, not with every scroll.
+      if (first > 0) most = std::max(most, out.size() - (sets_mode ? 6 : 0));
     }
   }
   EXPECT_LT(scroll_bytes[1], 100u) << "the new line, the scroll and its margins";

@@ -132,4 +132,58 @@ TEST_F(VgaDecode, BlinkSwitchIsTheAttributeModeControlBit) {
   EXPECT_FALSE(headless_.machine().vga().blink_enabled());
 }
 
+// What the planes hold and how often they changed after `write` ran on a fresh machine, with
+// the glyph-slot registers set first when `to_plane_two`.
+struct PlanesAfter {
+  std::vector<uint8_t> planes;
+  uint64_t changes;
+  bool operator==(const PlanesAfter&) const = default;
+};
+
+template <typename Write>
+PlanesAfter PlanesAfterWriting(bool to_plane_two, Write write) {
+  host::HeadlessHost headless;
+  if (to_plane_two) {
+    for (const auto& out : kToPlaneTwo) pc::PortOut16(out.port, out.value);
+  }
+  const auto& vga = headless.machine().vga();
+  const uint64_t changes_before = vga.change_count();
+  write();
+  PlanesAfter after{{}, vga.change_count() - changes_before};
+  for (int plane = 0; plane < pc::Vga::kPlaneCount; ++plane) {
+    after.planes.insert(after.planes.end(), vga.Plane(plane).begin(), vga.Plane(plane).end());
+  }
+  return after;
+}
+
+// A block written through the window lands as its bytes written one by one would, in text
+// mode and with the character generator mapped, including the part of a run that falls
+// outside the window (B000 in a colour mode) and bytes equal to what the planes already hold.
+TEST(VgaBlockWrite, LandsAsItsBytesOneByOneWould) {
+  struct Case {
+    const char* name;
+    FarPointer at;
+    bool reaches_in_text_mode;  // whether the window of the text mode takes any of it
+  };
+  const Case cases[] = {{"text window", {0xB800, 0x0101}, true},
+                        {"from outside the colour window into it", {0xB000, 0x7FF0}, true},
+                        {"graphics window", {0xA000, 0x0040}, false}};
+  std::vector<uint8_t> bytes(64);
+  for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<uint8_t>(i % 3 == 0 ? 0 : i);
+  for (const Case& c : cases) {
+    for (const bool to_plane_two : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (to_plane_two ? ", plane 2 mapped" : ", text mode"));
+      const PlanesAfter by_block = PlanesAfterWriting(
+          to_plane_two, [&] { pc::Machine::Current().memory().WriteBlock(c.at, bytes); });
+      const PlanesAfter by_byte = PlanesAfterWriting(to_plane_two, [&] {
+        for (size_t i = 0; i < bytes.size(); ++i) {
+          pc::Poke8(c.at + static_cast<uint16_t>(i), bytes[i]);
+        }
+      });
+      EXPECT_EQ(by_byte.changes > 0, to_plane_two || c.reaches_in_text_mode);
+      EXPECT_TRUE(by_block == by_byte);
+    }
+  }
+}
+
 }  // namespace
