@@ -58,6 +58,11 @@ bool Memory::IsVideoRun(FarPointer p, size_t size) const {
          uint64_t{first} + size <= uint64_t{kVideoWindowLast} + 1;
 }
 
+std::span<uint8_t> Memory::PlainRunToWrite(FarPointer p, size_t size) {
+  if (!IsPlainRun(p, size)) return {};
+  return {&ram_[p.Linear()], size};
+}
+
 void Memory::ReadBlock(FarPointer p, std::span<uint8_t> to) {
   if (IsPlainRun(p, to.size())) {
     const uint32_t first = p.Linear();

@@ -45,6 +45,10 @@ class Memory {
   void ReadBlock(FarPointer p, std::span<uint8_t> to);
   void WriteBlock(FarPointer p, std::span<const uint8_t> from);
 
+  // The RAM of `size` bytes from p, for a host to write straight into, when they stand in RAM
+  // one after the other outside the video window; empty otherwise.
+  std::span<uint8_t> PlainRunToWrite(FarPointer p, size_t size);
+
   uint8_t Read8(FarPointer p) { return Read8(p.Linear()); }
   void Write8(FarPointer p, uint8_t value) { Write8(p.Linear(), value); }
   uint16_t Read16(FarPointer p) { return Read16(p.Linear()); }

@@ -1,5 +1,6 @@
 #include "machine/devices/vga.h"
 
+#include <algorithm>
 #include <bit>
 
 #include "machine/runtime/machine_log.h"
@@ -69,27 +70,32 @@ void Vga::WriteByte(uint32_t linear, uint8_t value) {
 
 void Vga::WriteBytes(uint32_t linear, std::span<const uint8_t> bytes) {
   const Window window = kWindows[(graphics_.miscellaneous >> 2) & 0x03];
+  const uint64_t first = std::max<uint64_t>(linear, window.base);
+  const uint64_t end =
+      std::min<uint64_t>(uint64_t{linear} + bytes.size(), window.base + window.size);
+  if (first >= end) return;
   const uint8_t enabled = sequencer_.map_mask & 0x0F;
   // Even addresses reach planes 0 and 2, odd ones planes 1 and 3 (sequencer odd/even); with
   // chaining (graphics controller) both land at the even offset within their plane.
-  const std::array<uint8_t, 2> planes_by_parity =
-      OddEvenWrites() ? std::array<uint8_t, 2>{static_cast<uint8_t>(enabled & 0x05),
-                                               static_cast<uint8_t>(enabled & 0x0A)}
-                      : std::array<uint8_t, 2>{enabled, enabled};
+  const std::array<unsigned, 2> planes_by_parity =
+      OddEvenWrites() ? std::array<unsigned, 2>{enabled & 0x05u, enabled & 0x0Au}
+                      : std::array<unsigned, 2>{enabled, enabled};
   const uint32_t offset_mask = ChainOddEven() ? 0xFFFEu : 0xFFFFu;
-  for (size_t i = 0; i < bytes.size(); ++i) {
-    const uint32_t address = linear + static_cast<uint32_t>(i);
-    if (address < window.base || address >= window.base + window.size) continue;
-    const uint32_t offset = address - window.base;
+  // Kept in locals: the compiler must otherwise assume that every byte written may change them.
+  std::array<uint8_t*, kPlaneCount> plane_bytes{};
+  for (int plane = 0; plane < kPlaneCount; ++plane) plane_bytes[plane] = planes_[plane].data();
+  uint64_t changes = 0;
+  auto offset = static_cast<uint32_t>(first - window.base);
+  for (const uint8_t value : bytes.subspan(first - linear, end - first)) {
     const uint32_t plane_offset = offset & offset_mask;
     for (unsigned planes = planes_by_parity[offset & 1]; planes != 0; planes &= planes - 1) {
-      uint8_t& cell = planes_[static_cast<size_t>(std::countr_zero(planes))][plane_offset];
-      if (cell != bytes[i]) {
-        cell = bytes[i];
-        ++change_count_;
-      }
+      uint8_t& cell = plane_bytes[static_cast<size_t>(std::countr_zero(planes))][plane_offset];
+      changes += cell != value;
+      cell = value;
     }
+    ++offset;
   }
+  change_count_ += changes;
 }
 
 uint8_t Vga::In(uint16_t port) {

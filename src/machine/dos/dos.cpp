@@ -148,9 +148,16 @@ void Dos::Close(Registers& regs) {
 }
 
 void Dos::Read(Registers& regs) {
+  const FarPointer buffer{regs.ds, regs.dx};
+  if (const std::span<uint8_t> ram = machine_.memory().PlainRunToWrite(buffer, regs.cx);
+      !ram.empty()) {
+    return Answer(regs, files_.Read(regs.bx, ram));
+  }
+  // A buffer that wraps within its segment or reaches the video window takes the bytes as
+  // the CPU would write them.
   std::vector<uint8_t> bytes(regs.cx);
   const DosResult result = files_.Read(regs.bx, bytes);
-  machine_.memory().WriteBlock({regs.ds, regs.dx}, std::span(bytes).first(result.value));
+  machine_.memory().WriteBlock(buffer, std::span(bytes).first(result.value));
   Answer(regs, result);
 }
 

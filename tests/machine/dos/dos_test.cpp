@@ -172,6 +172,17 @@ TEST_F(DosTest, ReadsAFileIntoMachineMemoryUntilItsEnd) {
   EXPECT_FALSE(Close(handle).carry());
 }
 
+// A buffer that runs past the end of its segment goes on at the segment's start, as the CPU's
+// offsets wrap.
+TEST_F(DosTest, ReadIntoABufferAtTheSegmentsEndWraps) {
+  WriteHostFile("text.txt", "Hello, DOS");
+  const uint16_t handle = Handle(OpenForReading(PathOf("text.txt")));
+  EXPECT_EQ(Read(handle, 6, 0xFFFC).ax, 6);
+  EXPECT_EQ(GetBytes(0xFFFC, 4), "Hell");
+  EXPECT_EQ(GetBytes(0, 2), "o,");
+  EXPECT_FALSE(Close(handle).carry());
+}
+
 // A pipe opens by its host name, as a shell hands over `<(command)`.
 std::string PipeName(int fd) {
   return "/proc/self/fd/" + std::to_string(fd);
