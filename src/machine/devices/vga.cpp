@@ -85,15 +85,33 @@ void Vga::WriteBytes(uint32_t linear, std::span<const uint8_t> bytes) {
   std::array<uint8_t*, kPlaneCount> plane_bytes{};
   for (int plane = 0; plane < kPlaneCount; ++plane) plane_bytes[plane] = planes_[plane].data();
   uint64_t changes = 0;
+  const auto put = [&changes](uint8_t& cell, uint8_t value) {
+    changes += cell != value;
+    cell = value;
+  };
   auto offset = static_cast<uint32_t>(first - window.base);
-  for (const uint8_t value : bytes.subspan(first - linear, end - first)) {
-    const uint32_t plane_offset = offset & offset_mask;
-    for (unsigned planes = planes_by_parity[offset & 1]; planes != 0; planes &= planes - 1) {
-      uint8_t& cell = plane_bytes[static_cast<size_t>(std::countr_zero(planes))][plane_offset];
-      changes += cell != value;
-      cell = value;
+  const auto run = bytes.subspan(first - linear, end - first);
+  if (std::popcount(planes_by_parity[0]) <= 1 && std::popcount(planes_by_parity[1]) <= 1) {
+    // At most one plane for each parity, as in text mode and while the glyphs are loaded: one
+    // look-up per byte.
+    std::array<uint8_t*, 2> target{};
+    for (size_t parity = 0; parity < 2; ++parity) {
+      const unsigned plane = planes_by_parity[parity];
+      target[parity] =
+          plane != 0 ? plane_bytes[static_cast<size_t>(std::countr_zero(plane))] : nullptr;
     }
-    ++offset;
+    for (const uint8_t value : run) {
+      if (uint8_t* plane = target[offset & 1]) put(plane[offset & offset_mask], value);
+      ++offset;
+    }
+  } else {
+    for (const uint8_t value : run) {
+      for (unsigned planes = planes_by_parity[offset & 1]; planes != 0; planes &= planes - 1) {
+        put(plane_bytes[static_cast<size_t>(std::countr_zero(planes))][offset & offset_mask],
+            value);
+      }
+      ++offset;
+    }
   }
   change_count_ += changes;
 }

@@ -132,8 +132,20 @@ TEST_F(VgaDecode, BlinkSwitchIsTheAttributeModeControlBit) {
   EXPECT_FALSE(headless_.machine().vga().blink_enabled());
 }
 
+// Odd/even with every plane enabled: an even address reaches planes 0 and 2, an odd one planes
+// 1 and 3, both at the even offset.
+TEST_F(VgaDecode, WithAllPlanesEnabledEachParityReachesTwoPlanes) {
+  pc::PortOut16(0x3C4, 0x0F02);
+  pc::Machine::Current().memory().WriteBlock({0xB800, 0x10}, std::vector<uint8_t>{0xAB, 0xCD});
+  const auto& vga = headless_.machine().vga();
+  EXPECT_EQ(vga.Plane(0)[0x10], 0xAB);
+  EXPECT_EQ(vga.Plane(2)[0x10], 0xAB);
+  EXPECT_EQ(vga.Plane(1)[0x10], 0xCD);
+  EXPECT_EQ(vga.Plane(3)[0x10], 0xCD);
+}
+
 // What the planes hold and how often they changed after `write` ran on a fresh machine, with
-// the glyph-slot registers set first when `to_plane_two`.
+// the registers set by `setup` first.
 struct PlanesAfter {
   std::vector<uint8_t> planes;
   uint64_t changes;
@@ -141,11 +153,9 @@ struct PlanesAfter {
 };
 
 template <typename Write>
-PlanesAfter PlanesAfterWriting(bool to_plane_two, Write write) {
+PlanesAfter PlanesAfterWriting(const std::vector<PortWrite>& setup, Write write) {
   host::HeadlessHost headless;
-  if (to_plane_two) {
-    for (const auto& out : kToPlaneTwo) pc::PortOut16(out.port, out.value);
-  }
+  for (const auto& out : setup) pc::PortOut16(out.port, out.value);
   const auto& vga = headless.machine().vga();
   const uint64_t changes_before = vga.change_count();
   write();
@@ -156,9 +166,10 @@ PlanesAfter PlanesAfterWriting(bool to_plane_two, Write write) {
   return after;
 }
 
-// A block written through the window lands as its bytes written one by one would, in text
-// mode and with the character generator mapped, including the part of a run that falls
-// outside the window (B000 in a colour mode) and bytes equal to what the planes already hold.
+// A block written through the window lands as its bytes written one by one would: in text
+// mode, with the character generator mapped, and with all four planes enabled (each parity
+// then reaches two); including the part of a run that falls outside the window (B000 in a
+// colour mode) and bytes equal to what the planes already hold.
 TEST(VgaBlockWrite, LandsAsItsBytesOneByOneWould) {
   struct Case {
     const char* name;
@@ -170,17 +181,25 @@ TEST(VgaBlockWrite, LandsAsItsBytesOneByOneWould) {
                         {"graphics window", {0xA000, 0x0040}, false}};
   std::vector<uint8_t> bytes(64);
   for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<uint8_t>(i % 3 == 0 ? 0 : i);
+  struct Setup {
+    const char* name;
+    std::vector<PortWrite> writes;
+    bool text_window;  // whether the window stays the text mode's
+  };
+  const Setup setups[] = {{"text mode", {}, true},
+                          {"plane 2 mapped", kToPlaneTwo, false},
+                          {"all planes enabled", {{0x3C4, 0x0F02}}, true}};
   for (const Case& c : cases) {
-    for (const bool to_plane_two : {false, true}) {
-      SCOPED_TRACE(std::string(c.name) + (to_plane_two ? ", plane 2 mapped" : ", text mode"));
+    for (const Setup& setup : setups) {
+      SCOPED_TRACE(std::string(c.name) + ", " + setup.name);
       const PlanesAfter by_block = PlanesAfterWriting(
-          to_plane_two, [&] { pc::Machine::Current().memory().WriteBlock(c.at, bytes); });
-      const PlanesAfter by_byte = PlanesAfterWriting(to_plane_two, [&] {
+          setup.writes, [&] { pc::Machine::Current().memory().WriteBlock(c.at, bytes); });
+      const PlanesAfter by_byte = PlanesAfterWriting(setup.writes, [&] {
         for (size_t i = 0; i < bytes.size(); ++i) {
           pc::Poke8(c.at + static_cast<uint16_t>(i), bytes[i]);
         }
       });
-      EXPECT_EQ(by_byte.changes > 0, to_plane_two || c.reaches_in_text_mode);
+      EXPECT_EQ(by_byte.changes > 0, !setup.text_window || c.reaches_in_text_mode);
       EXPECT_TRUE(by_block == by_byte);
     }
   }
