@@ -41,6 +41,10 @@ inline void Poke8(FarPointer p, uint8_t value) {
 inline void Poke16(FarPointer p, uint16_t value) {
   Machine::Current().memory().Write16(p, value);
 }
+// Bytes at p, p + 1, ..., as that many Peek8s would read them.
+inline void PeekBlock(FarPointer p, std::span<uint8_t> into) {
+  Machine::Current().memory().ReadBlock(p, into);
+}
 // Bytes at p, p + 1, ..., as that many Poke8s would write them.
 inline void PokeBlock(FarPointer p, std::span<const uint8_t> bytes) {
   Machine::Current().memory().WriteBlock(p, bytes);

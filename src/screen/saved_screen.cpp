@@ -45,9 +45,7 @@ void RestoreCursor() {
 }
 
 void CopyScreenCells() {
-  for (uint16_t offset = 0; offset < SavedScreenSize; ++offset) {
-    SavedScreen[offset] = pc::Peek8({SavedScreenSeg, offset});
-  }
+  pc::PeekBlock({SavedScreenSeg, 0}, std::span(SavedScreen, SavedScreenSize));
 }
 
 void PutScreenCellsBack() {

@@ -42,9 +42,7 @@ std::span<const uint8_t> RomFontOfHeight(int height) {
 
 void VideoBios::InstallRomImage() {
   const auto copy = [this](FarPointer at, std::span<const uint8_t> bytes) {
-    for (size_t i = 0; i < bytes.size(); ++i) {
-      memory_.Write8(at + static_cast<uint16_t>(i), bytes[i]);
-    }
+    memory_.WriteBlock(at, bytes);
   };
   copy(kFont16Address, RomFont16());
   copy(kFont14Address, RomFont14());

@@ -73,6 +73,10 @@ void Memory::ReadBlock(FarPointer p, std::span<uint8_t> to) {
     std::copy_n(&ram_[first], to.size(), to.begin());
     return;
   }
+  if (video_ != nullptr && IsVideoRun(p, to.size())) {
+    video_->ReadBytes(p.Linear(), to);
+    return;
+  }
   for (size_t i = 0; i < to.size(); ++i) to[i] = Read8(p + static_cast<uint16_t>(i));
 }
 

@@ -16,6 +16,8 @@ class MemoryMappedDevice {
  public:
   virtual ~MemoryMappedDevice() = default;
   virtual uint8_t ReadByte(uint32_t linear) = 0;
+  // The bytes at linear, linear + 1, ..., each as ReadByte gives it.
+  virtual void ReadBytes(uint32_t linear, std::span<uint8_t> into) = 0;
   virtual void WriteByte(uint32_t linear, uint8_t value) = 0;
   // The bytes at linear, linear + 1, ..., each as WriteByte takes it; the decode that every
   // byte shares is done once.
@@ -40,8 +42,8 @@ class Memory {
   void Write16(uint32_t linear, uint16_t value);
 
   // Bytes at p, p + 1, ... (the offset wrapping within the segment), each as Read8 and Write8
-  // take it; a run that lies wholly in RAM and is not observed is copied at once, and one that
-  // lies wholly in the video window is written to the adapter in one call.
+  // take it; a run that lies wholly in RAM is copied at once, and one that lies wholly in the
+  // video window goes to or from the adapter in one call.
   void ReadBlock(FarPointer p, std::span<uint8_t> to);
   void WriteBlock(FarPointer p, std::span<const uint8_t> from);
 

@@ -45,23 +45,32 @@ Vga::Vga(HostLink& host, MachineLog& log) : host_(host), log_(log) {
   ProgramTextMode(false);
 }
 
-std::optional<uint32_t> Vga::WindowOffset(uint32_t linear) const {
-  const Window window = kWindows[(graphics_.miscellaneous >> 2) & 0x03];
-  if (linear < window.base || linear >= window.base + window.size) return std::nullopt;
-  return linear - window.base;
+uint8_t Vga::ReadByte(uint32_t linear) {
+  uint8_t value = 0;
+  ReadBytes(linear, std::span(&value, 1));
+  return value;
 }
 
-uint8_t Vga::ReadByte(uint32_t linear) {
-  const auto offset = WindowOffset(linear);
-  if (!offset) return 0xFF;
+void Vga::ReadBytes(uint32_t linear, std::span<uint8_t> into) {
+  const Window window = kWindows[(graphics_.miscellaneous >> 2) & 0x03];
   // With chaining, address bit 0 no longer addresses memory within the plane.
-  const uint32_t plane_offset = (ChainOddEven() ? (*offset & ~1u) : *offset) & 0xFFFF;
-  if (OddEvenReads()) {
-    // Address bit 0 picks the plane of the pair that Read Map Select names.
-    const int plane = (graphics_.read_map_select & 0x02) | static_cast<int>(*offset & 1);
-    return planes_[plane][plane_offset];
+  const uint32_t offset_mask = ChainOddEven() ? 0xFFFEu : 0xFFFFu;
+  // With odd/even reads address bit 0 picks the plane of the pair that Read Map Select names.
+  const std::array<const uint8_t*, 2> plane_by_parity =
+      OddEvenReads()
+          ? std::array<const uint8_t*, 2>{planes_[graphics_.read_map_select & 0x02u].data(),
+                                          planes_[(graphics_.read_map_select & 0x02u) | 1u].data()}
+          : std::array<const uint8_t*, 2>{planes_[graphics_.read_map_select & 0x03u].data(),
+                                          planes_[graphics_.read_map_select & 0x03u].data()};
+  for (size_t i = 0; i < into.size(); ++i) {
+    const uint32_t address = linear + static_cast<uint32_t>(i);
+    if (address < window.base || address >= window.base + window.size) {
+      into[i] = 0xFF;  // outside the window nothing answers
+      continue;
+    }
+    const uint32_t offset = address - window.base;
+    into[i] = plane_by_parity[offset & 1][offset & offset_mask];
   }
-  return planes_[graphics_.read_map_select & 0x03][plane_offset];
 }
 
 void Vga::WriteByte(uint32_t linear, uint8_t value) {

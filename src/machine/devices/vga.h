@@ -46,6 +46,7 @@ class Vga : public MemoryMappedDevice, public IoPortDevice {
 
   // MemoryMappedDevice
   uint8_t ReadByte(uint32_t linear) override;
+  void ReadBytes(uint32_t linear, std::span<uint8_t> into) override;
   void WriteByte(uint32_t linear, uint8_t value) override;
   void WriteBytes(uint32_t linear, std::span<const uint8_t> bytes) override;
   // IoPortDevice
@@ -113,7 +114,6 @@ class Vga : public MemoryMappedDevice, public IoPortDevice {
   };
   // The CPU window's offset for a linear address, or nothing when the memory map select leaves
   // the address outside the window.
-  std::optional<uint32_t> WindowOffset(uint32_t linear) const;
   bool OddEvenWrites() const { return (sequencer_.memory_mode & 0x04) == 0; }
   bool OddEvenReads() const { return (graphics_.mode & 0x10) != 0; }
   bool ChainOddEven() const { return (graphics_.miscellaneous & 0x02) != 0; }

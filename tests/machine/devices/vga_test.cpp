@@ -145,10 +145,11 @@ TEST_F(VgaDecode, WithAllPlanesEnabledEachParityReachesTwoPlanes) {
 }
 
 // What the planes hold and how often they changed after `write` ran on a fresh machine, with
-// the registers set by `setup` first.
+// the registers set by `setup` first, and what `write` read back.
 struct PlanesAfter {
   std::vector<uint8_t> planes;
   uint64_t changes;
+  std::vector<uint8_t> read_back;
   bool operator==(const PlanesAfter&) const = default;
 };
 
@@ -158,19 +159,20 @@ PlanesAfter PlanesAfterWriting(const std::vector<PortWrite>& setup, Write write)
   for (const auto& out : setup) pc::PortOut16(out.port, out.value);
   const auto& vga = headless.machine().vga();
   const uint64_t changes_before = vga.change_count();
-  write();
-  PlanesAfter after{{}, vga.change_count() - changes_before};
+  PlanesAfter after;
+  after.read_back = write();
+  after.changes = vga.change_count() - changes_before;
   for (int plane = 0; plane < pc::Vga::kPlaneCount; ++plane) {
     after.planes.insert(after.planes.end(), vga.Plane(plane).begin(), vga.Plane(plane).end());
   }
   return after;
 }
 
-// A block written through the window lands as its bytes written one by one would: in text
-// mode, with the character generator mapped, and with all four planes enabled (each parity
-// then reaches two); including the part of a run that falls outside the window (B000 in a
-// colour mode) and bytes equal to what the planes already hold.
-TEST(VgaBlockWrite, LandsAsItsBytesOneByOneWould) {
+// A block written through the window lands as its bytes written one by one would, and reads
+// back as they would one by one: in text mode, with the character generator mapped, and with
+// all four planes enabled (each parity then reaches two); including the part of a run that
+// falls outside the window (B000 in a colour mode) and bytes equal to what the planes hold.
+TEST(VgaBlocks, WriteAndReadAsTheirBytesOneByOneWould) {
   struct Case {
     const char* name;
     FarPointer at;
@@ -192,12 +194,21 @@ TEST(VgaBlockWrite, LandsAsItsBytesOneByOneWould) {
   for (const Case& c : cases) {
     for (const Setup& setup : setups) {
       SCOPED_TRACE(std::string(c.name) + ", " + setup.name);
-      const PlanesAfter by_block = PlanesAfterWriting(
-          setup.writes, [&] { pc::Machine::Current().memory().WriteBlock(c.at, bytes); });
+      const PlanesAfter by_block = PlanesAfterWriting(setup.writes, [&] {
+        pc::Machine::Current().memory().WriteBlock(c.at, bytes);
+        std::vector<uint8_t> read(bytes.size());
+        pc::PeekBlock(c.at, read);
+        return read;
+      });
       const PlanesAfter by_byte = PlanesAfterWriting(setup.writes, [&] {
+        std::vector<uint8_t> read;
         for (size_t i = 0; i < bytes.size(); ++i) {
           pc::Poke8(c.at + static_cast<uint16_t>(i), bytes[i]);
         }
+        for (size_t i = 0; i < bytes.size(); ++i) {
+          read.push_back(pc::Peek8(c.at + static_cast<uint16_t>(i)));
+        }
+        return read;
       });
       EXPECT_EQ(by_byte.changes > 0, !setup.text_window || c.reaches_in_text_mode);
       EXPECT_TRUE(by_block == by_byte);
