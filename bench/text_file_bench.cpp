@@ -61,10 +61,9 @@ void ReadWhole(benchmark::State& state, const std::string& path) {
     pc::TextFile file;
     file.Open(path);
     size_t lines = 0;
-    std::string line;
+    std::string spill;
     while (!file.Eof()) {
-      file.ReadLine(kMaxLineChars, line);
-      benchmark::DoNotOptimize(line.data());
+      benchmark::DoNotOptimize(file.ReadLine(kMaxLineChars, spill).data());
       ++lines;
     }
     file.Close();

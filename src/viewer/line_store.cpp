@@ -26,10 +26,10 @@ struct ReadResult {
 
 ReadResult ReadLines(pc::TextFile& file, TStrCollection& lines) {
   ReadResult result;
-  std::string line;
+  std::string spill;
   while (!file.Eof()) {
     if (lines.Count >= MaxLines) return {ReadEnd::kTooManyLines, result.longest};
-    file.ReadLine(MaxLineLength, line);
+    const std::string_view line = file.ReadLine(MaxLineLength, spill);
     const PString text = NewLineStr(line);
     if (text == nullptr && !line.empty()) return {ReadEnd::kOutOfMemory, result.longest};
     lines.Insert(text);

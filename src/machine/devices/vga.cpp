@@ -100,7 +100,8 @@ void Vga::WriteBytes(uint32_t linear, std::span<const uint8_t> bytes) {
   };
   auto offset = static_cast<uint32_t>(first - window.base);
   const auto run = bytes.subspan(first - linear, end - first);
-  if (std::popcount(planes_by_parity[0]) <= 1 && std::popcount(planes_by_parity[1]) <= 1) {
+  const auto at_most_one = [](unsigned planes) { return (planes & (planes - 1)) == 0; };
+  if (at_most_one(planes_by_parity[0]) && at_most_one(planes_by_parity[1])) {
     // At most one plane for each parity, as in text mode and while the glyphs are loaded: one
     // look-up per byte.
     std::array<uint8_t*, 2> target{};

@@ -103,29 +103,39 @@ bool TextFile::Eof() {
 }
 
 std::string TextFile::ReadLine(size_t max_chars) {
-  std::string line;
-  ReadLine(max_chars, line);
-  return line;
+  std::string spill;
+  return std::string(ReadLine(max_chars, spill));
 }
 
-void TextFile::ReadLine(size_t max_chars, std::string& line) {
+std::string_view TextFile::ReadLine(size_t max_chars, std::string& spill) {
   CheckOpen();
-  line.clear();
+  spill.clear();
+  bool spilled = false;  // whether the line began in a buffer read before this one
   while (HasCharacter()) {
     const uint8_t* begin = bytes_.data() + position_;
     const uint8_t* stop = FindLineOrTextEnd(begin, bytes_.data() + bytes_.size());
-    const size_t room = max_chars - std::min(max_chars, line.size());
-    line.append(reinterpret_cast<const char*>(begin),
-                std::min(static_cast<size_t>(stop - begin), room));
+    const size_t room = max_chars - std::min(max_chars, spill.size());
+    const std::string_view part(reinterpret_cast<const char*>(begin),
+                                std::min(static_cast<size_t>(stop - begin), room));
     position_ = static_cast<size_t>(stop - bytes_.data());
-    if (position_ == bytes_.size()) continue;  // the line goes on in the next buffer
-
+    if (position_ == bytes_.size()) {  // the line goes on in the next buffer
+      spill.append(part);
+      spilled = true;
+      continue;
+    }
     const uint8_t end = *stop;
-    if (end == kEndOfText) break;  // left in place: the text stays ended
+    if (end == kEndOfText) return spilled ? spill.append(part) : part;  // the text stays ended
     ++position_;
-    if (end == kCarriageReturn && HasCharacter() && bytes_[position_] == kLineFeed) ++position_;
-    break;
+    if (end == kCarriageReturn && position_ == bytes_.size()) {
+      // The LF that may follow is in the next buffer, whose reading overwrites `part`.
+      spill.append(part);
+      if (HasCharacter() && bytes_[position_] == kLineFeed) ++position_;
+      return spill;
+    }
+    if (end == kCarriageReturn && bytes_[position_] == kLineFeed) ++position_;
+    return spilled ? spill.append(part) : part;
   }
+  return spill;
 }
 
 void TextFile::Close() {

@@ -43,8 +43,10 @@ class TextFile {
   // Reads the next line: keeps its first `max_chars` characters, skips the rest of the line
   // and consumes the line end. At the end of the text it gives an empty line.
   std::string ReadLine(size_t max_chars);
-  // The same into `line`, whose room is kept from one line to the next.
-  void ReadLine(size_t max_chars, std::string& line);
+  // The same without a copy where it can be: the line as it stands in the buffer, valid until
+  // the next read, or where it spans buffers, assembled in `spill`, whose room is kept from
+  // one line to the next.
+  std::string_view ReadLine(size_t max_chars, std::string& spill);
 
   void Close();
 
