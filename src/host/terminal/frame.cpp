@@ -85,7 +85,7 @@ Frame ReadFrame(const pc::Vga& vga, const pc::GlyphRenderings& renderings,
   return frame;
 }
 
-Frame CroppedFrame(const Frame& frame, int columns, int rows) {
+Frame CroppedFrame(Frame frame, int columns, int rows) {
   if (columns >= frame.columns && rows >= frame.rows) return frame;
   Frame cropped;
   cropped.columns = std::min(columns, frame.columns);

@@ -66,6 +66,6 @@ Frame ReadFrame(const pc::Vga& vga, const pc::GlyphRenderings& renderings,
 
 // The part of `frame` that fits a terminal of `columns` by `rows`; a terminal smaller than the
 // machine's screen (narrower than the smallest text mode) shows its top left.
-Frame CroppedFrame(const Frame& frame, int columns, int rows);
+Frame CroppedFrame(Frame frame, int columns, int rows);
 
 }  // namespace host

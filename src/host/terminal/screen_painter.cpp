@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 namespace host {
@@ -181,7 +182,7 @@ void ScreenPainter::Forget() {
   cursor_row_ = cursor_column_ = -1;
 }
 
-std::string ScreenPainter::Paint(const Frame& frame) {
+std::string ScreenPainter::Paint(Frame frame) {
   std::string out;
   if (!shown_ || !SameShape(*shown_, frame)) {
     Clear(frame, out);
@@ -190,7 +191,7 @@ std::string ScreenPainter::Paint(const Frame& frame) {
   }
   PaintCells(frame, out);
   PaintCursor(frame.cursor, out);
-  shown_ = frame;
+  shown_ = std::move(frame);
   if (out.empty()) return out;
   return std::string(kBeginUpdate) + out + std::string(kEndUpdate);
 }

@@ -29,7 +29,7 @@ class ScreenPainter {
   explicit ScreenPainter(CursorShapes shapes = CursorShapes::kDecscusr) : shapes_(shapes) {}
 
   // The bytes to write; empty when the terminal already shows `frame`.
-  std::string Paint(const Frame& frame);
+  std::string Paint(Frame frame);
 
   // Whether the terminal takes left and right margins: then a scroll may leave the columns at
   // its sides alone. The terminal's mode for them (DECLRMM) is set with the first such scroll,

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include "host/terminal/frame.h"
 #include "host/terminal/stock_font.h"
@@ -212,11 +213,12 @@ void TerminalHost::Present() {
   presented_changes_ = vga.change_count();
   last_present_ = Now();
   present_due_.reset();
-  const Frame frame =
+  Frame frame =
       ReadFrame(vga, machine_->glyph_renderings(), StockFont(vga.geometry().character_height),
                 traits_.colour_depth, traits_.draws_legacy_symbols);
   const auto terminal = device_.size().value_or(machine_size_);
-  const std::string bytes = painter_.Paint(CroppedFrame(frame, terminal.columns, terminal.rows));
+  const std::string bytes =
+      painter_.Paint(CroppedFrame(std::move(frame), terminal.columns, terminal.rows));
   TerminationSignalsBlocked blocked;
   device_.Write(bytes);
 }
