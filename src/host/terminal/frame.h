@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -25,11 +26,20 @@ class TerminalCell {
 
   std::string_view text() const { return {text_.data(), size_}; }
   const Pen& pen() const { return pen_; }
+  // Cells compare whole, a word at a time: the bytes of text_ past its size are always zero
+  // (past the blank of an empty text), so equal texts leave equal arrays.
   bool operator==(const TerminalCell& other) const {
-    return pen_ == other.pen_ && text() == other.text();
+    return size_ == other.size_ && pen_ == other.pen_ && Word(0) == other.Word(0) &&
+           Word(kCapacity - 8) == other.Word(kCapacity - 8);
   }
 
  private:
+  uint64_t Word(size_t at) const {
+    uint64_t word;
+    std::memcpy(&word, text_.data() + at, sizeof word);
+    return word;
+  }
+
   std::array<char, kCapacity> text_{' '};
   uint8_t size_ = 1;
   Pen pen_;
