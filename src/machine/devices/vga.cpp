@@ -93,9 +93,10 @@ void Vga::WriteBytes(uint32_t linear, std::span<const uint8_t> bytes) {
   // Kept in locals: the compiler must otherwise assume that every byte written may change them.
   std::array<uint8_t*, kPlaneCount> plane_bytes{};
   for (int plane = 0; plane < kPlaneCount; ++plane) plane_bytes[plane] = planes_[plane].data();
-  uint64_t changes = 0;
-  const auto put = [&changes](uint8_t& cell, uint8_t value) {
-    changes += cell != value;
+  // The change count grows once for a block that changes anything.
+  uint8_t differences = 0;
+  const auto put = [&differences](uint8_t& cell, uint8_t value) {
+    differences |= cell ^ value;
     cell = value;
   };
   auto offset = static_cast<uint32_t>(first - window.base);
@@ -110,9 +111,18 @@ void Vga::WriteBytes(uint32_t linear, std::span<const uint8_t> bytes) {
       target[parity] =
           plane != 0 ? plane_bytes[static_cast<size_t>(std::countr_zero(plane))] : nullptr;
     }
-    for (const uint8_t value : run) {
-      if (uint8_t* plane = target[offset & 1]) put(plane[offset & offset_mask], value);
-      ++offset;
+    size_t i = 0;
+    if (target[0] != nullptr && target[1] != nullptr && offset_mask == 0xFFFEu) {
+      // Text mode: each even-odd pair of bytes, a character and its attribute, goes to one
+      // offset of planes 0 and 1.
+      if ((offset & 1) != 0 && i < run.size()) put(target[1][offset++ & offset_mask], run[i++]);
+      for (; i + 1 < run.size(); i += 2, offset += 2) {
+        put(target[0][offset & offset_mask], run[i]);
+        put(target[1][offset & offset_mask], run[i + 1]);
+      }
+    }
+    for (; i < run.size(); ++i, ++offset) {
+      if (uint8_t* plane = target[offset & 1]) put(plane[offset & offset_mask], run[i]);
     }
   } else {
     for (const uint8_t value : run) {
@@ -123,7 +133,7 @@ void Vga::WriteBytes(uint32_t linear, std::span<const uint8_t> bytes) {
       ++offset;
     }
   }
-  change_count_ += changes;
+  if (differences != 0) ++change_count_;
 }
 
 uint8_t Vga::In(uint16_t port) {

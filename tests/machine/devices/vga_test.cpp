@@ -150,7 +150,6 @@ struct PlanesAfter {
   std::vector<uint8_t> planes;
   uint64_t changes;
   std::vector<uint8_t> read_back;
-  bool operator==(const PlanesAfter&) const = default;
 };
 
 template <typename Write>
@@ -211,7 +210,9 @@ TEST(VgaBlocks, WriteAndReadAsTheirBytesOneByOneWould) {
         return read;
       });
       EXPECT_EQ(by_byte.changes > 0, !setup.text_window || c.reaches_in_text_mode);
-      EXPECT_TRUE(by_block == by_byte);
+      EXPECT_EQ(by_block.changes > 0, by_byte.changes > 0);
+      EXPECT_EQ(by_block.planes, by_byte.planes);
+      EXPECT_EQ(by_block.read_back, by_byte.read_back);
     }
   }
 }
