@@ -7,17 +7,22 @@
 // --dump writes each screen measured to standard error, as the terminal model has it, with
 // the bytes that made it.
 // With --tmux both run as in a tmux pane (TMUX and TMUX_PANE of a private tmux server), so
-// that the viewer reads a pane at start-up as it does under tmux.
+// that the viewer reads a pane at start-up as it does under tmux; the pane's read is also timed
+// alone before each run, to which the viewer's first frame there is held against less's.
 
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <string>
 
+#include "host/terminal/command_output.h"
+#include "host/terminal/startup_screen.h"
 #include "measure.h"
 #include "report.h"
 
@@ -100,15 +105,31 @@ std::string Run(const std::string& command) {
   return output;
 }
 
-// A private tmux server with one pane; returns TMUX and TMUX_PANE as a pane of it has them.
-std::vector<std::string> StartTmux(const std::string& directory, const Options& options) {
+struct Tmux {
+  std::string variable;  // TMUX as a pane of the server has it
+  std::string pane;
+};
+
+// A private tmux server with one pane.
+Tmux StartTmux(const std::string& directory, const Options& options) {
   const std::string socket = directory + "/tmux.socket";
   const std::string tmux = "tmux -S '" + socket + "' ";
   Run(tmux + "new-session -d -x " + std::to_string(options.columns) + " -y " +
       std::to_string(options.rows) + " 'sleep 100000'");
   const std::string pane = Run(tmux + "display-message -p '#{pane_id}'");
   const std::string server = Run(tmux + "display-message -p '#{pid}'");
-  return {"TMUX=" + socket + "," + server + ",0", "TMUX_PANE=" + pane};
+  return {socket + "," + server + ",0", pane};
+}
+
+// The viewer's read of its pane at start-up, run alone as the viewer runs it.
+pty_bench::Sample TimePaneRead(const Tmux& tmux) {
+  setenv("TMUX", tmux.variable.c_str(), 1);
+  const auto start = std::chrono::steady_clock::now();
+  const bool read = host::CommandOutput(host::TmuxPaneRead(tmux.pane)).has_value();
+  const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+  unsetenv("TMUX");
+  if (!read) return {};
+  return {{"pane_read_ms", took.count()}};
 }
 
 }  // namespace
@@ -130,10 +151,11 @@ int main(int argc, char** argv) {
   setup.dump_screens = options.dump_screens;
   setup.environment = {"TERM=xterm-256color", "HOME=" + home, "LANG=C.UTF-8",
                        std::string("PATH=") + (getenv("PATH") ? getenv("PATH") : "/usr/bin:/bin")};
+  std::optional<Tmux> tmux;
   if (options.tmux) {
-    for (const std::string& variable : StartTmux(directory, options)) {
-      setup.environment.push_back(variable);
-    }
+    tmux = StartTmux(directory, options);
+    setup.environment.push_back("TMUX=" + tmux->variable);
+    setup.environment.push_back("TMUX_PANE=" + tmux->pane);
   }
 
   const std::vector<pty_bench::Program> programs = {
@@ -142,7 +164,9 @@ int main(int argc, char** argv) {
   };
   std::vector<pty_bench::Results> results;
   for (const auto& program : programs) results.push_back({program.name, {}});
+  pty_bench::Results pane_read{"pane read", {}};
   for (int run = 0; run < options.runs; ++run) {
+    if (tmux) pane_read.samples.push_back(TimePaneRead(*tmux));
     for (size_t i = 0; i < programs.size(); ++i) {
       results[i].samples.push_back(pty_bench::MeasureOnce(programs[i], setup));
     }
@@ -154,5 +178,6 @@ int main(int argc, char** argv) {
             << options.runs << " runs" << (options.tmux ? ", as in a tmux pane" : "")
             << "; median [min-max]\n";
   pty_bench::PrintTable(std::cout, results);
-  pty_bench::PrintJson(std::cout, results);
+  if (tmux) pty_bench::PrintPaneRead(std::cout, pane_read, results);
+  pty_bench::PrintJson(std::cout, results, tmux ? &pane_read : nullptr);
 }

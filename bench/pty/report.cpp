@@ -36,6 +36,11 @@ std::string Format(double value) {
   return text;
 }
 
+std::string Json(const Summary& summary) {
+  return "{\"median\":" + Format(summary.median) + ",\"min\":" + Format(summary.min) +
+         ",\"max\":" + Format(summary.max) + '}';
+}
+
 std::string Cell(const std::optional<Summary>& summary) {
   if (!summary) return "-";
   return Format(summary->median) + " [" + Format(summary->min) + "-" + Format(summary->max) + "]";
@@ -85,7 +90,22 @@ void PrintTable(std::ostream& out, const std::vector<Results>& results) {
   }
 }
 
-void PrintJson(std::ostream& out, const std::vector<Results>& results) {
+void PrintPaneRead(std::ostream& out, const Results& pane_read,
+                   const std::vector<Results>& results) {
+  const auto read = Summarise(pane_read.samples, "pane_read_ms");
+  out << "pane read alone: " << Cell(read) << " ms\n";
+  if (!read || results.size() != 2) return;
+  const auto first = Summarise(results[0].samples, "first_frame_ms");
+  const auto second = Summarise(results[1].samples, "first_frame_ms");
+  if (!first || !second) return;
+  char line[256];
+  std::snprintf(line, sizeof line, "%s: first frame over %s's plus the pane read: %.2f\n",
+                results[0].name.c_str(), results[1].name.c_str(),
+                first->median / (second->median + read->median));
+  out << line;
+}
+
+void PrintJson(std::ostream& out, const std::vector<Results>& results, const Results* pane_read) {
   out << "{\"runs\":" << (results.empty() ? 0 : results.front().samples.size())
       << ",\"programs\":{";
   for (size_t i = 0; i < results.size(); ++i) {
@@ -94,13 +114,18 @@ void PrintJson(std::ostream& out, const std::vector<Results>& results) {
     for (const auto& [figure, unit] : Figures()) {
       const auto summary = Summarise(results[i].samples, figure);
       if (!summary) continue;
-      out << (first ? "" : ",") << '"' << figure << "\":{\"median\":" << Format(summary->median)
-          << ",\"min\":" << Format(summary->min) << ",\"max\":" << Format(summary->max) << '}';
+      out << (first ? "" : ",") << '"' << figure << "\":" << Json(*summary);
       first = false;
     }
     out << '}';
   }
-  out << "}}\n";
+  out << '}';
+  if (pane_read != nullptr) {
+    if (const auto read = Summarise(pane_read->samples, "pane_read_ms")) {
+      out << ",\"pane_read_ms\":" << Json(*read);
+    }
+  }
+  out << "}\n";
 }
 
 }  // namespace pty_bench

@@ -17,7 +17,13 @@ struct Results {
 // median over the second's.
 void PrintTable(std::ostream& out, const std::vector<Results>& results);
 
-// The same as one line of JSON: {"runs":N,"programs":{name:{figure:{median,min,max}}}}.
-void PrintJson(std::ostream& out, const std::vector<Results>& results);
+// The pane's read timed alone (figure pane_read_ms), and the first program's first frame over
+// the second's with that read added.
+void PrintPaneRead(std::ostream& out, const Results& pane_read,
+                   const std::vector<Results>& results);
+
+// The same as one line of JSON: {"runs":N,"programs":{name:{figure:{median,min,max}}}}, and
+// "pane_read_ms":{median,min,max} where the pane's read was timed.
+void PrintJson(std::ostream& out, const std::vector<Results>& results, const Results* pane_read);
 
 }  // namespace pty_bench

@@ -40,13 +40,6 @@ void ParseTmuxCursor(std::string_view text, StartupScreen& screen) {
   screen.cursor_row = std::clamp(y, 0, screen.rows - 1);
 }
 
-// One tmux command line for both the cursor (first line) and the pane's contents: each tmux
-// client costs a round trip to the server, which start-up waits for.
-std::vector<std::string> TmuxPaneRead(const std::string& pane) {
-  return {"tmux", "display-message", "-p", "-t", pane, "#{cursor_x} #{cursor_y}",
-          ";",    "capture-pane",    "-p", "-e", "-t", pane};
-}
-
 std::optional<StartupScreen> ParseTmuxPaneRead(std::string_view output, int columns, int rows,
                                                bool monochrome) {
   const size_t cursor_end = output.find('\n');
@@ -67,6 +60,13 @@ std::optional<StartupScreen> ReadConsole(const std::string& vcsa_path, int colum
 }
 
 }  // namespace
+
+// One tmux command line for both the cursor (first line) and the pane's contents: each tmux
+// client costs a round trip to the server, which start-up waits for.
+std::vector<std::string> TmuxPaneRead(const std::string& pane) {
+  return {"tmux", "display-message", "-p", "-t", pane, "#{cursor_x} #{cursor_y}",
+          ";",    "capture-pane",    "-p", "-e", "-t", pane};
+}
 
 StartupScreen::StartupScreen(int screen_columns, int screen_rows)
     : columns(screen_columns),

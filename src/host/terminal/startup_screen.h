@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -44,6 +45,9 @@ StartupScreen ParsePaneCapture(std::string_view captured, int columns, int rows,
 // character as 32-bit Unicode), which says what the font's glyph numbers stand for.
 std::optional<StartupScreen> ParseConsoleSnapshot(std::string_view vcsa, std::string_view vcsu,
                                                   int columns, int rows, bool monochrome);
+
+// The tmux command that reads pane `pane`: its cursor on the first line, then its contents.
+std::vector<std::string> TmuxPaneRead(const std::string& pane);
 
 // Reads the terminal's screen where the host can: inside tmux from the program's own pane
 // (tmux run directly, never through a shell), on a Linux virtual console from its vcsa device.
