@@ -288,6 +288,44 @@ TEST_F(TerminalHostOnAPty, ShowsAChangeWithinARefreshOfGoingIdle) {
   EXPECT_EQ(Written(30ms), "") << "nothing more while nothing changes";
 }
 
+// Rows 1 to 20 of a window whose interior (columns 10 to 40) shows lines `first` on, over rows
+// that differ beside it, so that only a scroll inside left and right margins moves it.
+void DrawWindowFrom(int first) {
+  for (int row = 1; row <= 20; ++row) {
+    for (int column = 0; column < 50; ++column) {
+      const bool inside = column >= 10 && column <= 40;
+      const int letter = inside ? (first + row) * 7 + column : row * 3 + column;
+      const auto offset = static_cast<uint16_t>(2 * (row * 80 + column));
+      pc::Poke16({0xB800, offset}, static_cast<uint16_t>(0x1700 | ('a' + letter % 26)));
+    }
+  }
+}
+
+// The margins' mode is set just before the first scroll that uses it, never by the answer
+// alone, and reset at the give-back only when it was set.
+TEST_F(TerminalHostOnAPty, SideMarginsAreSetByTheirFirstScrollAndResetAtTheGiveBack) {
+  for (const bool scroll : {false, true}) {
+    SCOPED_TRACE(scroll ? "scrolled" : "not scrolled");
+    Start(host::TerminalTraits{});
+    Wait(0ms);
+    Written();
+    Type("\x1b[?69;2$y");
+    DrawWindowFrom(0);
+    Wait(50ms);
+    EXPECT_EQ(Written().find("\x1b[?69h"), std::string::npos) << "no scroll yet";
+    if (scroll) {
+      DrawWindowFrom(1);
+      Wait(50ms);
+      const std::string out = Written();
+      const size_t mode = out.find("\x1b[?69h");
+      EXPECT_NE(mode, std::string::npos) << out;
+      EXPECT_LT(mode, out.find("\x1b[11;41s")) << "the mode before the margins";
+    }
+    host_.reset();
+    EXPECT_EQ(Written().find("\x1b[?69l") != std::string::npos, scroll);
+  }
+}
+
 // A program that draws, waits for the next timer tick, and draws again (an animation) waits on
 // the host in the tick reads; each such wait shows what was drawn before it.
 TEST_F(TerminalHostOnAPty, EachWaitForATimerTickShowsWhatWasDrawnBeforeIt) {
