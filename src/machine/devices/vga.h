@@ -18,7 +18,8 @@ class MachineLog;
 // and graphics controller registers; the CRT controller's cursor registers; the attribute
 // controller's blink switch; and the input status register with its vertical retrace bit.
 //
-// CPU side: ReadByte/WriteByte (memory window) and In/Out (ports 3C0h-3CFh, 3D4h/3D5h, 3DAh).
+// CPU side: ReadByte/WriteByte and their block forms (memory window) and In/Out (ports
+// 3C0h-3CFh, 3D4h/3D5h, 3DAh).
 // Display side: the inspection interface below, which the hosts read to show the screen.
 class Vga : public MemoryMappedDevice, public IoPortDevice {
  public:
