@@ -270,8 +270,16 @@ bool ScreenPainter::Changed(const Frame& frame, int column, int row) const {
   return under_cursor || !BlanksAlike(shown, wanted, frame.colours);
 }
 
+bool ScreenPainter::RowShown(const Frame& frame, int row) const {
+  if (!shown_) return false;
+  const auto first = frame.cells.begin() + static_cast<std::ptrdiff_t>(row) * frame.columns;
+  return std::equal(first, first + frame.columns,
+                    shown_->cells.begin() + static_cast<std::ptrdiff_t>(row) * frame.columns);
+}
+
 void ScreenPainter::PaintCells(const Frame& frame, std::string& out) {
   for (int row = 0; row < frame.rows; ++row) {
+    if (RowShown(frame, row)) continue;  // a row the terminal shows as it is has nothing to write
     int column = 0;
     while (column < frame.columns) {
       if (!Changed(frame, column, row)) {

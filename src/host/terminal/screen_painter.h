@@ -59,6 +59,8 @@ class ScreenPainter {
   void MoveTo(int row, int column, std::string& out);
   void SetPen(const Pen& pen, const ColourSettings& colours, std::string& out);
   bool Changed(const Frame& frame, int column, int row) const;
+  // Whether the terminal already shows row `row` of `frame` cell for cell.
+  bool RowShown(const Frame& frame, int row) const;
 
   CursorShapes shapes_;
   SideMargins side_margins_ = SideMargins::kNone;
