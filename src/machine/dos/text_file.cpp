@@ -15,16 +15,10 @@ constexpr uint8_t kCarriageReturn = 0x0D;
 constexpr uint8_t kLineFeed = 0x0A;
 constexpr uint8_t kEndOfText = 0x1A;  // Ctrl-Z
 
-// The first CR, LF or Ctrl-Z in [begin, end), or end: each looked for with memchr, which goes
-// at memory speed, and only up to where the one before was found. LF comes first: host files
-// end their lines with it, so the searches after it stop at the line's end.
-const uint8_t* FindLineOrTextEnd(const uint8_t* begin, const uint8_t* end) {
-  for (const uint8_t c : {kLineFeed, kCarriageReturn, kEndOfText}) {
-    if (const void* found = std::memchr(begin, c, static_cast<size_t>(end - begin))) {
-      end = static_cast<const uint8_t*>(found);
-    }
-  }
-  return end;
+// The first `c` in [begin, end), or end; memchr goes at memory speed.
+const uint8_t* Find(const uint8_t* begin, const uint8_t* end, uint8_t c) {
+  const void* found = std::memchr(begin, c, static_cast<size_t>(end - begin));
+  return found != nullptr ? static_cast<const uint8_t*>(found) : end;
 }
 
 Registers CallDos(uint8_t function, Registers regs) {
@@ -89,8 +83,24 @@ bool TextFile::Fill() {
   bytes_.resize(read.ax);
   Machine::Current().memory().ReadBlock({segment_, 0}, bytes_);
   position_ = 0;
+  next_carriage_return_ = next_end_of_text_ = 0;
   file_ended_ = read.ax == 0;
   return !file_ended_;
+}
+
+// Host files end their lines with LF and hold no CR or Ctrl-Z: each of those two is looked for
+// again only once the one found before is passed, so a buffer without them is searched for
+// them once, and each line then only for its LF.
+const uint8_t* TextFile::FindLineOrTextEnd() {
+  const uint8_t* begin = bytes_.data() + position_;
+  const uint8_t* end = bytes_.data() + bytes_.size();
+  const auto next = [&](size_t& at, uint8_t c) {
+    if (at < position_ || at == 0) at = static_cast<size_t>(Find(begin, end, c) - bytes_.data());
+    return bytes_.data() + at;
+  };
+  const uint8_t* carriage_return = next(next_carriage_return_, kCarriageReturn);
+  const uint8_t* end_of_text = next(next_end_of_text_, kEndOfText);
+  return Find(begin, std::min(carriage_return, end_of_text), kLineFeed);
 }
 
 bool TextFile::HasCharacter() {
@@ -113,7 +123,7 @@ std::string_view TextFile::ReadLine(size_t max_chars, std::string& spill) {
   bool spilled = false;  // whether the line began in a buffer read before this one
   while (HasCharacter()) {
     const uint8_t* begin = bytes_.data() + position_;
-    const uint8_t* stop = FindLineOrTextEnd(begin, bytes_.data() + bytes_.size());
+    const uint8_t* stop = FindLineOrTextEnd();
     const size_t room = max_chars - std::min(max_chars, spill.size());
     const std::string_view part(reinterpret_cast<const char*>(begin),
                                 std::min(static_cast<size_t>(stop - begin), room));

@@ -56,6 +56,8 @@ class TextFile {
   // Whether a character is left before the end of the file, reading on when the buffer is
   // used up.
   bool HasCharacter();
+  // The first CR, LF or Ctrl-Z from the next character on, or the buffer's end.
+  const uint8_t* FindLineOrTextEnd();
   void ReleaseBuffer();
   void CheckOpen() const;
 
@@ -63,6 +65,10 @@ class TextFile {
   uint16_t segment_ = 0;        // the DOS memory block that holds the buffer
   std::vector<uint8_t> bytes_;  // the buffer's bytes as DOS last read them
   size_t position_ = 0;         // the next character in bytes_
+  // Where in bytes_ the next CR and the next Ctrl-Z were found (its size when there is none);
+  // 0 until they are looked for in a new buffer.
+  size_t next_carriage_return_ = 0;
+  size_t next_end_of_text_ = 0;
   bool file_ended_ = false;
 };
 
