@@ -7,8 +7,8 @@
 // --dump writes each screen measured to standard error, as the terminal model has it, with
 // the bytes that made it.
 // With --tmux both run as in a tmux pane (TMUX and TMUX_PANE of a private tmux server), so
-// that the viewer reads a pane at start-up as it does under tmux; the pane's read is also timed
-// alone before each run, to which the viewer's first frame there is held against less's.
+// that the viewer reads a pane at start-up as it does under tmux; before each run the benchmark
+// also times that read alone, and holds the viewer's first frame against less's plus the read.
 
 #include <stdlib.h>
 #include <unistd.h>
