@@ -115,7 +115,7 @@ void Vga::WriteBytes(uint32_t linear, std::span<const uint8_t> bytes) {
     if (target[0] != nullptr && target[1] != nullptr && offset_mask == 0xFFFEu) {
       // Text mode: each even-odd pair of bytes, a character and its attribute, goes to one
       // offset of planes 0 and 1.
-      if ((offset & 1) != 0 && i < run.size()) put(target[1][offset++ & offset_mask], run[i++]);
+      if ((offset & 1) != 0) put(target[1][offset++ & offset_mask], run[i++]);
       for (; i + 1 < run.size(); i += 2, offset += 2) {
         put(target[0][offset & offset_mask], run[i]);
         put(target[1][offset & offset_mask], run[i + 1]);

@@ -83,6 +83,22 @@ Form MakeForm() {
   return f;
 }
 
+// A dialog with one input line, `width` cells wide for at most `max_len` characters and
+// focused, over an OK button.
+struct EditDialog {
+  TDialog* dialog;
+  TInputLine* line;
+};
+
+EditDialog MakeEditDialog(int width, int max_len) {
+  EditDialog edit{new TDialog(TRect(0, 0, 40, 8), "Edit"),
+                  new TInputLine(TRect(2, 2, 2 + width, 3), max_len)};
+  edit.dialog->Insert(edit.line);
+  edit.dialog->Insert(new TButton(TRect(2, 4, 12, 6), "O~K~", cmOK, bfDefault));
+  edit.dialog->SelectNext(false);
+  return edit;
+}
+
 // Counts the broadcast of the Ping button in the dialog.
 class PingCounter : public TView {
  public:
@@ -393,10 +409,7 @@ TEST_F(ControlsTest, InputLineEditing) {
       {"Ctrl+G deletes", {'a', 'b', 0x1E01, 0x2207}, "b"},
   };
   for (const EditCase& c : cases) {
-    auto* dialog = new TDialog(TRect(0, 0, 40, 8), "Edit");
-    dialog->Insert(new TInputLine(TRect(2, 2, 8, 3), 6));
-    dialog->Insert(new TButton(TRect(2, 4, 12, 6), "O~K~", cmOK, bfDefault));
-    dialog->SelectNext(false);
+    TDialog* dialog = MakeEditDialog(6, 6).dialog;
     uint8_t rec[7] = {};
     QueueKeys(c.keys);
     QueueKeys({kbEnter});
@@ -406,11 +419,9 @@ TEST_F(ControlsTest, InputLineEditing) {
 }
 
 TEST_F(ControlsTest, InputLineSelectionScrollingAndMouse) {
-  auto* dialog = new TDialog(TRect(0, 0, 40, 8), "Edit");
-  auto* line = new TInputLine(TRect(2, 2, 10, 3), 30);
-  dialog->Insert(line);
-  dialog->Insert(new TButton(TRect(2, 4, 12, 6), "O~K~", cmOK, bfDefault));
-  dialog->SelectNext(false);
+  const EditDialog edit = MakeEditDialog(8, 30);
+  TDialog* dialog = edit.dialog;
+  TInputLine* line = edit.line;
   uint8_t rec[31] = {};
   SetText(rec, "preset");
   // The preset text is selected: typing replaces it.
@@ -442,11 +453,9 @@ TEST_F(ControlsTest, InputLineSelectionScrollingAndMouse) {
 }
 
 TEST_F(ControlsTest, TypingOverALongSelectedTextShowsItFromTheStart) {
-  auto* dialog = new TDialog(TRect(0, 0, 40, 8), "Edit");
-  auto* line = new TInputLine(TRect(2, 2, 10, 3), 30);
-  dialog->Insert(line);
-  dialog->Insert(new TButton(TRect(2, 4, 12, 6), "O~K~", cmOK, bfDefault));
-  dialog->SelectNext(false);
+  const EditDialog edit = MakeEditDialog(8, 30);
+  TDialog* dialog = edit.dialog;
+  TInputLine* line = edit.line;
   uint8_t rec[31] = {};
   SetText(rec, "a preset text too long to show");
   QueueKeys({'a', 'b', 'c'});
