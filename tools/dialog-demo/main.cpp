@@ -29,6 +29,7 @@
 #include "host/terminal/process_host.h"
 #include "machine/dos/host_names.h"
 #include "machine/dos/text_file.h"
+#include "machine/machine.h"
 #include "machine/pc.h"
 #include "machine/runtime/runtime.h"
 #include "platform/base/commands.h"

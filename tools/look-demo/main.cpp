@@ -36,6 +36,7 @@
 #include "look/glyph_history.h"
 #include "look/glyph_message_box.h"
 #include "look/wrap_text.h"
+#include "machine/machine.h"
 #include "machine/pc.h"
 #include "machine/runtime/runtime.h"
 #include "platform/base/commands.h"

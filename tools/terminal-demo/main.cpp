@@ -16,6 +16,7 @@
 
 #include "host/terminal/process_host.h"
 #include "machine/bios/screen_size_change.h"
+#include "machine/machine.h"
 #include "machine/pc.h"
 #include "machine/runtime/runtime.h"
 

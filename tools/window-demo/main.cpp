@@ -20,6 +20,7 @@
 #include <string>
 
 #include "host/terminal/process_host.h"
+#include "machine/machine.h"
 #include "machine/pc.h"
 #include "machine/runtime/runtime.h"
 #include "platform/base/commands.h"

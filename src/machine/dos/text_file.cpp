@@ -41,7 +41,7 @@ uint16_t Paragraphs(size_t bytes) {
 }  // namespace
 
 TextFile::~TextFile() {
-  if (!IsOpen() || !Machine::Exists()) return;
+  if (!IsOpen() || !MachineExists()) return;
   CallDos(0x3E, Registers{.bx = handle_});
   ReleaseBuffer();
 }
@@ -81,7 +81,7 @@ bool TextFile::Fill() {
   const Registers read =
       CallDosChecked(0x3F, Registers{.bx = handle_, .cx = kBufferSize, .dx = 0, .ds = segment_});
   bytes_.resize(read.ax);
-  Machine::Current().memory().ReadBlock({segment_, 0}, bytes_);
+  PeekBlock({segment_, 0}, bytes_);
   position_ = 0;
   next_carriage_return_ = next_end_of_text_ = 0;
   file_ended_ = read.ax == 0;
