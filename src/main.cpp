@@ -4,7 +4,7 @@
 #include "host/terminal/process_host.h"
 #include "machine/dos/host_names.h"
 #include "machine/machine.h"
-#include "machine/runtime/runtime.h"
+#include "runtime/runtime.h"
 #include "viewer/entry.h"
 
 // The process: the host that shows the PC, the PC, then the program on it. The process ends

@@ -14,7 +14,7 @@
 #include "machine/dos/dos.h"
 #include "machine/glyph_renderings.h"
 #include "machine/host_link.h"
-#include "machine/runtime/machine_log.h"
+#include "machine/machine_log.h"
 
 namespace pc {
 

@@ -1,4 +1,4 @@
-#include "machine/runtime/machine_log.h"
+#include "machine/machine_log.h"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-#include "machine/runtime/runtime.h"
+#include "runtime/runtime.h"
 
 #include <unistd.h>
 
@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <utility>
 
-#include "machine/runtime/runtime_end.h"
+#include "runtime/runtime_end.h"
 
 // The first byte of the program image, put there by the linker under this reserved name.
 extern "C" const char __ehdr_start;  // NOLINT(bugprone-reserved-identifier)

@@ -61,6 +61,8 @@ inline constexpr int kSignalExitBase = 128;
 //                            -> a normal end with exit code 128 + signal, no report
 //   SIGPIPE                  -> ignored: the write that met a closed pipe fails instead
 //   return from main, exit() -> a normal end with the status given to exit()
+//   DOS function 4Ch         -> a normal end with the code in AL, as Halt (the machine is given
+//                               the run-time's end, and the signal mask for DOS's waits)
 // The error address of a fatal signal is the faulting instruction's, given as for RunError.
 // The handlers run on an alternate signal stack, so a stack overflow still ends through the
 // chain. Once the end has begun, a further fatal signal (or uncaught exception) ends the

@@ -7,8 +7,9 @@
 #include <cstdlib>
 #include <exception>
 
-#include "machine/runtime/runtime.h"
-#include "machine/runtime/runtime_end.h"
+#include "machine/program_end.h"
+#include "runtime/runtime.h"
+#include "runtime/runtime_end.h"
 
 namespace pc {
 
@@ -102,6 +103,14 @@ void Handle(int number, void (*handler)(int, siginfo_t*, void*), int extra_flags
   sigaction(number, &action, nullptr);
 }
 
+// DOS function 4Ch ends the program as Halt does, and DOS's waits take termination requests as
+// the host's do.
+class RunTimeProgramEnd : public ProgramEnd {
+ public:
+  [[noreturn]] void End(uint8_t exit_code) override { Halt(exit_code); }
+  sigset_t SignalMaskForWaits() override { return pc::SignalMaskForWaits(); }
+};
+
 }  // namespace
 
 void InstallProcessEndHandlers() {
@@ -122,6 +131,8 @@ void InstallProcessEndHandlers() {
   sigprocmask(SIG_BLOCK, &termination, nullptr);
   std::set_terminate(OnTerminate);
   std::atexit(OnExit);
+  static RunTimeProgramEnd program_end;
+  SetProgramEnd(&program_end);
 }
 
 sigset_t SignalMaskForWaits() {

@@ -1,11 +1,11 @@
-#include "machine/dos/text_file.h"
+#include "runtime/text_file.h"
 
 #include <algorithm>
 #include <cstring>
 
 #include "machine/dos/dos_errors.h"
 #include "machine/pc.h"
-#include "machine/runtime/runtime.h"
+#include "runtime/runtime.h"
 
 namespace pc {
 

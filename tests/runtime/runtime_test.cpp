@@ -1,4 +1,4 @@
-#include "machine/runtime/runtime.h"
+#include "runtime/runtime.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -8,6 +8,9 @@
 #include <cstring>
 #include <stdexcept>
 #include <string>
+
+#include "host/headless/headless_host.h"
+#include "machine/pc.h"
 
 namespace {
 
@@ -196,6 +199,20 @@ TEST_F(RunTimeDeathTest, APlainExitStillRunsTheChain) {
         std::exit(4);
       },
       ExitedWithCode(4), "^A give-back$");
+}
+
+TEST_F(RunTimeDeathTest, DosFunction4CEndsThroughTheChainWithTheCodeInAl) {
+  EXPECT_EXIT(
+      {
+        ReportToStderr();
+        host::HeadlessHost host;
+        pc::InstallProcessEndHandlers();
+        ProcA::Install();
+        pc::Registers regs{.ax = 0x4C06};
+        pc::Intr(0x21, regs);
+        Say("returned ");
+      },
+      ExitedWithCode(6), "^A $");
 }
 
 volatile int recursion_limit = 1 << 30;  // far beyond any stack

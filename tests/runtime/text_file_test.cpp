@@ -1,4 +1,4 @@
-#include "machine/dos/text_file.h"
+#include "runtime/text_file.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

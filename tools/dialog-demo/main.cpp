@@ -28,10 +28,8 @@
 
 #include "host/terminal/process_host.h"
 #include "machine/dos/host_names.h"
-#include "machine/dos/text_file.h"
 #include "machine/machine.h"
 #include "machine/pc.h"
-#include "machine/runtime/runtime.h"
 #include "platform/base/commands.h"
 #include "platform/base/tcollection.h"
 #include "platform/controls/tbutton.h"
@@ -48,6 +46,8 @@
 #include "platform/services/history_lists.h"
 #include "platform/views/tapplication.h"
 #include "platform/views/tscrollbar.h"
+#include "runtime/runtime.h"
+#include "runtime/text_file.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "machine/bios/screen_size_change.h"
 #include "machine/machine.h"
 #include "machine/pc.h"
-#include "machine/runtime/runtime.h"
+#include "runtime/runtime.h"
 
 namespace {
 

@@ -22,7 +22,6 @@
 #include "host/terminal/process_host.h"
 #include "machine/machine.h"
 #include "machine/pc.h"
-#include "machine/runtime/runtime.h"
 #include "platform/base/commands.h"
 #include "platform/controls/tbutton.h"
 #include "platform/controls/tstatictext.h"
@@ -31,6 +30,7 @@
 #include "platform/views/tapplication.h"
 #include "platform/views/tdesktop.h"
 #include "platform/views/twindow.h"
+#include "runtime/runtime.h"
 
 namespace {
 

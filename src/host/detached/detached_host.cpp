@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "machine/machine.h"
-#include "machine/runtime/runtime.h"
+#include "runtime/runtime.h"
 
 namespace host {
 

@@ -14,7 +14,7 @@
 #include "host/terminal/frame.h"
 #include "host/terminal/stock_font.h"
 #include "machine/machine.h"
-#include "machine/runtime/runtime.h"
+#include "runtime/runtime.h"
 
 namespace host {
 

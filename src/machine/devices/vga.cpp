@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <bit>
 
-#include "machine/runtime/machine_log.h"
+#include "machine/machine_log.h"
 
 namespace pc {
 

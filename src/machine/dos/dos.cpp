@@ -10,7 +10,7 @@
 #include "machine/dos/dos_errors.h"
 #include "machine/dos/host_names.h"
 #include "machine/machine.h"
-#include "machine/runtime/runtime.h"
+#include "machine/program_end.h"
 
 namespace pc {
 
@@ -75,7 +75,7 @@ void Dos::HandleService(Registers& regs) {
       Free(regs);
       break;
     case 0x4C:
-      Halt(regs.al());
+      EndProgram(regs.al());
     default:
       Unsupported(regs);
       break;

@@ -4,10 +4,10 @@
 
 #include "host/headless/headless_host.h"
 #include "machine/pc.h"
-#include "machine/runtime/runtime.h"
 #include "platform/services/event_manager.h"
 #include "platform/services/platform_startup.h"
 #include "platform/services/sys_error.h"
+#include "runtime/runtime.h"
 
 namespace {
 
