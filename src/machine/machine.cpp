@@ -15,10 +15,10 @@ Machine::Machine(HostLink& host)
       vga_(host, log_),
       timer_(memory_, host),
       keyboard_controller_(interrupts_, log_),
-      video_bios_(*this),
-      bios_keyboard_(*this),
-      mouse_(*this),
-      dos_(*this),
+      video_bios_(vga_, memory_, interrupts_, log_),
+      bios_keyboard_(memory_, ports_, interrupts_, host, log_),
+      mouse_(memory_, log_),
+      dos_(memory_, interrupts_, host, log_),
       previous_current_(current_machine) {
   memory_.MapVideoWindow(&vga_);
   ports_.Attach(0x60, 0x60, keyboard_controller_);

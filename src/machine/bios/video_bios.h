@@ -8,8 +8,10 @@
 
 namespace pc {
 
-class Machine;
+class Vga;
 class Memory;
+class Interrupts;
+class MachineLog;
 
 // The video BIOS, INT 10h: mode set (text modes 2, 3, 7 and the extended text modes 50h-5Ah),
 // cursor shape and position, current mode, blink switch, ROM font loading and font information.
@@ -17,7 +19,7 @@ class Memory;
 // positions, 0060 cursor shape, 0084 rows minus 1, 0085 character height) as a PC BIOS does.
 class VideoBios {
  public:
-  explicit VideoBios(Machine& machine);
+  VideoBios(Vga& vga, Memory& memory, Interrupts& interrupts, MachineLog& log);
 
   void Handle(Registers& regs);  // the INT 10h entry
 
@@ -77,8 +79,10 @@ class VideoBios {
   void CharacterGenerator(Registers& regs);
   void FontInformation(Registers& regs);
 
-  Machine& machine_;
+  Vga& vga_;
   Memory& memory_;
+  Interrupts& interrupts_;
+  MachineLog& log_;
   TextScreen screen_;
   int host_columns_ = 80;
   int host_rows_ = 25;
