@@ -172,7 +172,7 @@ void BM_IdleWait(benchmark::State& state) {
   PseudoTerminal pty;
   host::TerminalHost host(pty.terminal(), pty.terminal(), Traits());
   pc::Machine machine(host);
-  host.Attach(machine);
+  host.Attach(machine.input(), machine.display());
   host.WaitForInput(host.Now(), pc::HostLink::WaitKind::kIdle);  // takes the terminal
   for (auto _ : state) {
     host.WaitForInput(host.Now() + std::chrono::milliseconds(50), pc::HostLink::WaitKind::kIdle);
@@ -187,7 +187,7 @@ void BM_TickWait(benchmark::State& state) {
   PseudoTerminal pty;
   host::TerminalHost host(pty.terminal(), pty.terminal(), Traits());
   pc::Machine machine(host);
-  host.Attach(machine);
+  host.Attach(machine.input(), machine.display());
   host.WaitForInput(host.Now(), pc::HostLink::WaitKind::kIdle);  // takes the terminal
   for (auto _ : state) WaitTicks(2);
 }
@@ -199,7 +199,7 @@ void BM_FirstFrame(benchmark::State& state) {
   for (auto _ : state) {
     host::TerminalHost host(pty.terminal(), pty.terminal(), Traits());
     pc::Machine machine(host);
-    host.Attach(machine);
+    host.Attach(machine.input(), machine.display());
     host.WaitForInput(host.Now(), pc::HostLink::WaitKind::kIdle);
   }
 }

@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
   pc::InstallProcessEndHandlers();
   auto host = host::MakeHostForProcess();
   pc::Machine machine(*host);
-  host->Attach(machine);
+  host->Attach(machine.input(), machine.display());
   std::vector<std::string> arguments(argv, argv + argc);
   std::vector<char*> dos_argv;
   for (std::string& argument : arguments) {

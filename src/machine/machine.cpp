@@ -12,13 +12,20 @@ Machine::Machine(HostLink& host)
     : host_(host),
       ports_(log_),
       interrupts_(memory_, log_),
-      vga_(host, log_),
+      vga_(host, log_, glyph_renderings_),
       timer_(memory_, host),
       keyboard_controller_(interrupts_, log_),
       video_bios_(vga_, memory_, interrupts_, log_),
       bios_keyboard_(memory_, ports_, interrupts_, host, log_),
       mouse_(memory_, log_),
       dos_(memory_, interrupts_, host, log_),
+      input_({.keyboard_controller = keyboard_controller_,
+              .bios_keyboard = bios_keyboard_,
+              .mouse = mouse_,
+              .video_bios = video_bios_,
+              .memory = memory_,
+              .interrupts = interrupts_,
+              .vga = vga_}),
       previous_current_(current_machine) {
   memory_.MapVideoWindow(&vga_);
   ports_.Attach(0x60, 0x60, keyboard_controller_);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "host/headless/headless_host.h"
+#include "machine/machine.h"
 #include "machine/machine_log.h"
 #include "machine/pc.h"
 #include "screen/glyph_tables.h"

@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "host/headless/headless_host.h"
+#include "machine/machine.h"
 #include "machine/pc.h"
 #include "screen/glyph_loader.h"
 #include "screen/glyph_tables.h"

@@ -207,7 +207,7 @@ int main(int argc, char** argv) {
   pc::InstallProcessEndHandlers();
   auto host = host::MakeHostForProcess();
   pc::Machine machine(*host);
-  host->Attach(machine);
+  host->Attach(machine.input(), machine.display());
   InitPlatform();
   InitScreenUnit();
   GlyphsLoaded = !InWindowsEnhancedMode();

@@ -118,7 +118,7 @@ int main(int argc, char** argv) {
   }
   auto host = host::MakeHostForProcess();
   pc::Machine machine(*host);
-  host->Attach(machine);
+  host->Attach(machine.input(), machine.display());
   DrawPicture();
   std::optional<int> top;
   if (argc > 1) top = std::max(std::atoi(argv[1]), 0);

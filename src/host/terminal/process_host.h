@@ -2,20 +2,19 @@
 
 #include <memory>
 
+#include "machine/display_source.h"
 #include "machine/host_link.h"
-
-namespace pc {
-class Machine;
-}
+#include "machine/input_sink.h"
 
 namespace host {
 
 // The host a program's process runs its machine on. The machine is made with the host, then
-// attached to it: the host powers the video BIOS on in the text mode that fits its screen and
-// puts what the screen showed before into the machine's text memory.
+// attached to it by what it feeds and what it shows: the host powers the machine on in the text
+// mode that fits its screen and puts what the screen showed before into the machine's text
+// memory.
 class ProcessHost : public pc::HostLink {
  public:
-  virtual void Attach(pc::Machine& machine) = 0;
+  virtual void Attach(pc::InputSink& input, const pc::DisplaySource& display) = 0;
 };
 
 // The terminal host when standard input and output are a terminal, otherwise the detached

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "machine/bios/video_modes.h"
+#include "machine/display_source.h"
 #include "machine/far_pointer.h"
 #include "machine/registers.h"
 
@@ -32,10 +33,9 @@ class VideoBios {
   // data area follow, the text in the window is kept where it still fits.
   void FollowHostSize(int columns, int rows);
 
-  // The largest text screen the machine shows: the framework's widest view, and as many rows
-  // as fit in the 32 KiB text window.
-  static constexpr int kMaxColumns = 132;
-  static int MaxRows(int columns) { return 0x8000 / (columns * 2); }
+  // The largest text screen the machine shows, as its display tells the hosts.
+  static constexpr int kMaxColumns = DisplaySource::kMaxColumns;
+  static constexpr int MaxRows(int columns) { return DisplaySource::MaxRows(columns); }
 
  private:
   // The video ROM's fonts and tables, which INT 10h AX=1130h and INT 1Fh/43h point at.

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "machine/input_sink.h"
 #include "machine/registers.h"
 
 namespace pc {
@@ -16,9 +17,9 @@ class MachineLog;
 class MouseDriver {
  public:
   static constexpr int kPixelsPerCell = 8;
-  static constexpr uint8_t kLeftButton = 0x01;
-  static constexpr uint8_t kRightButton = 0x02;
-  static constexpr uint8_t kMiddleButton = 0x04;
+  static constexpr uint8_t kLeftButton = InputSink::kLeftButton;
+  static constexpr uint8_t kRightButton = InputSink::kRightButton;
+  static constexpr uint8_t kMiddleButton = InputSink::kMiddleButton;
   static constexpr uint16_t kButtonCount = 3;
 
   MouseDriver(Memory& memory, MachineLog& log);

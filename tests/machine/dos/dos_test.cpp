@@ -16,6 +16,7 @@
 
 #include "host/headless/headless_host.h"
 #include "machine/dos/host_names.h"
+#include "machine/machine.h"
 #include "machine/pc.h"
 #include "runtime/runtime.h"
 

@@ -377,7 +377,7 @@ TEST_F(ControlsTest, CursorShowsAgainInTheLineAfterAModalBoxCloses) {
     FormRec rec{};
     QueueKeys(c.keys);
     Check([&] {
-      pc::Vga::Cursor cursor = host_.Cursor();
+      pc::DisplaySource::Cursor cursor = host_.Cursor();
       EXPECT_TRUE(cursor.visible) << c.what;
       EXPECT_EQ(cursor.column, c.column) << c.what;
       EXPECT_EQ(cursor.row, c.row) << c.what;

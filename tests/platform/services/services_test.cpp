@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "host/headless/headless_host.h"
+#include "machine/machine.h"
 #include "machine/pc.h"
 #include "platform/services/event_manager.h"
 #include "platform/services/platform_startup.h"
