@@ -1,4 +1,4 @@
-#include "platform/controls/trangevalidator.h"
+#include "platform/dialogs/trangevalidator.h"
 
 #include <charconv>
 
