@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "host/terminal/process_host.h"
+#include "host/choice/host_for_process.h"
 #include "machine/dos/host_names.h"
 #include "machine/machine.h"
 #include "runtime/runtime.h"

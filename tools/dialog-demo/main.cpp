@@ -26,7 +26,7 @@
 #include <string_view>
 #include <system_error>
 
-#include "host/terminal/process_host.h"
+#include "host/choice/host_for_process.h"
 #include "machine/dos/host_names.h"
 #include "machine/machine.h"
 #include "machine/pc.h"

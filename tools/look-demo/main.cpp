@@ -28,7 +28,7 @@
 #include <fstream>
 #include <string>
 
-#include "host/terminal/process_host.h"
+#include "host/choice/host_for_process.h"
 #include "look/glyph_button.h"
 #include "look/glyph_check_boxes.h"
 #include "look/glyph_dialog.h"

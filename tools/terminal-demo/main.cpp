@@ -14,7 +14,7 @@
 #include <optional>
 #include <string>
 
-#include "host/terminal/process_host.h"
+#include "host/choice/host_for_process.h"
 #include "machine/bios/screen_size_change.h"
 #include "machine/machine.h"
 #include "machine/pc.h"

@@ -19,7 +19,7 @@
 #include <fstream>
 #include <string>
 
-#include "host/terminal/process_host.h"
+#include "host/choice/host_for_process.h"
 #include "machine/machine.h"
 #include "machine/pc.h"
 #include "platform/base/commands.h"

@@ -1,4 +1,4 @@
-#include "host/terminal/process_host.h"
+#include "host/choice/host_for_process.h"
 
 #include <unistd.h>
 

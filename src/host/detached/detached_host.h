@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "host/terminal/process_host.h"
+#include "host/process/process_host.h"
 
 namespace host {
 

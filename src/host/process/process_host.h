@@ -1,7 +1,5 @@
 #pragma once
 
-#include <memory>
-
 #include "machine/display_source.h"
 #include "machine/host_link.h"
 #include "machine/input_sink.h"
@@ -16,9 +14,5 @@ class ProcessHost : public pc::HostLink {
  public:
   virtual void Attach(pc::InputSink& input, const pc::DisplaySource& display) = 0;
 };
-
-// The terminal host when standard input and output are a terminal, otherwise the detached
-// host (no display; waiting for input ends the process).
-std::unique_ptr<ProcessHost> MakeHostForProcess();
 
 }  // namespace host

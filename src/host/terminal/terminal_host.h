@@ -5,10 +5,10 @@
 #include <string>
 #include <system_error>
 
+#include "host/process/process_host.h"
 #include "host/terminal/host_signals.h"
 #include "host/terminal/input_decoder.h"
 #include "host/terminal/machine_input.h"
-#include "host/terminal/process_host.h"
 #include "host/terminal/screen_painter.h"
 #include "host/terminal/startup_screen.h"
 #include "host/terminal/terminal_device.h"
