@@ -15,10 +15,10 @@
 #include <string>
 
 #include "host/choice/host_for_process.h"
-#include "machine/bios/screen_size_change.h"
 #include "machine/machine.h"
 #include "machine/pc.h"
 #include "runtime/runtime.h"
+#include "screen_size_watch.h"
 
 namespace {
 

@@ -16,7 +16,7 @@ inline ScreenSize CurrentScreenSize() {
   return {Peek16(bda::kColumns), Peek8(bda::kRowsMinusOne) + 1};
 }
 
-// How program code notices that the screen changed size: the host makes the video BIOS follow
+// How the demo notices that the screen changed size: the host makes the video BIOS follow
 // its display (the terminal was resized) and wakes the program's wait for input, and the next
 // Changed() says so. A mode set by the program itself counts too, since it changes the same
 // fields.
