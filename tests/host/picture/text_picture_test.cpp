@@ -7,9 +7,6 @@
 #include "host/headless/headless_host.h"
 #include "machine/machine.h"
 #include "machine/pc.h"
-#include "screen/glyph_loader.h"
-#include "screen/glyph_tables.h"
-#include "screen_test_support.h"
 
 namespace host {
 void PrintTo(const Rgb& rgb, std::ostream* os) {
@@ -23,6 +20,29 @@ using host::Rgb;
 
 constexpr Rgb kWhite{255, 255, 255}, kBlue{0, 0, 170}, kBrightBlue{85, 85, 255},
     kYellow{255, 255, 85}, kRed{170, 0, 0};
+
+// Loads 16-row shapes for `count` codes from `first` into the character generator, as a
+// program does (INT 10h AX=1100h), from a block of conventional memory.
+void LoadShapes(uint8_t first, const uint8_t (*shapes)[16], int count) {
+  constexpr uint16_t kSegment = 0x3000;
+  for (int i = 0; i < count * 16; ++i) {
+    pc::Poke8({kSegment, static_cast<uint16_t>(i)}, shapes[i / 16][i % 16]);
+  }
+  pc::Registers regs;
+  regs.ax = 0x1100;
+  regs.set_bh(16);
+  regs.set_bl(0);
+  regs.cx = static_cast<uint16_t>(count);
+  regs.dx = first;
+  regs.es = kSegment;
+  regs.bp = 0;
+  pc::Intr(0x10, regs);
+}
+
+void WriteTextCell(int column, int row, uint8_t character, uint8_t attribute) {
+  const auto offset = static_cast<uint16_t>((row * 80 + column) * 2);
+  pc::Poke16({0xB800, offset}, static_cast<uint16_t>(character | (attribute << 8)));
+}
 
 void SetBlinking(bool on) {
   pc::Registers regs;
@@ -51,32 +71,34 @@ struct Dot {
   Rgb colour;
 };
 
-// A title bar of the look (white on blue with a bright-blue part, the frame's redefined corner
-// and top edge), a left edge outside the line-graphics codes, and a cursor.
+// Shapes of our own in white on blue, one a line-graphics code (C0h-DFh) and one not, a cell
+// with a bright background, and a cursor.
 TEST(TextPicture, DrawsTheLoadedShapesInTheAttributesColoursNineDotsWide) {
   host::HeadlessHost host;
-  LoadGlyphSet(RedefinedGlyphs16.data(), 16);
+  // CDh: its top row full, the rest empty. BAh: the first and eighth columns, the rest empty.
+  uint8_t top_row[1][16] = {{0xFF}};
+  uint8_t two_columns[1][16];
+  for (uint8_t& row : two_columns[0]) row = 0x81;
+  LoadShapes(0xCD, top_row, 1);
+  LoadShapes(0xBA, two_columns, 1);
   SetBlinking(false);
-  screen_test::WriteTextCell(0, 0, 0xC9, 0x1F);
-  screen_test::WriteTextCell(1, 0, 0xCD, 0x1F);
-  screen_test::WriteTextCell(2, 0, ' ', 0x9F);
-  screen_test::WriteTextCell(0, 1, 0xBA, 0x1F);
-  screen_test::WriteTextCell(5, 3, ' ', 0x4E);
+  WriteTextCell(1, 0, 0xCD, 0x1F);
+  WriteTextCell(2, 0, ' ', 0x9F);
+  WriteTextCell(0, 1, 0xBA, 0x1F);
+  WriteTextCell(5, 3, ' ', 0x4E);
   SetCursor(5, 3, 14, 15);
 
   const host::TextPicture picture = host::DrawTextScreen(host.machine().vga());
   ASSERT_EQ(picture.width, 80 * 9);
   ASSERT_EQ(picture.height, 25 * 16);
   const Dot dots[] = {
-      // The stock corner and edge leave their top rows and outer columns blank.
-      {"corner's top row", 0, 0, 0, 0, kWhite},
-      {"corner's left columns", 0, 0, 1, 8, kWhite},
-      {"corner's inside", 0, 0, 5, 8, kBlue},
-      {"edge's top rows", 1, 0, 4, 1, kWhite},
-      {"edge below its line", 1, 0, 4, 2, kBlue},
+      {"a set dot in the foreground colour", 1, 0, 4, 0, kWhite},
+      {"a clear dot in the background colour", 1, 0, 4, 1, kBlue},
       {"ninth dot of a line-graphics code repeats the eighth", 1, 0, 8, 0, kWhite},
+      {"ninth dot of a line-graphics code below its row", 1, 0, 8, 1, kBlue},
       {"bright background while blinking is off", 2, 0, 4, 8, kBrightBlue},
-      {"left edge's outer column", 0, 1, 0, 12, kWhite},
+      {"another code's first column", 0, 1, 0, 12, kWhite},
+      {"another code's eighth column", 0, 1, 7, 12, kWhite},
       {"ninth dot of another code is background", 0, 1, 8, 12, kBlue},
       {"cursor's lines in the foreground colour", 5, 3, 4, 15, kYellow},
       {"above the cursor the background", 5, 3, 4, 13, kRed},
