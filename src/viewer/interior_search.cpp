@@ -34,6 +34,7 @@ void TViewerInterior::FindText() {
 }
 
 void TViewerInterior::SearchAgain() {
+  if (Lines->Count == 0) return;
   SearchFrom(SearchStart());
 }
 
@@ -59,6 +60,7 @@ void TViewerInterior::SearchFrom(int first) {
 }
 
 void TViewerInterior::GotoLine() {
+  if (Lines->Count == 0) return;
   GotoRec record;
   const std::string shown = std::to_string(LastGotoLine);
   record.Length = static_cast<uint8_t>(shown.size());

@@ -44,9 +44,12 @@ class TViewerInterior : public TScroller {
   // from the line below the top line; the same ones go on as Search again does.
   void FindText();
   // Searches down from the line below the one found last while that line is shown at or below
-  // the top line, else from the line below the top line; the match becomes the top line.
+  // the top line, else from the line below the top line; the match becomes the top line. With
+  // no lines there is nothing to search again in, and it does nothing.
   void SearchAgain();
-  void GotoLine();  // the Goto Line dialog, then the line entered becomes the top line
+  // The Goto Line dialog, then the line entered becomes the top line. With no lines there is no
+  // line to go to, and it does nothing.
+  void GotoLine();
 
   TLineIndicator* Indicator;   // owned; may be nullptr
   TStrCollection* Lines;       // owned; each item a PString, nullptr for an empty line

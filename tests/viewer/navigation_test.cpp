@@ -19,10 +19,6 @@ constexpr uint16_t kCtrlL = 0x260C;
 // the top line.
 class NavigationTest : public ViewerTest {
  protected:
-  ~NavigationTest() override {
-    FindStr.clear();
-    FindOptions = 0;
-  }
   bool MessageShows(const std::string& text) const {
     return host_.RowText(kMessageRow).find(text) != std::string::npos;
   }
