@@ -118,7 +118,7 @@ constexpr std::string_view kEmptyWindow = R"(
 
 // A file chosen in the start-up file dialog that cannot be read is reported, and the empty
 // window stays for another choice. There, with no lines, Search again and Goto Line do nothing,
-// Find keeps its text for the next file, and F3 opens one.
+// Find keeps its text for the next file, a cancelled F3 keeps the window, and F3 opens a file.
 TEST_F(ViewerWindowTest, SearchAgainAndGotoDoNothingAfterAFailedStartUpChoice) {
   const std::string file =
       WriteFile("notes.txt", "a line\r\nx marks it\r\n" + std::string(20, '\n'));
@@ -157,6 +157,9 @@ TEST_F(ViewerWindowTest, SearchAgainAndGotoDoNothingAfterAFailedStartUpChoice) {
   CheckRow(kMessageRow, 23, "Search string not found.");
   host_.QueueKey(kbEnter);
   Check([&] { EXPECT_TRUE(golden::ScreenMatches(host_, window, kEmptyWindow)) << "after Find"; });
+  host_.QueueKey(kbF3);
+  host_.QueueKey(kbEsc);
+  Check([&] { EXPECT_TRUE(golden::ScreenMatches(host_, window, kEmptyWindow)) << "F3 cancelled"; });
   host_.QueueKey(kbF3);
   host_.QueueText(file);
   host_.QueueKey(kbEnter);
