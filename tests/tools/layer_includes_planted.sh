@@ -1,13 +1,13 @@
-#!/usr/bin/env bash
-# The include check on copies of the tree, each with one break planted: includes that reach a
-# layer above their own or a host, in every form an include can take, includes that the layers
-# allow but the folder's README does not, and a folder that states no rule. Each must be
-# reported by the file it is in, and the check must fail; the copy without them must pass.
+# The include check on a copy of the tree with breaks planted: includes that reach a layer
+# above their own or a host, in every form an include can take, includes that the layers allow
+# but the folder's README does not, and a folder that states no rule. The check must fail and
+# report each break by its file and the line planted; the copy without them must pass.
 #   tests/tools/layer_includes_planted.sh SOURCE_DIR
 set -uo pipefail
 source_dir="$1"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
+cp -r "$source_dir/src" "$work/src"
 
 failures=0
 fail() {
@@ -15,12 +15,6 @@ fail() {
   failures=$((failures + 1))
 }
 
-fresh_copy() {
-  rm -rf "$work/src"
-  cp -r "$source_dir/src" "$work/src"
-}
-
-fresh_copy
 "$source_dir/tools/layer-includes" "$work" >/dev/null || fail "the unchanged copy was refused"
 
 # file the line is appended to | the line planted
@@ -33,19 +27,22 @@ cases=(
   'src/screen/video_mode.cpp|#include "machine/devices/vga.h"'
   'src/platform/base/trect.h|#include "platform/views/tview.h"'
   'src/host/us_keyboard/key_strokes.h|#include "host/terminal/colour.h"'
-  'src/look/stray/stray.h|#include "look/wait_ticks.h"'
 )
+for case in "${cases[@]}"; do
+  echo "${case#*|}" >>"$work/${case%%|*}"
+done
+mkdir "$work/src/look/stray"
+echo '#include "look/wait_ticks.h"' >"$work/src/look/stray/stray.h"
+
+if output="$("$source_dir/tools/layer-includes" "$work")"; then
+  fail "the check passed with breaks planted"
+fi
 for case in "${cases[@]}"; do
   file="${case%%|*}"
   line="${case#*|}"
-  fresh_copy
-  mkdir -p "$(dirname "$work/$file")"
-  echo "$line" >>"$work/$file"
-  if output="$("$source_dir/tools/layer-includes" "$work")"; then
-    fail "the check passed with $line planted in $file"
-  fi
-  grep -qF "$(dirname "$file")" <<<"$output" || fail "$line in $file went unreported"
+  grep -F "$file:" <<<"$output" | grep -qF -- "$line" || fail "$line in $file went unreported"
 done
+grep -qF "src/look/stray: no README.md" <<<"$output" || fail "the folder with no rule went unreported"
 
 [ "$failures" -eq 0 ] || exit 1
 echo "the include check refuses every planted break"
