@@ -38,11 +38,11 @@ soak: build-asan
 	VIEWER_RANDOM_EVENTS=100000 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ./$(ASAN_DIR)/tests/viewer_tests --gtest_filter='RandomSessionTest.*'
 
-# The viewer against less on a pseudo-terminal, outside tmux and as in a tmux pane, then the
-# Google Benchmarks.
+# The viewer against less on a pseudo-terminal at four screen sizes with three files, then as in a
+# tmux pane, then the Google Benchmarks.
 bench: build
 	./$(BUILD_DIR)/bench/pty_bench $(BUILD_DIR)/viewer
-	./$(BUILD_DIR)/bench/pty_bench --tmux $(BUILD_DIR)/viewer
+	./$(BUILD_DIR)/bench/pty_bench --tmux --sizes 80x25 $(BUILD_DIR)/viewer
 	@for benchmark in $(filter-out %/pty_bench,$(wildcard $(BUILD_DIR)/bench/*_bench)); do \
 	  echo "$$benchmark"; "$$benchmark" || exit 1; \
 	done

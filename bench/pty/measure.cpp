@@ -7,7 +7,7 @@
 #include <iostream>
 #include <sstream>
 
-#include "least_bytes.h"
+#include "change_floor.h"
 #include "pty_session.h"
 
 namespace pty_bench {
@@ -47,13 +47,8 @@ double PeakResidentKb(pid_t pid) {
 }
 
 // The keys as xterm sends them, the cursor keys in the form the program asked for (DECCKM).
-std::string KeyBytes(const std::string& key, bool application_cursor_keys) {
-  const std::string cursor_prefix = application_cursor_keys ? "\x1bO" : "\x1b[";
-  if (key == "PgDn") return "\x1b[6~";
-  if (key == "Down") return cursor_prefix + "B";
-  if (key == "Right") return cursor_prefix + "C";
-  if (key == "End") return cursor_prefix + "F";
-  return key;
+std::string CursorKey(char final_byte, bool application_cursor_keys) {
+  return (application_cursor_keys ? "\x1bO" : "\x1b[") + std::string(1, final_byte);
 }
 
 bool ShowsLine(const terminal_model::Screen& screen, const std::string& line) {
@@ -92,13 +87,42 @@ void Dump(const Setup& setup, const std::string& program, const std::string& ste
   std::cerr << "--- " << output.size() << " bytes: " << Escaped(output) << '\n';
 }
 
+// Something other than the default blank on the screen.
+bool ShowsAnything(const terminal_model::Screen& screen) {
+  const terminal_model::Cell blank;
+  for (int row = 0; row < screen.rows(); ++row) {
+    for (int column = 0; column < screen.columns(); ++column) {
+      if (screen.At(column, row) != blank) return true;
+    }
+  }
+  return false;
+}
+
+// On a file longer than it keeps the viewer first shows a message; the time it then takes from
+// the key that closes it to the text is added to the message's, as for a user who closes it at
+// once.
 void MeasureFirstFrame(PtySession& session, const Program& program, const Setup& setup,
                        Sample& sample) {
-  const bool shown = session.WaitUntilSettled(
-      setup.quiet, milliseconds(5000),
-      [&](const terminal_model::Screen& screen) { return ShowsLine(screen, setup.first_line); });
+  const int visible = session.Watch(ShowsAnything);
+  const auto shows_text = [&](const terminal_model::Screen& screen) {
+    return ShowsLine(screen, setup.first_text);
+  };
+  const int text = session.Watch(shows_text);
+  bool shown = session.WaitUntilSettled(setup.quiet, milliseconds(5000), shows_text);
+  Clock::duration closing{};
+  if (!shown && setup.file_too_long && !program.too_long_key.empty()) {
+    const auto sent = Clock::now();
+    closing = sent - session.last_output();
+    session.Write(program.too_long_key);
+    shown = session.WaitUntilSettled(setup.quiet, milliseconds(5000), shows_text);
+  }
   if (!shown) session.WaitUntilSettled(setup.quiet, milliseconds(2000), [](auto&) { return true; });
-  sample["first_frame_ms"] = Milliseconds(session.last_output() - session.started());
+  const auto since_start = [&](std::optional<Clock::time_point> when, Clock::duration wait) {
+    return Milliseconds(when.value_or(session.last_output()) - session.started() - wait);
+  };
+  sample["first_output_ms"] = since_start(session.WhenFirst(visible), {});
+  sample["first_text_ms"] = since_start(session.WhenFirst(text), closing);
+  sample["first_frame_ms"] = since_start(session.last_output(), closing);
   sample["first_frame_bytes"] = static_cast<double>(session.bytes_read());
   sample["first_frame_shows_file"] = shown ? 1 : 0;
   // Read once the output has settled: the CPU time start-up took, idle since.
@@ -112,64 +136,70 @@ void MeasureIdle(PtySession& session, const Setup& setup, Sample& sample) {
   sample["idle_cpu_ms"] = CpuMilliseconds(session.pid()) - before;
 }
 
-// Sends the key and takes the bytes and the time until the output settles; returns the screen
-// from before the key. Returns false when the program has ended.
-bool MeasureKey(PtySession& session, const Program& program, const Setup& setup,
-                const std::string& key, terminal_model::Screen& before, Sample& sample) {
+// Sends the keys and reads until their output has come and settled. Returns false when the
+// program has ended.
+bool Press(PtySession& session, const Setup& setup, const std::string& keys) {
   if (!session.Running()) return false;
-  before = session.screen();
+  const size_t before = session.bytes_read();
+  session.Write(keys);
+  session.WaitUntilSettled(setup.quiet, milliseconds(5000),
+                           [&](auto&) { return session.bytes_read() > before; });
+  return session.Running();
+}
+
+// Sends the keys and takes the bytes, the time until the output settles and the floor of the
+// change they made. Returns false when the program has ended.
+bool MeasureKey(PtySession& session, const Program& program, const Setup& setup,
+                const std::string& name, const std::string& keys, Sample& sample) {
+  const terminal_model::Screen before = session.screen();
   session.TakeOutput();
   const size_t bytes_before = session.bytes_read();
   const auto sent = Clock::now();
-  session.Write(KeyBytes(key, session.screen().application_cursor_keys()));
-  session.WaitUntilSettled(setup.quiet, milliseconds(3000), [](auto&) { return true; });
-  if (!session.Running()) return false;
+  if (!Press(session, setup, keys)) return false;
   const size_t bytes = session.bytes_read() - bytes_before;
-  std::string name = key;
-  for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   sample[name + "_bytes"] = static_cast<double>(bytes);
+  sample[name + "_floor_bytes"] =
+      static_cast<double>(ChangeFloor(before, session.screen(), program.side_margins));
   sample[name + "_ms"] = bytes > 0 ? Milliseconds(session.last_output() - sent) : 0;
-  Dump(setup, program.name, key, session);
+  Dump(setup, program.name, name, session);
   return true;
 }
 
+// In the whole screen: PgDn, a line down (the second of two, so that what the first sets up
+// once for scrolling, a scroll region or the pen, is left out), a column right, the last page.
 void MeasureKeys(PtySession& session, const Program& program, const Setup& setup, Sample& sample) {
-  terminal_model::Screen before(setup.columns, setup.rows);
-  if (!MeasureKey(session, program, setup, "PgDn", before, sample)) return;
-  sample["pgdn_least_bytes"] = static_cast<double>(LeastBytes(before, session.screen()));
-  if (!program.zoom_key.empty()) {
-    session.Write(program.zoom_key);
-    session.WaitUntilSettled(setup.quiet, milliseconds(3000), [](auto&) { return true; });
-  }
-  // Down is measured as the second of two, so that what the first sets up once for scrolling
-  // (a scroll region, the pen) is left out of what a line costs.
-  session.Write(KeyBytes("Down", session.screen().application_cursor_keys()));
-  session.WaitUntilSettled(setup.quiet, milliseconds(3000), [](auto&) { return true; });
-  for (const char* key : {"Down", "Right", "End"}) {
-    if (!MeasureKey(session, program, setup, key, before, sample)) return;
-  }
+  if (!program.zoom_key.empty() && !Press(session, setup, program.zoom_key)) return;
+  const auto cursor = [&](char key) {
+    return CursorKey(key, session.screen().application_cursor_keys());
+  };
+  if (!MeasureKey(session, program, setup, "pgdn", "\x1b[6~", sample)) return;
+  if (!Press(session, setup, cursor('B'))) return;
+  if (!MeasureKey(session, program, setup, "down", cursor('B'), sample)) return;
+  if (!MeasureKey(session, program, setup, "right", cursor('C'), sample)) return;
+  MeasureKey(session, program, setup, "last_page", program.last_page_key, sample);
 }
 
 }  // namespace
 
 const std::vector<std::pair<std::string, std::string>>& Figures() {
   static const std::vector<std::pair<std::string, std::string>> kFigures = {
-      {"first_frame_ms", "ms"},   {"first_frame_cpu_ms", "ms"},
-      {"first_frame_bytes", "B"}, {"pgdn_bytes", "B"},
-      {"pgdn_least_bytes", "B"},  {"pgdn_ms", "ms"},
-      {"down_bytes", "B"},        {"down_ms", "ms"},
-      {"right_bytes", "B"},       {"right_ms", "ms"},
-      {"end_bytes", "B"},         {"end_ms", "ms"},
-      {"peak_resident_kb", "kB"}, {"idle_cpu_ms", "ms"},
+      {"first_output_ms", "ms"},    {"first_text_ms", "ms"},        {"first_frame_ms", "ms"},
+      {"first_frame_cpu_ms", "ms"}, {"first_frame_bytes", "B"},     {"pgdn_ms", "ms"},
+      {"pgdn_bytes", "B"},          {"pgdn_floor_bytes", "B"},      {"down_ms", "ms"},
+      {"down_bytes", "B"},          {"down_floor_bytes", "B"},      {"right_ms", "ms"},
+      {"right_bytes", "B"},         {"right_floor_bytes", "B"},     {"last_page_ms", "ms"},
+      {"last_page_bytes", "B"},     {"last_page_floor_bytes", "B"}, {"peak_resident_kb", "kB"},
+      {"idle_cpu_ms", "ms"},
   };
   return kFigures;
 }
 
 Sample MeasureOnce(const Program& program, const Setup& setup) {
   Sample sample;
-  PtySession session(program.command, setup.environment, setup.columns, setup.rows);
+  PtySession session(program.command, setup.environment, setup.columns, setup.rows,
+                     program.side_margins);
   MeasureFirstFrame(session, program, setup, sample);
-  MeasureIdle(session, setup, sample);
+  if (setup.idle.count() > 0) MeasureIdle(session, setup, sample);
   double peak = PeakResidentKb(session.pid());
   MeasureKeys(session, program, setup, sample);
   if (session.Running()) peak = std::max(peak, PeakResidentKb(session.pid()));

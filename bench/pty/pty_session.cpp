@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 namespace pty_bench {
 
@@ -40,8 +41,10 @@ std::vector<char*> Pointers(const std::vector<std::string>& strings) {
 }  // namespace
 
 PtySession::PtySession(const std::vector<std::string>& command,
-                       const std::vector<std::string>& environment, int columns, int rows)
+                       const std::vector<std::string>& environment, int columns, int rows,
+                       bool side_margins)
     : screen_(columns, rows) {
+  screen_.set_side_margins_known(side_margins);
   master_ = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
   if (master_ < 0 || grantpt(master_) != 0 || unlockpt(master_) != 0) {
     throw std::runtime_error("no pseudo-terminal");
@@ -100,6 +103,9 @@ bool PtySession::ReadSome(int timeout_ms) {
   bytes_read_ += static_cast<size_t>(got);
   screen_.Feed({buffer, static_cast<size_t>(got)});
   output_.append(buffer, static_cast<size_t>(got));
+  for (Watched& watched : watched_) {
+    if (!watched.first && watched.condition(screen_)) watched.first = last_output_;
+  }
   const std::string replies = screen_.TakeReplies();
   if (!replies.empty()) Write(replies);
   return true;
@@ -112,7 +118,7 @@ std::string PtySession::TakeOutput() {
 }
 
 bool PtySession::WaitUntilSettled(std::chrono::milliseconds quiet, std::chrono::milliseconds limit,
-                                  const std::function<bool(const terminal_model::Screen&)>& ready) {
+                                  const Condition& ready) {
   const auto give_up = Clock::now() + limit;
   auto quiet_since = Clock::now();
   for (;;) {
@@ -123,6 +129,15 @@ bool PtySession::WaitUntilSettled(std::chrono::milliseconds quiet, std::chrono::
         std::min(give_up, quiet_since + quiet) - now);
     if (ReadSome(static_cast<int>(std::max<int64_t>(left.count(), 1)))) quiet_since = Clock::now();
   }
+}
+
+int PtySession::Watch(Condition condition) {
+  watched_.push_back({std::move(condition), std::nullopt});
+  return static_cast<int>(watched_.size()) - 1;
+}
+
+std::optional<Clock::time_point> PtySession::WhenFirst(int watch) const {
+  return watched_[static_cast<size_t>(watch)].first;
 }
 
 void PtySession::ReadFor(std::chrono::milliseconds duration) {

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,11 +16,13 @@ using Clock = std::chrono::steady_clock;
 
 // One program run on a pseudo-terminal of its own. Everything it writes is taken in by a
 // terminal model, which also answers the queries a terminal answers, and counted with the time
-// it arrived.
+// it arrived. The model answers as a terminal with left and right margins, or as one without.
 class PtySession {
  public:
+  using Condition = std::function<bool(const terminal_model::Screen&)>;
+
   PtySession(const std::vector<std::string>& command, const std::vector<std::string>& environment,
-             int columns, int rows);
+             int columns, int rows, bool side_margins);
   ~PtySession();
   PtySession(const PtySession&) = delete;
   PtySession& operator=(const PtySession&) = delete;
@@ -27,7 +30,11 @@ class PtySession {
   // Reads output until none has come for `quiet` and `ready` holds of the screen, or until
   // `limit` has passed. Returns whether it settled that way.
   bool WaitUntilSettled(std::chrono::milliseconds quiet, std::chrono::milliseconds limit,
-                        const std::function<bool(const terminal_model::Screen&)>& ready);
+                        const Condition& ready);
+  // From now on the screen is checked after each read; WhenFirst gives the time of the read
+  // after which `condition` first held, if it has.
+  int Watch(Condition condition);
+  std::optional<Clock::time_point> WhenFirst(int watch) const;
   // Reads output for `duration`, whatever comes.
   void ReadFor(std::chrono::milliseconds duration);
   void Write(std::string_view bytes);
@@ -53,6 +60,11 @@ class PtySession {
   Clock::time_point last_output_;
   size_t bytes_read_ = 0;
   std::string output_;  // since the last TakeOutput
+  struct Watched {
+    Condition condition;
+    std::optional<Clock::time_point> first;
+  };
+  std::vector<Watched> watched_;
 };
 
 }  // namespace pty_bench

@@ -50,36 +50,34 @@ std::string Cell(const std::optional<Summary>& summary) {
 
 void PrintTable(std::ostream& out, const std::vector<Results>& results) {
   char line[256];
-  std::snprintf(line, sizeof line, "%-20s %-4s", "figure", "unit");
+  std::snprintf(line, sizeof line, "%-22s %-4s", "figure", "unit");
   out << line;
   for (const Results& r : results) {
     std::snprintf(line, sizeof line, " %24s", r.name.c_str());
     out << line;
   }
-  out << "    ratio\n";
+  for (size_t i = 0; i + 1 < results.size(); ++i) out << "  ratio " << i + 1;
+  out << '\n';
   for (const auto& [figure, unit] : Figures()) {
-    std::snprintf(line, sizeof line, "%-20s %-4s", figure.c_str(), unit.c_str());
-    out << line;
     std::vector<std::optional<Summary>> summaries;
-    for (const Results& r : results) {
-      summaries.push_back(Summarise(r.samples, figure));
-      std::snprintf(line, sizeof line, " %24s", Cell(summaries.back()).c_str());
+    for (const Results& r : results) summaries.push_back(Summarise(r.samples, figure));
+    if (std::none_of(summaries.begin(), summaries.end(), [](auto& s) { return s.has_value(); })) {
+      continue;
+    }
+    std::snprintf(line, sizeof line, "%-22s %-4s", figure.c_str(), unit.c_str());
+    out << line;
+    for (const auto& summary : summaries) {
+      std::snprintf(line, sizeof line, " %24s", Cell(summary).c_str());
       out << line;
     }
-    if (summaries.size() == 2 && summaries[0] && summaries[1] && summaries[1]->median > 0) {
-      std::snprintf(line, sizeof line, " %8.2f", summaries[0]->median / summaries[1]->median);
-      out << line;
+    const auto& reference = summaries.back();
+    for (size_t i = 0; i + 1 < summaries.size(); ++i) {
+      if (summaries[i] && reference && reference->median > 0) {
+        std::snprintf(line, sizeof line, " %8.2f", summaries[i]->median / reference->median);
+        out << line;
+      }
     }
     out << '\n';
-  }
-  for (const Results& r : results) {
-    const auto bytes = Summarise(r.samples, "pgdn_bytes");
-    const auto least = Summarise(r.samples, "pgdn_least_bytes");
-    if (bytes && least && least->median > 0) {
-      std::snprintf(line, sizeof line, "%s: PgDn bytes over the least for its change: %.2f\n",
-                    r.name.c_str(), bytes->median / least->median);
-      out << line;
-    }
   }
   for (const Results& r : results) {
     const auto shown = Summarise(r.samples, "first_frame_shows_file");
@@ -90,23 +88,14 @@ void PrintTable(std::ostream& out, const std::vector<Results>& results) {
   }
 }
 
-void PrintPaneRead(std::ostream& out, const Results& pane_read,
-                   const std::vector<Results>& results) {
-  const auto read = Summarise(pane_read.samples, "pane_read_ms");
-  out << "pane read alone: " << Cell(read) << " ms\n";
-  if (!read || results.size() != 2) return;
-  const auto first = Summarise(results[0].samples, "first_frame_ms");
-  const auto second = Summarise(results[1].samples, "first_frame_ms");
-  if (!first || !second) return;
-  char line[256];
-  std::snprintf(line, sizeof line, "%s: first frame over %s's plus the pane read: %.2f\n",
-                results[0].name.c_str(), results[1].name.c_str(),
-                first->median / (second->median + read->median));
-  out << line;
+void PrintPaneRead(std::ostream& out, const Results& pane_read) {
+  out << "pane read alone: " << Cell(Summarise(pane_read.samples, "pane_read_ms")) << " ms\n";
 }
 
-void PrintJson(std::ostream& out, const std::vector<Results>& results, const Results* pane_read) {
-  out << "{\"runs\":" << (results.empty() ? 0 : results.front().samples.size())
+void PrintJson(std::ostream& out, const std::string& name, const std::vector<Results>& results,
+               const Results* pane_read) {
+  out << "{\"case\":\"" << name
+      << "\",\"runs\":" << (results.empty() ? 0 : results.front().samples.size())
       << ",\"programs\":{";
   for (size_t i = 0; i < results.size(); ++i) {
     out << (i ? "," : "") << '"' << results[i].name << "\":{";

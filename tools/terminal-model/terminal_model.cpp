@@ -279,7 +279,7 @@ void Screen::ScrollDown(int top, int bottom, int count) {
 // DECRPM for DECRQM: 1 set, 2 reset, 0 for a mode the model does not have.
 void Screen::ReportMode(int mode) {
   int state = 0;
-  if (mode == 69) state = side_margins_mode_ ? 1 : 2;
+  if (mode == 69 && side_margins_known_) state = side_margins_mode_ ? 1 : 2;
   replies_ += "\x1b[?" + std::to_string(mode) + ';' + std::to_string(state) + "$y";
 }
 
@@ -288,7 +288,8 @@ void Screen::Mode(std::string_view parameters, bool set) {
   for (const int mode : Parameters(parameters.substr(1))) {
     if (mode == 1) application_cursor_keys_ = set;
     if (mode == 7) auto_wrap_ = set;
-    if (mode == 69) side_margins_mode_ = set, left_ = 0, right_ = columns_ - 1;
+    if (mode == 69 && side_margins_known_)
+      side_margins_mode_ = set, left_ = 0, right_ = columns_ - 1;
     if (mode == 1049 || mode == 1047 || mode == 47) {
       Rendition saved = pen_;
       pen_ = {};

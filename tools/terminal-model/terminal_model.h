@@ -52,6 +52,9 @@ class Screen {
   int cursor_row() const { return row_; }
   int cursor_column() const { return column_; }
   bool application_cursor_keys() const { return application_cursor_keys_; }
+  // A terminal without left and right margins: it reports DECLRMM as a mode it does not know
+  // and ignores setting it.
+  void set_side_margins_known(bool known) { side_margins_known_ = known; }
 
  private:
   void Print(std::string_view character);
@@ -76,7 +79,8 @@ class Screen {
   bool pending_wrap_ = false;
   bool auto_wrap_ = true;
   bool application_cursor_keys_ = false;
-  int top_ = 0, bottom_;            // scroll region
+  int top_ = 0, bottom_;  // scroll region
+  bool side_margins_known_ = true;
   bool side_margins_mode_ = false;  // DECLRMM
   int left_ = 0, right_;            // left and right margins
   Rendition pen_;
