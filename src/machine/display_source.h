@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "machine/glyph_renderings.h"
 
@@ -44,6 +45,10 @@ class DisplaySource {
   virtual uint8_t AttributeAt(int cell) const = 0;
   // The shape of a character code, top row first.
   virtual std::array<uint8_t, kGlyphSlotBytes> GlyphSlot(uint8_t code) const = 0;
+  // A plane whole: 0 the characters and 1 the attributes, cell n at byte 2n; 2 the character
+  // generator, code n at byte kGlyphSlotBytes x n. For a host that compares what it last read
+  // a block at a time.
+  virtual std::span<const uint8_t> Plane(int plane) const = 0;
   virtual bool blink_enabled() const = 0;
   virtual Cursor cursor() const = 0;
   virtual const GlyphRenderings& glyph_renderings() const = 0;

@@ -9,19 +9,10 @@
 
 namespace host {
 
-namespace {
-
-// How each of the 256 codes is shown at the moment.
-struct CodeLook {
-  std::string_view text;
-  bool reverse = false;
-};
-
-std::array<CodeLook, 256> LookOfCodes(const pc::DisplaySource& vga,
-                                      const pc::GlyphRenderings& renderings,
-                                      std::span<const uint8_t> stock_font, bool legacy_symbols) {
+CodeLooks LookOfCodes(const pc::DisplaySource& vga, const pc::GlyphRenderings& renderings,
+                      std::span<const uint8_t> stock_font, bool legacy_symbols) {
   const auto height = static_cast<size_t>(vga.geometry().character_height);
-  std::array<CodeLook, 256> looks;
+  CodeLooks looks;
   for (int code = 0; code < 256; ++code) {
     CodeLook& look = looks[static_cast<size_t>(code)];
     look.text = Cp437ToUtf8(static_cast<uint8_t>(code));
@@ -58,8 +49,6 @@ TerminalCursor ReadCursor(const pc::DisplaySource& vga) {
   return shown;
 }
 
-}  // namespace
-
 TerminalCell::TerminalCell(std::string_view text, Pen pen) : pen_(pen) {
   // A text too long for the cell is cut where a character begins, never inside one.
   size_t size = std::min(text.size(), kCapacity);
@@ -70,10 +59,8 @@ TerminalCell::TerminalCell(std::string_view text, Pen pen) : pen_(pen) {
   std::copy_n(text.begin(), size_, text_.begin());
 }
 
-Frame ReadFrame(const pc::DisplaySource& vga, const pc::GlyphRenderings& renderings,
-                std::span<const uint8_t> stock_font, ColourDepth depth, bool legacy_symbols) {
+Frame ReadFrameWith(const pc::DisplaySource& vga, const CodeLooks& looks, ColourDepth depth) {
   const auto& geometry = vga.geometry();
-  const auto looks = LookOfCodes(vga, renderings, stock_font, legacy_symbols);
   Frame frame;
   frame.columns = geometry.columns;
   frame.rows = geometry.rows;
@@ -81,10 +68,14 @@ Frame ReadFrame(const pc::DisplaySource& vga, const pc::GlyphRenderings& renderi
   frame.cursor = ReadCursor(vga);
   frame.cells.reserve(static_cast<size_t>(geometry.columns * geometry.rows));
   for (int cell = 0; cell < geometry.columns * geometry.rows; ++cell) {
-    const CodeLook& look = looks[vga.CharacterAt(cell)];
-    frame.cells.emplace_back(look.text, Pen{vga.AttributeAt(cell), look.reverse});
+    frame.cells.push_back(CellOf(looks[vga.CharacterAt(cell)], vga.AttributeAt(cell)));
   }
   return frame;
+}
+
+Frame ReadFrame(const pc::DisplaySource& vga, const pc::GlyphRenderings& renderings,
+                std::span<const uint8_t> stock_font, ColourDepth depth, bool legacy_symbols) {
+  return ReadFrameWith(vga, LookOfCodes(vga, renderings, stock_font, legacy_symbols), depth);
 }
 
 Frame CroppedFrame(Frame frame, int columns, int rows) {

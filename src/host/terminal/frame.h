@@ -66,6 +66,23 @@ struct Frame {
   }
 };
 
+// How each of the 256 codes is shown at the moment: the code page 437 character, or the
+// rendering registered for the shape plane 2 gives it where that differs from `stock_font`.
+struct CodeLook {
+  std::string_view text;
+  bool reverse = false;
+};
+using CodeLooks = std::array<CodeLook, 256>;
+CodeLooks LookOfCodes(const pc::DisplaySource& vga, const pc::GlyphRenderings& renderings,
+                      std::span<const uint8_t> stock_font, bool legacy_symbols);
+
+inline TerminalCell CellOf(const CodeLook& look, uint8_t attribute) {
+  return TerminalCell(look.text, Pen{attribute, look.reverse});
+}
+
+// The cursor as the CRT controller draws it.
+TerminalCursor ReadCursor(const pc::DisplaySource& vga);
+
 // Reads the machine's display: characters and attributes from planes 0 and 1, each code shown
 // as its code page 437 character unless its shape in plane 2 differs from `stock_font` (the
 // ROM shapes at the current character height, 256 glyphs of that many rows) and a rendering is
@@ -73,6 +90,9 @@ struct Frame {
 // terminal does not draw the symbols for legacy computing); the cursor from the CRT controller.
 Frame ReadFrame(const pc::DisplaySource& vga, const pc::GlyphRenderings& renderings,
                 std::span<const uint8_t> stock_font, ColourDepth depth, bool legacy_symbols);
+
+// The same with the looks of the codes worked out already.
+Frame ReadFrameWith(const pc::DisplaySource& vga, const CodeLooks& looks, ColourDepth depth);
 
 // The part of `frame` that fits a terminal of `columns` by `rows`; a terminal smaller than the
 // machine's screen (narrower than the smallest text mode) shows its top left.

@@ -52,7 +52,7 @@ class Vga final : public MemoryMappedDevice, public IoPortDevice, public Display
   const GlyphRenderings& glyph_renderings() const override { return renderings_; }
   uint64_t change_count() const override { return change_count_; }
 
-  std::span<const uint8_t> Plane(int plane) const;
+  std::span<const uint8_t> Plane(int plane) const override;
 
   // The video BIOS's side: it programs the registers as its ROM does, without going through
   // the ports (so the machine log shows only what the program itself wrote).
