@@ -5,8 +5,9 @@
 # by keyboard and by mouse; Esc ends with the pane given back as it was. A missing file and a
 # directory end with the DOS error as exit code and the report on the restored pane; a pipe is
 # read like a file, and a termination request while the viewer waits on one ends it; without
-# an argument the file dialog comes first and its Cancel ends the program; the escape
-# sequences in a file are shown as characters and act on nothing.
+# an argument the file dialog comes first and its Cancel ends the program; keys typed during
+# the window's explode act after it; the escape sequences in a file are shown as characters and
+# act on nothing.
 set -u
 export LC_ALL=C.UTF-8 # so that the length of a pane row counts characters, not bytes
 
@@ -199,6 +200,17 @@ wait_for_mouse_reporting "the viewer"
 keys Escape
 wait_for "ended-0"
 expect_terminal_given_back "the file dialog cancelled"
+
+# At 200 by 60 the window's explode pauses on several widths: keys typed while it runs are kept
+# and act once it is done.
+tmux_ resize-window -t check -x 200 -y 60
+keys "clear; '$program' long.txt; echo \"ended-\$?\"" Enter
+wait_for_mouse_reporting "the viewer"
+keys C-NPage
+wait_for_match "[^0-9]292:1 " || fail "Ctrl+PgDn typed during the explode did not act after it"
+keys Escape
+wait_for "ended-0"
+tmux_ resize-window -t check -x 80 -y 25
 
 # The escape sequences of a file are characters on the screen: the pane's title stays, and the
 # shell's screen comes back as it was.
