@@ -9,8 +9,8 @@ namespace pty_bench {
 // A lower bound of the bytes any program must send to bring the terminal from `from` to `to`
 // with at most one scroll: the cheapest of writing the changed cells as they stand, after
 // clearing the screen, after scrolling rows up or down by any count (inside left and right
-// margins where the terminal has them), or after shifting cells left or right by any count
-// (DECIC and DECDC inside margins, ICH and DCH per row elsewhere).
+// margins where the terminal has them), or after shifting cells left or right by up to 16
+// columns (DECIC and DECDC inside margins, ICH and DCH per row elsewhere).
 //
 // Each part of it is counted at the least it could cost, so that no program goes below it:
 // a changed cell costs its own bytes; a blank run erased (ECH, EL) 3 bytes; a move to the first

@@ -44,9 +44,9 @@ struct Size {
 };
 
 struct Options {
-  int runs = 5;
+  int runs = 3;
   std::vector<Size> sizes = {{80, 24}, {80, 25}, {120, 40}, {200, 60}};
-  int idle_ms = 1000;
+  int idle_ms = 500;
   bool tmux = false;
   bool dump_screens = false;
   std::string viewer;

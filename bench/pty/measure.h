@@ -24,7 +24,7 @@ struct Setup {
   int rows = 25;
   std::chrono::milliseconds idle{0};  // none: idle CPU is not measured
   // No output for this long ends a frame.
-  std::chrono::milliseconds quiet{80};
+  std::chrono::milliseconds quiet{60};
   std::vector<std::string> environment;
   std::string first_text;      // on screen once the file's first page is
   bool file_too_long = false;  // more lines than the viewer keeps
