@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 #include "machine/dos/dos_errors.h"
 #include "machine/pc.h"
@@ -71,7 +72,7 @@ uint16_t TextFile::TryOpen(std::string_view path) {
   }
   handle_ = opened.ax;
   bytes_.clear();
-  position_ = 0;
+  position_ = next_carriage_return_ = next_end_of_text_ = 0;
   file_ended_ = false;
   return 0;
 }
@@ -83,7 +84,10 @@ bool TextFile::Fill() {
   bytes_.resize(read.ax);
   PeekBlock({segment_, 0}, bytes_);
   position_ = 0;
-  next_carriage_return_ = next_end_of_text_ = 0;
+  const uint8_t* begin = bytes_.data();
+  const uint8_t* end = begin + bytes_.size();
+  next_carriage_return_ = static_cast<size_t>(Find(begin, end, kCarriageReturn) - begin);
+  next_end_of_text_ = static_cast<size_t>(Find(begin, end, kEndOfText) - begin);
   file_ended_ = read.ax == 0;
   return !file_ended_;
 }
@@ -95,7 +99,7 @@ const uint8_t* TextFile::FindLineOrTextEnd() {
   const uint8_t* begin = bytes_.data() + position_;
   const uint8_t* end = bytes_.data() + bytes_.size();
   const auto next = [&](size_t& at, uint8_t c) {
-    if (at < position_ || at == 0) at = static_cast<size_t>(Find(begin, end, c) - bytes_.data());
+    if (at < position_) at = static_cast<size_t>(Find(begin, end, c) - bytes_.data());
     return bytes_.data() + at;
   };
   const uint8_t* carriage_return = next(next_carriage_return_, kCarriageReturn);
@@ -117,8 +121,22 @@ std::string TextFile::ReadLine(size_t max_chars) {
   return std::string(ReadLine(max_chars, spill));
 }
 
+// The common case, kept short: the line stands whole in the buffer, ended by an LF before the
+// next CR or Ctrl-Z.
+std::optional<std::string_view> TextFile::WholeLineInBuffer(size_t max_chars) {
+  const size_t plain_end = std::min(next_carriage_return_, next_end_of_text_);
+  if (position_ >= plain_end) return std::nullopt;
+  const uint8_t* begin = bytes_.data() + position_;
+  const void* line_feed = std::memchr(begin, kLineFeed, plain_end - position_);
+  if (line_feed == nullptr) return std::nullopt;
+  const auto length = static_cast<size_t>(static_cast<const uint8_t*>(line_feed) - begin);
+  position_ += length + 1;
+  return std::string_view(reinterpret_cast<const char*>(begin), std::min(length, max_chars));
+}
+
 std::string_view TextFile::ReadLine(size_t max_chars, std::string& spill) {
   CheckOpen();
+  if (const auto line = WholeLineInBuffer(max_chars)) return *line;
   spill.clear();
   bool spilled = false;  // whether the line began in a buffer read before this one
   while (HasCharacter()) {

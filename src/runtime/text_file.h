@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,6 +59,9 @@ class TextFile {
   bool HasCharacter();
   // The first CR, LF or Ctrl-Z from the next character on, or the buffer's end.
   const uint8_t* FindLineOrTextEnd();
+  // The next line where it stands whole in the buffer, ended by an LF before any CR or
+  // Ctrl-Z, its line end consumed; nothing, and nothing consumed, otherwise.
+  std::optional<std::string_view> WholeLineInBuffer(size_t max_chars);
   void ReleaseBuffer();
   void CheckOpen() const;
 
@@ -66,7 +70,7 @@ class TextFile {
   std::vector<uint8_t> bytes_;  // the buffer's bytes as DOS last read them
   size_t position_ = 0;         // the next character in bytes_
   // Where in bytes_ the next CR and the next Ctrl-Z were found (its size when there is none);
-  // 0 until they are looked for in a new buffer.
+  // looked for again once the read has passed them.
   size_t next_carriage_return_ = 0;
   size_t next_end_of_text_ = 0;
   bool file_ended_ = false;

@@ -72,6 +72,12 @@ TEST_F(TextFileTest, SplitsTheTextIntoLines) {
       {"long line cut", long_line + "\r\nnext\r\n", {kept, "next"}},
       {"long last line cut", long_line, {kept}},
       {"CR LF across buffers", up_to_boundary + "\r\nnext", {std::string(kMaxLine, 'y'), "next"}},
+      {"LF lines before a CR", "a\nb\rc\nd\n", {"a", "b", "c", "d"}},
+      {"LF lines before a Ctrl-Z",
+       "a\nb\n\x1A"
+       "c\n",
+       {"a", "b"}},
+      {"long LF line cut", long_line + "\nnext\n", {kept, "next"}},
       {"other bytes kept", std::string("\t\0\xFF\x1B", 4), {std::string("\t\0\xFF\x1B", 4)}},
   };
   for (const LineCase& c : cases) {
@@ -87,6 +93,18 @@ TEST_F(TextFileTest, ReadsLinesSpanningManyBuffers) {
     contents += expected.back() + "\r\n";
   }
   EXPECT_EQ(ReadAll(FileWith(contents)), expected);
+}
+
+// What was found in one file's buffer says nothing of the next file's.
+TEST_F(TextFileTest, AFileOpenedInPlaceOfAnotherReadsItsOwnLines) {
+  const std::string first = directory_ + "/first.txt";
+  std::ofstream(first, std::ios::binary) << "ab\ncd\r";
+  pc::TextFile file;
+  file.Open(first);
+  EXPECT_EQ(file.ReadLine(kMaxLine), "ab");
+  file.Open(FileWith("new\n"));
+  EXPECT_EQ(file.ReadLine(kMaxLine), "new");
+  EXPECT_TRUE(file.Eof());
 }
 
 TEST_F(TextFileTest, ReadLineAtTheEndGivesAnEmptyLine) {
