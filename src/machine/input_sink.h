@@ -16,10 +16,10 @@ class InputSink {
   virtual void PowerOn(int columns, int rows, bool monochrome) = 0;
   // The host's screen changed size while the program runs.
   virtual void FollowHostSize(int columns, int rows) = 0;
-  // The screen the machine shows after power-on, as the terminal showed it before: a text
-  // cell's character and attribute, and where the cursor stands, in cells of the machine's
-  // screen.
-  virtual void PutStartupCell(int column, int row, uint8_t character, uint8_t attribute) = 0;
+  // The screen the machine shows after power-on, as the terminal showed it before: the cells of
+  // a row from its first column on, a character and an attribute byte each as text memory holds
+  // them, and where the cursor stands, in cells of the machine's screen.
+  virtual void PutStartupRow(int row, std::span<const uint8_t> cells) = 0;
   virtual void PutStartupCursor(int column, int row) = 0;
 
   virtual void PushScanCodes(std::span<const uint8_t> codes) = 0;

@@ -1,5 +1,7 @@
 #include "machine/machine_input_sink.h"
 
+#include <algorithm>
+
 #include "machine/bios/bios_keyboard.h"
 #include "machine/bios/video_bios.h"
 #include "machine/devices/interrupts.h"
@@ -23,12 +25,14 @@ void MachineInputSink::FollowHostSize(int columns, int rows) {
   parts_.video_bios.FollowHostSize(columns, rows);
 }
 
-void MachineInputSink::PutStartupCell(int column, int row, uint8_t character, uint8_t attribute) {
+// A row written as one block: the text window takes a block as it takes its bytes one by one.
+void MachineInputSink::PutStartupRow(int row, std::span<const uint8_t> cells) {
   const Vga::TextGeometry& geometry = parts_.vga.geometry();
   const uint16_t segment = geometry.monochrome ? kMonochromeTextSegment : kColourTextSegment;
-  const auto offset = static_cast<uint16_t>((row * geometry.columns + column) * 2);
-  parts_.memory.Write8(FarPointer{segment, offset}, character);
-  parts_.memory.Write8(FarPointer{segment, static_cast<uint16_t>(offset + 1)}, attribute);
+  const auto offset = static_cast<uint16_t>(row * geometry.columns * 2);
+  const size_t row_bytes = static_cast<size_t>(geometry.columns) * 2;
+  parts_.memory.WriteBlock(FarPointer{segment, offset},
+                           cells.first(std::min(cells.size(), row_bytes)));
 }
 
 void MachineInputSink::PutStartupCursor(int column, int row) {

@@ -33,7 +33,7 @@ class MachineInputSink final : public InputSink {
 
   void PowerOn(int columns, int rows, bool monochrome) override;
   void FollowHostSize(int columns, int rows) override;
-  void PutStartupCell(int column, int row, uint8_t character, uint8_t attribute) override;
+  void PutStartupRow(int row, std::span<const uint8_t> cells) override;
   void PutStartupCursor(int column, int row) override;
   void PushScanCodes(std::span<const uint8_t> codes) override;
   bool HasPendingScanCodes() const override;

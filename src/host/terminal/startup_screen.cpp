@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <charconv>
 #include <string_view>
+#include <vector>
 
 #include "host/terminal/command_output.h"
 #include "machine/display_source.h"
@@ -95,11 +96,14 @@ void LoadStartupScreen(pc::InputSink& input, const pc::DisplaySource& display,
   const auto& geometry = display.geometry();
   const int columns = std::min(geometry.columns, screen.columns);
   const int rows = std::min(geometry.rows, screen.rows);
+  std::vector<uint8_t> cells(static_cast<size_t>(columns) * 2);
   for (int row = 0; row < rows; ++row) {
     for (int column = 0; column < columns; ++column) {
       const StartupScreen::Cell& cell = screen.At(column, row);
-      input.PutStartupCell(column, row, cell.character, cell.attribute);
+      cells[static_cast<size_t>(column) * 2] = cell.character;
+      cells[static_cast<size_t>(column) * 2 + 1] = cell.attribute;
     }
+    input.PutStartupRow(row, cells);
   }
   input.PutStartupCursor(std::clamp(screen.cursor_column, 0, geometry.columns - 1),
                          std::clamp(screen.cursor_row, 0, geometry.rows - 1));

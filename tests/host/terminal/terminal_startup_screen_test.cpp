@@ -6,7 +6,9 @@
 #include <map>
 #include <string>
 
+#include "host/headless/headless_host.h"
 #include "host/terminal/terminal_traits.h"
+#include "machine/machine.h"
 
 namespace {
 
@@ -198,5 +200,71 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<TraitsCase>& case_info) {
       return std::string(case_info.param.name);
     });
+
+}  // namespace
+
+namespace {
+
+struct Loaded {
+  std::vector<uint8_t> characters, attributes;
+  std::vector<std::string> text;
+};
+
+host::StartupScreen PatternScreen(int columns, int rows) {
+  host::StartupScreen screen(columns, rows);
+  for (int cell = 0; cell < columns * rows; ++cell) {
+    screen.cells[static_cast<size_t>(cell)] = {static_cast<uint8_t>('A' + cell % 26),
+                                               static_cast<uint8_t>(cell)};
+  }
+  return screen;
+}
+
+// The startup screen put into a fresh machine, by the host's load or by writing each of its
+// bytes into text memory one at a time.
+Loaded Load(bool monochrome, const host::StartupScreen& screen, bool byte_by_byte) {
+  host::HeadlessHost headless({.monochrome = monochrome});
+  pc::Machine& machine = headless.machine();
+  if (byte_by_byte) {
+    const uint16_t segment = monochrome ? 0xB000 : 0xB800;
+    const int columns = machine.vga().geometry().columns;
+    for (int row = 0; row < std::min(screen.rows, machine.vga().geometry().rows); ++row) {
+      for (int column = 0; column < std::min(screen.columns, columns); ++column) {
+        const auto offset = static_cast<uint16_t>((row * columns + column) * 2);
+        machine.memory().Write8({segment, offset}, screen.At(column, row).character);
+        machine.memory().Write8({segment, static_cast<uint16_t>(offset + 1)},
+                                screen.At(column, row).attribute);
+      }
+    }
+  } else {
+    host::LoadStartupScreen(machine.input(), machine.display(), screen);
+  }
+  const auto plane = [&](int n) {
+    const auto bytes = machine.vga().Plane(n).first(0x2000);
+    return std::vector<uint8_t>(bytes.begin(), bytes.end());
+  };
+  return {plane(0), plane(1), headless.ScreenText()};
+}
+
+// The host writes the screen a row at a time as blocks; text memory takes them as it takes
+// their bytes.
+TEST(LoadStartupScreen, WritesRowsAsBlocksThatLeaveWhatTheirBytesLeave) {
+  const struct {
+    const char* name;
+    bool monochrome;
+    host::StartupScreen screen;
+  } kCases[] = {
+      {"colour, the whole screen", false, PatternScreen(80, 25)},
+      {"monochrome", true, PatternScreen(80, 25)},
+      {"smaller than the machine's screen", false, PatternScreen(30, 7)},
+      {"larger than the machine's screen", false, PatternScreen(100, 40)},
+  };
+  for (const auto& c : kCases) {
+    const Loaded blocks = Load(c.monochrome, c.screen, false);
+    const Loaded bytes = Load(c.monochrome, c.screen, true);
+    EXPECT_EQ(blocks.characters, bytes.characters) << c.name;
+    EXPECT_EQ(blocks.attributes, bytes.attributes) << c.name;
+    EXPECT_EQ(blocks.text, bytes.text) << c.name;
+  }
+}
 
 }  // namespace
