@@ -18,7 +18,7 @@ class DetachedHost final : public ProcessHost {
   static constexpr const char* kNoTerminal =
       "viewer: standard input and output must be a terminal\n";
   static constexpr const char* kNoControllingTerminal =
-      "viewer: standard input is not a terminal, and there is no terminal to read keys from\n";
+      "viewer: standard input is not a terminal, and there is no terminal for keys\n";
   static constexpr const char* kDumbTerminal =
       "viewer: the terminal type (TERM) is unset or dumb; a full-screen program cannot run\n";
 
