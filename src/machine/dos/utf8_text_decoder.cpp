@@ -1,5 +1,6 @@
 #include "machine/dos/utf8_text_decoder.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "machine/dos/code_page_437.h"
@@ -58,7 +59,7 @@ constexpr Alias kAliases[] = {
 
 // The code page 437 code the machine shows a character as; its codes that the text reading
 // acts on are never given for a character of the file.
-uint8_t CodeFor(char32_t character) {
+uint8_t SearchedCodeFor(char32_t character) {
   if (const std::optional<uint8_t> upper = Cp437UpperCode(character)) return *upper;
   for (const Alias& alias : kAliases) {
     if (alias.character == character) return alias.code;
@@ -71,10 +72,50 @@ uint8_t CodeFor(char32_t character) {
   return *picture;
 }
 
+// The same, the two-byte characters (Latin and Greek letters, most of a text beyond ASCII) from
+// a table built once.
+uint8_t CodeFor(char32_t character) {
+  constexpr char32_t kTableEnd = 0x800;
+  static const std::array<uint8_t, kTableEnd> table = [] {
+    std::array<uint8_t, kTableEnd> built{};
+    for (char32_t c = 0; c < kTableEnd; ++c) built[c] = SearchedCodeFor(c);
+    return built;
+  }();
+  return character < kTableEnd ? table[character] : SearchedCodeFor(character);
+}
+
+// Whether `bytes` starts with a whole two-byte character, which needs no state kept.
+bool IsWholeTwoByteCharacter(std::span<const uint8_t> bytes) {
+  return bytes.size() >= 2 && LengthFromLead(bytes[0]) == 2 && IsContinuation(bytes[1]);
+}
+
+// How many bytes at the start of `bytes` are ASCII other than tab, which go as they are.
+size_t PlainRun(std::span<const uint8_t> bytes) {
+  size_t count = 0;
+  while (count < bytes.size() && bytes[count] < 0x80 && bytes[count] != kTab) ++count;
+  return count;
+}
+
 }  // namespace
 
+// Runs of plain ASCII, the bulk of most texts, are copied whole, and a two-byte character
+// read in one piece is looked up at once.
 void Utf8TextDecoder::Decode(std::span<const uint8_t> bytes, std::vector<uint8_t>& out) {
-  for (const uint8_t byte : bytes) Take(byte, out);
+  out.reserve(out.size() + bytes.size());
+  size_t next = 0;
+  while (next < bytes.size()) {
+    const size_t plain = length_ == 0 ? PlainRun(bytes.subspan(next)) : 0;
+    if (plain != 0) {
+      PutPlain(bytes.subspan(next, plain), out);
+      next += plain;
+    } else if (length_ == 0 && IsWholeTwoByteCharacter(bytes.subspan(next))) {
+      Put(CodeFor(static_cast<char32_t>((bytes[next] & 0x1F) << 6 | (bytes[next + 1] & 0x3F))),
+          out);
+      next += 2;
+    } else {
+      Take(bytes[next++], out);
+    }
+  }
 }
 
 void Utf8TextDecoder::Finish(std::vector<uint8_t>& out) {
@@ -119,6 +160,15 @@ void Utf8TextDecoder::PassBegun(std::vector<uint8_t>& out) {
   const size_t count = begun_count_;
   begun_count_ = length_ = 0;
   for (size_t i = 0; i < count; ++i) Put(begun_[i], out);
+}
+
+void Utf8TextDecoder::PutPlain(std::span<const uint8_t> run, std::vector<uint8_t>& out) {
+  out.insert(out.end(), run.begin(), run.end());
+  const auto line_end = std::find_if(run.rbegin(), run.rend(), [](uint8_t byte) {
+    return byte == kLineFeed || byte == kCarriageReturn;
+  });
+  const auto after_line_end = static_cast<size_t>(line_end - run.rbegin());
+  column_ = line_end == run.rend() ? column_ + run.size() : after_line_end;
 }
 
 void Utf8TextDecoder::Put(uint8_t code, std::vector<uint8_t>& out) {

@@ -38,6 +38,8 @@ class Utf8TextDecoder {
   void PassBegun(std::vector<uint8_t>& out);
   // Puts one code of the text, counting the cells of the line.
   void Put(uint8_t code, std::vector<uint8_t>& out);
+  // Puts a run of ASCII without tabs, which go as they are.
+  void PutPlain(std::span<const uint8_t> run, std::vector<uint8_t>& out);
 
   std::array<uint8_t, 4> begun_{};  // the bytes of the character being read
   size_t begun_count_ = 0;

@@ -21,15 +21,15 @@ bool Utf8TextReading() {
 DosResult Utf8TextReader::Decode(size_t bytes_asked, const HostRead& read_host) {
   decoded_.clear();
   given_ = 0;
-  std::vector<uint8_t> raw(bytes_asked);
+  raw_.resize(bytes_asked);
   while (decoded_.empty() && !ended_) {
-    const DosResult read = read_host(raw);
+    const DosResult read = read_host(raw_);
     if (!read.ok()) return read;
     ended_ = read.value == 0;
     if (ended_) {
       decoder_.Finish(decoded_);
     } else {
-      decoder_.Decode(std::span(raw).first(read.value), decoded_);
+      decoder_.Decode(std::span(raw_).first(read.value), decoded_);
     }
   }
   return DosResult::Ok(0);

@@ -34,6 +34,7 @@ class Utf8TextReader {
   DosResult Decode(size_t bytes_asked, const HostRead& read_host);
 
   Utf8TextDecoder decoder_;
+  std::vector<uint8_t> raw_;  // the host's bytes of the last read, its room kept
   std::vector<uint8_t> decoded_;
   size_t given_ = 0;  // how many of decoded_ were read
   bool ended_ = false;
