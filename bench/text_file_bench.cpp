@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "host/headless/headless_host.h"
-#include "machine/dos/text_file.h"
-#include "machine/dos/utf8_text_reader.h"
+#include "machine/dos/utf8_text_setting.h"
+#include "runtime/text_file.h"
 
 namespace {
 

@@ -6,15 +6,15 @@
 #include <string_view>
 #include <vector>
 
-#include "host/process/host_switches.h"
-#include "host/process/piped_text.h"
-#include "host/process/unreadable_file.h"
-#include "host/process/utf8_reading_choice.h"
-#include "host/terminal/process_host.h"
+#include "host/choice/host_for_process.h"
+#include "host/invocation/host_switches.h"
+#include "host/invocation/piped_text.h"
+#include "host/invocation/unreadable_file.h"
+#include "host/invocation/utf8_reading_choice.h"
 #include "machine/dos/host_names.h"
-#include "machine/dos/utf8_text_reader.h"
+#include "machine/dos/utf8_text_setting.h"
 #include "machine/machine.h"
-#include "machine/runtime/runtime.h"
+#include "runtime/runtime.h"
 #include "viewer/entry.h"
 
 namespace {
@@ -62,7 +62,7 @@ int main(int argc, char** argv) {
 
   auto host = host::MakeHostForProcess(input_fd);
   pc::Machine machine(*host);
-  host->Attach(machine);
+  host->Attach(machine.input(), machine.display());
   std::vector<char*> dos_argv;
   for (std::string& argument : arguments) {
     argument = pc::DosNameOfHostName(argument);

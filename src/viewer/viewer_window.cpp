@@ -5,7 +5,7 @@
 #include "look/glyph_file_dialog.h"
 #include "look/glyph_message_box.h"
 #include "machine/dos/dos_errors.h"
-#include "machine/dos/utf8_text_reader.h"
+#include "machine/dos/utf8_text_setting.h"
 #include "platform/base/format_str.h"
 #include "platform/menus/tmenu.h"
 #include "platform/views/program_globals.h"

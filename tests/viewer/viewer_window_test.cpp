@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "machine/dos/utf8_text_reader.h"
+#include "machine/dos/utf8_text_setting.h"
 #include "platform/views/program_globals.h"
 #include "support/golden_screen.h"
 #include "viewer/viewer_fixture.h"

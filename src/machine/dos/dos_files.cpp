@@ -9,7 +9,8 @@
 
 #include "machine/dos/dos_errors.h"
 #include "machine/dos/utf8_text_reader.h"
-#include "machine/runtime/runtime.h"
+#include "machine/dos/utf8_text_setting.h"
+#include "machine/program_end.h"
 
 namespace pc {
 
@@ -50,7 +51,7 @@ bool IsFileOrPipe(const struct stat& status) {
 // requests through, as every wait on the host does, so that they can end the program.
 void WaitUntilReadable(int fd) {
   pollfd readable{.fd = fd, .events = POLLIN, .revents = 0};
-  const sigset_t mask = SignalMaskForWaits();
+  const sigset_t mask = TheProgramEnd().SignalMaskForWaits();
   while (ppoll(&readable, 1, nullptr, &mask) < 0 && errno == EINTR) {
   }
 }

@@ -27,7 +27,7 @@ struct [[nodiscard]] DosResult {
 // directory, a device) is refused as access denied. A read from a pipe waits on the host until
 // the pipe has something to give, with termination requests let through. The table holds 20
 // handles, as a DOS process's own handle table does. While UTF-8 text reading is on
-// (utf8_text_reader.h), a file opened for reading only reads as UTF-8 text, and its positions
+// (utf8_text_setting.h), a file opened for reading only reads as UTF-8 text, and its positions
 // stay the host file's.
 class DosFiles {
  public:

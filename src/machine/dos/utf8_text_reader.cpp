@@ -4,20 +4,6 @@
 
 namespace pc {
 
-namespace {
-
-bool reading_utf8_text = false;
-
-}  // namespace
-
-void SetUtf8TextReading(bool on) {
-  reading_utf8_text = on;
-}
-
-bool Utf8TextReading() {
-  return reading_utf8_text;
-}
-
 DosResult Utf8TextReader::Decode(size_t bytes_asked, const HostRead& read_host) {
   decoded_.clear();
   given_ = 0;

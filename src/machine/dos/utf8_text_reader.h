@@ -11,12 +11,6 @@
 
 namespace pc {
 
-// Whether DOS reads the host's files as UTF-8 text: every file opened for reading only then
-// reads through a Utf8TextReader. Off unless the host turns it on before the program runs; the
-// program may ask, to say so.
-void SetUtf8TextReading(bool on);
-bool Utf8TextReading();
-
 // The reads of one file as UTF-8 text: each read gives what the decoder made of the host's
 // bytes, at most as many bytes as asked for, and keeps the rest for the next. A read waits on
 // the host only while nothing decoded is left to give.

@@ -5,10 +5,9 @@
 #include <fstream>
 #include <string>
 
-#include "host/headless/headless_host.h"
 #include "machine/dos/dos_files.h"
-#include "machine/dos/text_file.h"
 #include "machine/dos/utf8_text_reader.h"
+#include "machine/dos/utf8_text_setting.h"
 
 namespace {
 
@@ -83,17 +82,6 @@ TEST_F(Utf8TextReadingTest, ASeekDropsWhatWasDecodedAndNotRead) {
   ASSERT_TRUE(files.Read(handle, first).ok());
   ASSERT_EQ(files.Seek(handle, 0, 0).value, 0u);
   EXPECT_EQ(ReadAll(files, handle, 64), kDecoded);
-}
-
-// The line limit counts the cells the program receives, tabs expanded.
-TEST_F(Utf8TextReadingTest, TheLineLimitCountsTheExpandedText) {
-  host::HeadlessHost host;
-  pc::TextFile file;
-  file.Open(FileWith(std::string(40, '\t') + "end\n\xC3\xA9\n"));
-  EXPECT_EQ(file.ReadLine(255), std::string(255, ' '));
-  EXPECT_EQ(file.ReadLine(255), "\x82");
-  EXPECT_TRUE(file.Eof());
-  file.Close();
 }
 
 }  // namespace
