@@ -56,12 +56,15 @@ wait_for "a file named like a switch"
 keys Escape
 wait_for "ended-0"
 
-# Text piped in: its lines, moved through by key; F3 opens a file in its place.
+# Text piped in: its lines, moved through by key and wheel; F3 opens a file in its place.
 keys "clear; seq 1 300 | sed 's/^/piped /' | '$program'; echo \"ended-\$?\"" Enter
 wait_for "Viewer - /dev/stdin"
 wait_for "piped 9"
+wait_for_mouse_reporting "the viewer on piped text"
 keys NPage
 wait_for "piped 17"
+text $'\e[<65;30;10M' # a notch of the wheel down: three lines
+wait_for_match "[^0-9]12:1 " || fail "piped text: the wheel did not scroll"
 keys F3
 wait_for "View a file"
 text "other.txt"
