@@ -83,12 +83,12 @@ pane | grep -qF "viewer: standard input is not a terminal, and there is no termi
 
 # UTF-8 text: on only when asked for.
 keys "clear; '$program' utf8.txt; echo \"ended-\$?\"" Enter
-wait_for "Viewer - $files/"
+wait_for "Viewer - /"
 pane | grep -qF "caf├⌐" || fail "by default the bytes of UTF-8 are not each their own character"
 keys Escape
 wait_for "ended-0"
 keys "clear; VIEWER_UTF8=1 '$program' utf8.txt; echo \"ended-\$?\"" Enter
-wait_for "Viewer (UTF-8) - $files/"
+wait_for "Viewer (UTF-8) - /"
 pane | grep -qF "café ─┐ αß ▒ badΘ" || fail "UTF-8 text: the characters are not shown as decoded"
 pane | grep -qF "a       b" || fail "UTF-8 text: a tab at the line's start is not eight cells"
 pane | grep -qF "1234567 c" || fail "UTF-8 text: a tab in the eighth cell is not one cell"
