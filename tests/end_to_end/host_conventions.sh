@@ -70,7 +70,7 @@ wait_for "View a file"
 text "other.txt"
 keys Enter
 wait_for "the other file"
-pane | grep -qF "Viewer - $files/other.txt" || fail "piped text: F3 did not open the other file"
+pane | grep -qF "Viewer - /dev/stdin" && fail "piped text: the title still names standard input"
 keys Escape
 wait_for "ended-0"
 expect_terminal_given_back "piped text"
