@@ -1,3 +1,5 @@
+#include "host/invocation/unreadable_file.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -7,32 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "host/invocation/host_switches.h"
-#include "host/invocation/unreadable_file.h"
-#include "host/invocation/utf8_reading_choice.h"
-
 namespace {
-
-TEST(HostSwitches, OnlyTheTwoLongSwitchesAsWrittenAreTheHosts) {
-  const std::optional<std::string_view> help = host::HostSwitchAnswer("--help");
-  ASSERT_TRUE(help);
-  EXPECT_TRUE(help->starts_with("Usage: viewer [FILE]\n"));
-  EXPECT_TRUE(help->ends_with("\n"));
-  const std::optional<std::string_view> version = host::HostSwitchAnswer("--version");
-  ASSERT_TRUE(version);
-  EXPECT_EQ(*version, "viewer " VIEWER_VERSION "\n");
-  for (const char* argument : {"./--help", "--HELP", "--help=x", "-help", "--versio", "/?", ""}) {
-    EXPECT_FALSE(host::HostSwitchAnswer(argument)) << argument;
-  }
-}
-
-TEST(Utf8ReadingChoice, AnyValueButEmptyAndZeroAsksForIt) {
-  EXPECT_FALSE(host::AsksForUtf8Text(nullptr));
-  EXPECT_FALSE(host::AsksForUtf8Text(""));
-  EXPECT_FALSE(host::AsksForUtf8Text("0"));
-  EXPECT_TRUE(host::AsksForUtf8Text("1"));
-  EXPECT_TRUE(host::AsksForUtf8Text("yes"));
-}
 
 class UnreadableFileTest : public testing::Test {
  protected:
