@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 #include "machine/bios/video_modes.h"
@@ -31,9 +32,11 @@ class VideoBios {
   void FollowHostSize(int columns, int rows);
 
   // The largest text screen the machine shows: the framework's widest view, and as many rows
-  // as fit in the 32 KiB text window.
+  // as fit in the 32 KiB text window, up to the 256 that the data area's byte of rows less one
+  // (0040:0084, and DL of the font information) can tell a program.
   static constexpr int kMaxColumns = 132;
-  static int MaxRows(int columns) { return 0x8000 / (columns * 2); }
+  static constexpr int kMaxRows = 256;
+  static int MaxRows(int columns) { return std::min(kMaxRows, 0x8000 / (columns * 2)); }
 
  private:
   // The video ROM's fonts and tables, which INT 10h AX=1130h and INT 1Fh/43h point at.
