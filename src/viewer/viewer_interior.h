@@ -44,10 +44,12 @@ class TViewerInterior : public TScroller {
   void SearchAgain();  // from the line below the top line down; the match becomes the top line
   void GotoLine();     // the Goto Line dialog, then the line entered becomes the top line
 
-  TLineIndicator* Indicator;   // owned; may be nullptr
-  TStrCollection* Lines;       // owned; each item a PString, nullptr for an empty line
-  PString FileName = nullptr;  // owned; the loaded file's full path, nullptr until a load
-  uint16_t LastGotoLine = 0;   // the number last entered in the Goto Line dialog
+  TLineIndicator* Indicator;  // owned; may be nullptr
+  TStrCollection* Lines;      // owned; each item a PString, nullptr for an empty line
+  // Owned; the loaded file's full path (the name as given where DOS cannot report the current
+  // directory), nullptr until a load.
+  PString FileName = nullptr;
+  uint16_t LastGotoLine = 0;  // the number last entered in the Goto Line dialog
 };
 
 // A line's text as the line store keeps it: nullptr for an empty line, else a heap string of

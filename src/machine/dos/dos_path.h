@@ -19,8 +19,9 @@ std::string ExpandPath(std::string_view name, std::string_view current_directory
 // machine.
 std::optional<std::string> DosCurrentDirectory();
 
-// The same, relative to the current directory that DOS reports (INT 21h 47h), or to the root
-// when DOS cannot report it; used by program code, so it needs the current machine.
+// The same, relative to the current directory that DOS reports (INT 21h 47h); when DOS cannot
+// report it, a name that is not absolute is given back as it is, for the host to look up from
+// its own current directory. Used by program code, so it needs the current machine.
 std::string ExpandPath(std::string_view name);
 
 }  // namespace pc
