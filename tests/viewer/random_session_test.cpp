@@ -17,6 +17,7 @@
 #include <string>
 
 #include "machine/bios/video_bios.h"
+#include "machine/machine.h"
 #include "platform/base/tevent.h"
 #include "viewer/line_indicator.h"
 #include "viewer/viewer_fixture.h"
