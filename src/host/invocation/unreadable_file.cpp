@@ -25,19 +25,26 @@ std::optional<std::string> WhyUnreadable(const std::string& path) {
   return std::nullopt;
 }
 
-}  // namespace
-
-std::optional<std::string> UnreadableFileLine(std::string_view name,
-                                              std::string_view current_directory) {
-  const std::optional<std::string> reason = WhyUnreadable(pc::ExpandPath(name, current_directory));
+// The line for `name`, looked at as the host path `path`.
+std::optional<std::string> LineFor(std::string_view name, const std::string& path) {
+  const std::optional<std::string> reason = WhyUnreadable(path);
   if (!reason) return std::nullopt;
   return "viewer: " + std::string(name) + ": " + *reason + "\n";
 }
 
+}  // namespace
+
+std::optional<std::string> UnreadableFileLine(std::string_view name,
+                                              std::string_view current_directory) {
+  return LineFor(name, pc::ExpandPath(name, current_directory));
+}
+
 std::optional<std::string> UnreadableFileLine(std::string_view name) {
   char directory[PATH_MAX];
-  // DOS takes the root for a current directory it cannot report.
-  return UnreadableFileLine(name, getcwd(directory, sizeof directory) != nullptr ? directory : "/");
+  // A current directory with no path to give leaves the name as given, as DOS leaves it, for
+  // the host to look up from where it is.
+  if (getcwd(directory, sizeof directory) == nullptr) return LineFor(name, std::string(name));
+  return UnreadableFileLine(name, directory);
 }
 
 }  // namespace host

@@ -61,4 +61,17 @@ TEST_F(UnreadableFileTest, AFileWithoutReadPermission) {
   EXPECT_EQ(LineFor("file.txt"), "viewer: file.txt: Permission denied\n");
 }
 
+// A current directory that was removed has no path: a name is looked up from it as given, as
+// DOS then leaves it, not from the root, where "tmp" would be a directory.
+TEST_F(UnreadableFileTest, FromARemovedCurrentDirectoryANameIsLookedUpAsGiven) {
+  const std::filesystem::path before = std::filesystem::current_path();
+  const std::string removed = directory_ + "/removed";
+  std::filesystem::create_directory(removed);
+  ASSERT_EQ(chdir(removed.c_str()), 0);
+  std::filesystem::remove(removed);
+  const std::optional<std::string> line = host::UnreadableFileLine("tmp");
+  std::filesystem::current_path(before);
+  EXPECT_EQ(line, "viewer: tmp: No such file or directory\n");
+}
+
 }  // namespace
