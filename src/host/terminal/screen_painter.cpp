@@ -12,6 +12,7 @@ namespace {
 
 constexpr std::string_view kBeginUpdate = "\x1b[?2026h";  // synchronised output: no tearing
 constexpr std::string_view kEndUpdate = "\x1b[?2026l";
+constexpr std::string_view kDefaultPen = "\x1b[0m";
 constexpr std::string_view kClear = "\x1b[0m\x1b[2J";
 constexpr std::string_view kEraseScreen = "\x1b[2J";    // ED 2, in the pen's background
 constexpr std::string_view kEraseToLineEnd = "\x1b[K";  // EL 0, the cursor stays
@@ -175,11 +176,25 @@ std::string SideMarginsOf(const RowScroll& scroll) {
 
 }  // namespace
 
+const TerminalCell* ScreenPainter::ShownRows::Row(int row) const {
+  if (moved != nullptr && row >= moved_top && row < moved_top + moved->rows) {
+    return &moved->At(0, row - moved_top);
+  }
+  return shown != nullptr ? &shown->At(0, row) : nullptr;
+}
+
 void ScreenPainter::Forget() {
   shown_.reset();
-  pen_.reset();
+  state_.pen.reset();
   cursor_shown_.reset();
-  cursor_row_ = cursor_column_ = -1;
+  state_.cursor_row = state_.cursor_column = -1;
+}
+
+void ScreenPainter::SetTerminalSize(int columns, int rows) {
+  if (columns == terminal_columns_ && rows == terminal_rows_) return;
+  terminal_columns_ = columns;
+  terminal_rows_ = rows;
+  Forget();
 }
 
 std::string ScreenPainter::Paint(Frame frame) {
@@ -189,7 +204,7 @@ std::string ScreenPainter::Paint(Frame frame) {
   } else if (Erasable(frame.colours)) {
     ScrollRows(frame, out);
   }
-  PaintCells(frame, out);
+  PaintRows(frame, 0, frame.rows - 1, ShownRows{shown_ ? &*shown_ : nullptr}, out);
   PaintCursor(frame.cursor, out);
   shown_ = std::move(frame);
   if (out.empty()) return out;
@@ -197,129 +212,194 @@ std::string ScreenPainter::Paint(Frame frame) {
 }
 
 // The screen is erased in the pen of most of the frame's blanks, which then need no writing.
+// Cells of a larger terminal outside the frame are erased in the terminal's default colours,
+// and the frame's rows then in that pen.
 void ScreenPainter::Clear(const Frame& frame, std::string& out) {
   Forget();
-  if (scroll_region_) out += kWholeScreenRegion;
-  scroll_region_.reset();
+  if (state_.scroll_region) out += kWholeScreenRegion;
+  state_.scroll_region.reset();
   const std::optional<Pen> blank_pen = CommonBlankPen(frame);
   if (!Erasable(frame.colours) || !blank_pen) {
     out += kClear;
     return;
   }
-  SetPen(*blank_pen, frame.colours, out);
-  out += kEraseScreen;
+  if (TerminalLarger(frame)) {
+    out += kClear;
+    for (int row = 0; row < frame.rows; ++row) {
+      MoveTo(row, 0, out);
+      SetPen(*blank_pen, frame.colours, out);
+      out += EraseCharacters(frame.columns);
+    }
+  } else {
+    SetPen(*blank_pen, frame.colours, out);
+    out += kEraseScreen;
+  }
   shown_ = frame;
   std::fill(shown_->cells.begin(), shown_->cells.end(), TerminalCell(" ", *blank_pen));
 }
 
-// Of the scrolls worth trying, the one after which the frame takes the fewest bytes, if that
-// is fewer than without a scroll: each is tried on a copy of the painter.
+// Of the scrolls worth trying, the one after which the rows they span take the fewest bytes,
+// if that is fewer than without a scroll. Each trial stops once it costs more than the best so
+// far, so that only the cheapest is written out whole.
 void ScreenPainter::ScrollRows(const Frame& frame, std::string& out) {
-  if (shown_->cells == frame.cells) return;
+  if (SameCells(shown_->cells.data(), frame.cells.data(), frame.columns * frame.rows)) return;
+  const std::vector<RowScroll> scrolls = FindRowScrolls(*shown_, frame, side_margins_);
+  if (scrolls.empty()) return;
   const TerminalCell blank(" ", CommonBlankPen(frame).value_or(frame.cells.front().pen()));
+  int top = frame.rows, bottom = 0;
+  for (const RowScroll& scroll : scrolls) {
+    top = std::min(top, scroll.top);
+    bottom = std::max(bottom, scroll.bottom);
+  }
   std::optional<RowScroll> chosen;
-  size_t fewest = CellBytesAfter(nullptr, blank, frame);
-  for (const RowScroll& scroll : FindRowScrolls(*shown_, frame, blank, side_margins_)) {
-    const size_t bytes = CellBytesAfter(&scroll, blank, frame);
+  size_t fewest = std::string::npos;
+  for (const RowScroll& scroll : scrolls) {
+    const size_t bytes = BytesWith(&scroll, blank, frame, top, bottom, fewest);
     if (bytes < fewest) chosen = scroll, fewest = bytes;
   }
-  if (chosen) Scroll(*chosen, blank, frame, out);
+  if (!chosen || BytesWith(nullptr, blank, frame, top, bottom, fewest) <= fewest) return;
+  Scroll(*chosen, blank, frame, out);
 }
 
-size_t ScreenPainter::CellBytesAfter(const RowScroll* scroll, const TerminalCell& blank,
-                                     const Frame& frame) const {
-  ScreenPainter trial = *this;
-  std::string bytes;
-  if (scroll != nullptr) trial.Scroll(*scroll, blank, frame, bytes);
-  trial.PaintCells(frame, bytes);
-  return bytes.size();
+// The bytes that scroll (if any) and then rows `top` to `bottom` take, counted up to just past
+// `budget`; the painter is left as it was.
+size_t ScreenPainter::BytesWith(const RowScroll* scroll, const TerminalCell& blank,
+                                const Frame& frame, int top, int bottom, size_t budget) {
+  const TerminalState saved = state_;
+  trial_.clear();
+  ShownRows rows{&*shown_};
+  Frame moved;
+  if (scroll != nullptr) {
+    ScrollSequence(*scroll, blank, frame, trial_);
+    moved.columns = frame.columns;
+    moved.rows = scroll->bottom - scroll->top + 1;
+    const auto first = shown_->cells.begin() + static_cast<ptrdiff_t>(scroll->top) * frame.columns;
+    moved.cells.assign(first, first + static_cast<ptrdiff_t>(moved.rows) * frame.columns);
+    RowScroll within = *scroll;
+    within.top = 0;
+    within.bottom = moved.rows - 1;
+    ApplyRowScroll(moved, within, MovedInFill(blank));
+    rows.moved = &moved;
+    rows.moved_top = scroll->top;
+  }
+  PaintRows(frame, top, bottom, rows, trial_, budget);
+  state_ = saved;
+  return trial_.size();
+}
+
+const TerminalCell& ScreenPainter::MovedInFill(const TerminalCell& blank) const {
+  // No frame holds a control character: a cell that never matches one.
+  static const TerminalCell kUnknown("\x01", Pen{});
+  return moved_in_ == MovedInCells::kPenBackground ? blank : kUnknown;
 }
 
 void ScreenPainter::Scroll(const RowScroll& scroll, const TerminalCell& blank, const Frame& frame,
                            std::string& out) {
-  const bool full_width = scroll.left == 0 && scroll.right == frame.columns - 1;
+  ScrollSequence(scroll, blank, frame, out);
+  ApplyRowScroll(*shown_, scroll, MovedInFill(blank));
+}
+
+// A scroll across the frame's width where the terminal is wider either keeps to the frame's
+// columns with side margins or, without them, scrolls the terminal's whole rows: cells beyond
+// the frame are all in the default colours, and only the vacated row's, which the terminal may
+// bring in in the pen's background, are erased again.
+void ScreenPainter::ScrollSequence(const RowScroll& scroll, const TerminalCell& blank,
+                                   const Frame& frame, std::string& out) {
+  const bool whole_rows =
+      scroll.left == 0 && scroll.right == frame.columns - 1 &&
+      (terminal_columns_ <= frame.columns || side_margins_ == SideMargins::kNone);
   SetPen(blank.pen(), frame.colours, out);
-  if (scroll_region_ != std::pair{scroll.top, scroll.bottom}) {
+  if (state_.scroll_region != std::pair{scroll.top, scroll.bottom}) {
     out += ScrollRegion(scroll);
-    scroll_region_ = std::pair{scroll.top, scroll.bottom};
-    cursor_row_ = cursor_column_ = 0;
+    state_.scroll_region = std::pair{scroll.top, scroll.bottom};
+    state_.cursor_row = state_.cursor_column = 0;
   }
-  if (!full_width) {
-    if (!side_margins_set_) out += kSideMarginsOn;
-    side_margins_set_ = true;
+  if (!whole_rows) {
+    if (!state_.side_margins_set) out += kSideMarginsOn;
+    state_.side_margins_set = true;
     out += SideMarginsOf(scroll);
-    cursor_row_ = cursor_column_ = 0;
+    state_.cursor_row = state_.cursor_column = 0;
   }
   // An index scrolls only with the cursor inside the margins, and leaves it where it is.
   MoveTo(scroll.VacatedRow(), scroll.left, out);
   out += scroll.direction == RowScroll::Direction::kUp ? kIndex : kReverseIndex;
-  if (!full_width) {
+  if (!whole_rows) {
     out += kFullWidthMargins;
-    cursor_row_ = cursor_column_ = 0;
+    state_.cursor_row = state_.cursor_column = 0;
+  } else if (terminal_columns_ > frame.columns && moved_in_ == MovedInCells::kPenBackground) {
+    MoveTo(scroll.VacatedRow(), frame.columns, out);
+    out += kDefaultPen;
+    out += kEraseToLineEnd;
+    state_.pen.reset();
   }
-  ApplyRowScroll(*shown_, scroll, blank);
 }
 
-bool ScreenPainter::Changed(const Frame& frame, int column, int row) const {
-  if (!shown_) return true;
-  const TerminalCell& shown = shown_->At(column, row);
+namespace {
+
+// Whether the cell at (column, row) must be written over what the terminal shows in the row.
+bool Changed(const Frame& frame, const TerminalCell* shown, int column, int row) {
+  if (shown == nullptr) return true;
   const TerminalCell& wanted = frame.At(column, row);
-  if (shown == wanted) return false;
+  if (shown[column] == wanted) return false;
   const bool under_cursor =
       frame.cursor.visible && frame.cursor.row == row && frame.cursor.column == column;
-  return under_cursor || !BlanksAlike(shown, wanted, frame.colours);
+  return under_cursor || !BlanksAlike(shown[column], wanted, frame.colours);
 }
 
-bool ScreenPainter::RowShown(const Frame& frame, int row) const {
-  if (!shown_) return false;
-  const auto first = frame.cells.begin() + static_cast<std::ptrdiff_t>(row) * frame.columns;
-  return std::equal(first, first + frame.columns,
-                    shown_->cells.begin() + static_cast<std::ptrdiff_t>(row) * frame.columns);
+}  // namespace
+
+void ScreenPainter::PaintRows(const Frame& frame, int top, int bottom, const ShownRows& shown,
+                              std::string& out, size_t budget) {
+  for (int row = top; row <= bottom && out.size() <= budget; ++row) {
+    PaintRow(frame, row, shown.Row(row), out);
+  }
 }
 
-void ScreenPainter::PaintCells(const Frame& frame, std::string& out) {
-  for (int row = 0; row < frame.rows; ++row) {
-    if (RowShown(frame, row)) continue;  // a row the terminal shows as it is has nothing to write
-    int column = 0;
-    while (column < frame.columns) {
-      if (!Changed(frame, column, row)) {
-        ++column;
-        continue;
-      }
-      // The run goes on over unchanged cells in the same pen where writing them again takes
-      // fewer bytes than a cursor move past them.
-      int end = column + 1;
-      int gap = 0;
-      for (int next = end; next < frame.columns; ++next) {
-        if (Changed(frame, next, row)) {
-          if (gap > 0 && gap >= MoveLength(row, next - gap, next)) break;
-          end = next + 1;
-          gap = 0;
-        } else if (IsAsciiInPen(frame.At(next, row), frame.At(end - 1, row).pen())) {
-          ++gap;
-        } else {
-          break;
-        }
-      }
-      column = PaintRun(frame, row, column, end, out);
+void ScreenPainter::PaintRow(const Frame& frame, int row, const TerminalCell* shown,
+                             std::string& out) {
+  // A row the terminal shows as it is has nothing to write.
+  if (shown != nullptr && SameCells(shown, &frame.At(0, row), frame.columns)) return;
+  int column = 0;
+  while (column < frame.columns) {
+    if (!Changed(frame, shown, column, row)) {
+      ++column;
+      continue;
     }
+    // The run goes on over unchanged cells in the same pen where writing them again takes
+    // fewer bytes than a cursor move past them.
+    int end = column + 1;
+    int gap = 0;
+    for (int next = end; next < frame.columns; ++next) {
+      if (Changed(frame, shown, next, row)) {
+        if (gap > 0 && gap >= MoveLength(row, next - gap, next)) break;
+        end = next + 1;
+        gap = 0;
+      } else if (IsAsciiInPen(frame.At(next, row), frame.At(end - 1, row).pen())) {
+        ++gap;
+      } else {
+        break;
+      }
+    }
+    column = PaintRun(frame, row, column, end, out);
   }
 }
 
 // Writes the cells from `first` to `end`, erasing the blank runs that cost less erased: one
-// that reaches the row's end with EL, one inside the run with ECH and a cursor move past it.
-// Returns the column up to which the row is now painted.
+// that reaches the terminal's row end with EL, one inside the run with ECH and a cursor move
+// past it. Returns the column up to which the row is now painted.
 int ScreenPainter::PaintRun(const Frame& frame, int row, int first, int end, std::string& out) {
   const bool erasable = Erasable(frame.colours);
+  const bool row_ends_with_terminal = frame.columns >= terminal_columns_;
   MoveTo(row, first, out);
   int column = first;
   while (column < end) {
     const TerminalCell& cell = frame.At(column, row);
     const int blanks = erasable ? BlankRunLength(frame, row, column) : 0;
-    if (column + blanks == frame.columns && blanks > static_cast<int>(kEraseToLineEnd.size())) {
+    if (row_ends_with_terminal && column + blanks == frame.columns &&
+        blanks > static_cast<int>(kEraseToLineEnd.size())) {
       SetPen(cell.pen(), frame.colours, out);
       out += kEraseToLineEnd;
-      cursor_column_ = column;
+      state_.cursor_column = column;
       return frame.columns;
     }
     const int erased = std::min(blanks, end - column);
@@ -328,7 +408,7 @@ int ScreenPainter::PaintRun(const Frame& frame, int row, int first, int end, std
         EraseCharactersLength(erased) + (after < end ? MoveLength(row, column, after) : 0)) {
       SetPen(cell.pen(), frame.colours, out);
       out += EraseCharacters(erased);
-      cursor_column_ = column;
+      state_.cursor_column = column;
       column = after;
       if (column < end) MoveTo(row, column, out);
       continue;
@@ -338,26 +418,27 @@ int ScreenPainter::PaintRun(const Frame& frame, int row, int first, int end, std
     ++column;
     // After the last column the terminal holds its cursor in a pending wrap: not a place to
     // continue from.
-    cursor_column_ = column < frame.columns ? column : -1;
+    state_.cursor_column = column < frame.columns ? column : -1;
   }
   return end;
 }
 
 void ScreenPainter::SetPen(const Pen& pen, const ColourSettings& colours, std::string& out) {
-  if (pen_ && *pen_ == pen) return;
+  if (state_.pen && *state_.pen == pen) return;
   const std::string sgr = SgrFor(pen, colours);
-  out += pen_ ? SgrChange(SgrFor(*pen_, colours), sgr) : sgr;
-  pen_ = pen;
+  out += state_.pen ? SgrChange(SgrFor(*state_.pen, colours), sgr) : sgr;
+  state_.pen = pen;
 }
 
 void ScreenPainter::MoveTo(int row, int column, std::string& out) {
-  if (row == cursor_row_ && column == cursor_column_) return;
-  const bool forward = row == cursor_row_ && cursor_column_ >= 0 && column > cursor_column_;
-  const int count = column - cursor_column_;
+  if (row == state_.cursor_row && column == state_.cursor_column) return;
+  const bool forward =
+      row == state_.cursor_row && state_.cursor_column >= 0 && column > state_.cursor_column;
+  const int count = column - state_.cursor_column;
   const bool shorter = forward && CursorForwardLength(count) < CursorMoveLength(row, column);
   out += shorter ? CursorForward(count) : CursorMove(row, column);
-  cursor_row_ = row;
-  cursor_column_ = column;
+  state_.cursor_row = row;
+  state_.cursor_column = column;
 }
 
 // DECSCUSR 1 and 3 are a blinking block and underline, as the PC's cursor blinks; the Linux

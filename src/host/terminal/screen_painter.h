@@ -25,55 +25,88 @@ class ScreenPainter {
   // How the terminal is told the cursor's shape: DECSCUSR (CSI n SP q) in terminal emulators;
   // the Linux console has its own CSI ? n c, and would show DECSCUSR's final byte as text.
   enum class CursorShapes : uint8_t { kDecscusr, kLinuxConsole };
+  // What the cells show that a scroll brings in: blanks in the pen's background, as erased
+  // cells (xterm, VTE, tmux, the Linux console), or something the painter cannot count on
+  // (kitty shows its own default background there): then it writes them again.
+  enum class MovedInCells : uint8_t { kPenBackground, kUnknown };
 
-  explicit ScreenPainter(CursorShapes shapes = CursorShapes::kDecscusr) : shapes_(shapes) {}
+  explicit ScreenPainter(CursorShapes shapes = CursorShapes::kDecscusr,
+                         MovedInCells moved_in = MovedInCells::kUnknown)
+      : shapes_(shapes), moved_in_(moved_in) {}
 
   // The bytes to write; empty when the terminal already shows `frame`.
   std::string Paint(Frame frame);
+
+  // The terminal's size, where it may be larger than the frames: its cells beyond them are
+  // kept in the terminal's default colours. A new size forgets what the terminal shows.
+  void SetTerminalSize(int columns, int rows);
 
   // Whether the terminal takes left and right margins: then a scroll may leave the columns at
   // its sides alone. The terminal's mode for them (DECLRMM) is set with the first such scroll,
   // so that a program that never needs them never waits for it; kNone forgets that it was set.
   void SetSideMargins(SideMargins margins) {
     side_margins_ = margins;
-    if (margins == SideMargins::kNone) side_margins_set_ = false;
+    if (margins == SideMargins::kNone) state_.side_margins_set = false;
   }
   // Whether the painter has set the terminal's mode for left and right margins.
-  bool side_margins_set() const { return side_margins_set_; }
+  bool side_margins_set() const { return state_.side_margins_set; }
 
   // The terminal's contents are no longer known (it was just taken, resized or given back):
   // the next frame clears it and is written whole.
   void Forget();
 
  private:
+  // What the painter knows of the terminal's modes, pen and cursor: what a trial puts back.
+  struct TerminalState {
+    bool side_margins_set = false;
+    std::optional<Pen> pen;
+    // The scroll region (DECSTBM) left set by the last scroll, first and last row; nil for the
+    // whole screen. Text, erases and cursor moves do not heed it; it is reset before a clear,
+    // and the host resets it as it gives the terminal back.
+    std::optional<std::pair<int, int>> scroll_region;
+    int cursor_row = -1;  // where the terminal's cursor is after the last write; -1 unknown
+    int cursor_column = -1;
+  };
+  // The rows the terminal shows: those of `moved` from row `moved_top` on where a trial moved
+  // them, else the shown frame's; none where it is unknown.
+  struct ShownRows {
+    const Frame* shown = nullptr;
+    const Frame* moved = nullptr;
+    int moved_top = 0;
+    const TerminalCell* Row(int row) const;
+  };
+
   void Clear(const Frame& frame, std::string& out);
   void ScrollRows(const Frame& frame, std::string& out);
+  size_t BytesWith(const RowScroll* scroll, const TerminalCell& blank, const Frame& frame, int top,
+                   int bottom, size_t budget);
   void Scroll(const RowScroll& scroll, const TerminalCell& blank, const Frame& frame,
               std::string& out);
-  size_t CellBytesAfter(const RowScroll* scroll, const TerminalCell& blank,
-                        const Frame& frame) const;
-  void PaintCells(const Frame& frame, std::string& out);
+  void ScrollSequence(const RowScroll& scroll, const TerminalCell& blank, const Frame& frame,
+                      std::string& out);
+  const TerminalCell& MovedInFill(const TerminalCell& blank) const;
+  void PaintRows(const Frame& frame, int top, int bottom, const ShownRows& shown, std::string& out,
+                 size_t budget = std::string::npos);
+  void PaintRow(const Frame& frame, int row, const TerminalCell* shown, std::string& out);
   int PaintRun(const Frame& frame, int row, int first, int end, std::string& out);
   void PaintCursor(const TerminalCursor& cursor, std::string& out);
   std::string_view CursorShapeSequence(bool underline) const;
   void MoveTo(int row, int column, std::string& out);
   void SetPen(const Pen& pen, const ColourSettings& colours, std::string& out);
-  bool Changed(const Frame& frame, int column, int row) const;
-  // Whether the terminal already shows row `row` of `frame` cell for cell.
-  bool RowShown(const Frame& frame, int row) const;
+  // Whether the frame leaves cells of the terminal outside it.
+  bool TerminalLarger(const Frame& frame) const {
+    return terminal_columns_ > frame.columns || terminal_rows_ > frame.rows;
+  }
 
   CursorShapes shapes_;
+  MovedInCells moved_in_;
   SideMargins side_margins_ = SideMargins::kNone;
-  bool side_margins_set_ = false;
+  int terminal_columns_ = 0;  // 0 until told: the size of the frames
+  int terminal_rows_ = 0;
+  TerminalState state_;
   std::optional<Frame> shown_;  // nil while any cell of the terminal is unknown
-  std::optional<Pen> pen_;
   std::optional<TerminalCursor> cursor_shown_;
-  // The scroll region (DECSTBM) left set by the last scroll, first and last row; nil for the
-  // whole screen. Text, erases and cursor moves do not heed it; it is reset before a clear, and
-  // the host resets it as it gives the terminal back.
-  std::optional<std::pair<int, int>> scroll_region_;
-  int cursor_row_ = -1;  // where the terminal's cursor is after the last write; -1 unknown
-  int cursor_column_ = -1;
+  std::string trial_;  // the bytes of the trial being weighed
 };
 
 }  // namespace host
