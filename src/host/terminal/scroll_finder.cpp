@@ -133,7 +133,11 @@ std::vector<RowScroll> FindRowScrolls(const Frame& shown, const Frame& next, Sid
     }
     if (margins == SideMargins::kNone) continue;
     const auto moved = MovedColumns(move);
-    if (!moved || (moved->first == 0 && moved->second == next.columns - 1)) continue;
+    // Margins take two columns at least.
+    if (!moved || moved->first == moved->second ||
+        (moved->first == 0 && moved->second == next.columns - 1)) {
+      continue;
+    }
     if (const auto narrow = BandBetween(move, moved->first, moved->second)) {
       scrolls.push_back(*narrow);
     }
