@@ -5,7 +5,7 @@
 // that what painted bytes show can be compared with what was meant. It knows the sequences the
 // terminal host and ordinary full-screen programs use: cursor moves, erases in the pen's
 // background, scroll regions and left and right margins (DECLRMM, DECSLRM) and scrolling in
-// them, insert and delete, SGR with 16, 256 and 24-bit
+// them, insert and delete of characters and of columns (DECIC, DECDC), SGR with 16, 256 and 24-bit
 // colours, auto-wrap, and the queries a terminal answers (cursor position, primary device
 // attributes, private mode reports for the modes it has), whose answers it collects. Other
 // sequences are skipped whole. Where terminals differ, it behaves as the terminal it is told.

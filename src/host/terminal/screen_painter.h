@@ -16,10 +16,11 @@ namespace host {
 // written where that is shorter, the pen set only when it changes, and the cursor's position,
 // shape and visibility at the end.
 //
-// Erasing and scrolling rely on the terminal filling erased and vacated cells with the
-// background colour of its pen (as xterm, tmux, VTE, kitty and the Linux console do); they are
-// used only where the pen is plain colours, never in the monochrome renditions, whose reverse and
-// underline erased cells would not show.
+// Erasing relies on the terminal filling erased cells with the background colour of its pen (as
+// xterm, tmux, VTE, kitty and the Linux console do); the cells a scroll brings in are counted on
+// only where the terminal is known to fill them so too. Both are used only where the pen is
+// plain colours, never in the monochrome renditions, whose reverse and underline erased cells
+// would not show.
 class ScreenPainter {
  public:
   // How the terminal is told the cursor's shape: DECSCUSR (CSI n SP q) in terminal emulators;
