@@ -350,15 +350,29 @@ bool Changed(const Frame& frame, const TerminalCell* shown, int column, int row)
 
 void ScreenPainter::PaintRows(const Frame& frame, int top, int bottom, const ShownRows& shown,
                               std::string& out, size_t budget) {
-  for (int row = top; row <= bottom && out.size() <= budget; ++row) {
-    PaintRow(frame, row, shown.Row(row), out);
-  }
+  std::vector<Run> runs;
+  for (int row = top; row <= bottom; ++row) CollectRuns(frame, row, shown.Row(row), runs);
+  PaintInPenOrder(frame, runs, out, budget);
 }
 
-void ScreenPainter::PaintRow(const Frame& frame, int row, const TerminalCell* shown,
-                             std::string& out) {
+// The column from which the row ends in blanks of one pen, which an erase to the row's end
+// writes at once; the row's width where it cannot end so.
+int ScreenPainter::ErasableTail(const Frame& frame, int row) const {
+  const int last = frame.columns - 1;
+  if (!Erasable(frame.colours) || frame.columns < terminal_columns_ ||
+      !IsBlank(frame.At(last, row))) {
+    return frame.columns;
+  }
+  int tail = last;
+  while (tail > 0 && frame.At(tail - 1, row) == frame.At(last, row)) --tail;
+  return tail;
+}
+
+void ScreenPainter::CollectRuns(const Frame& frame, int row, const TerminalCell* shown,
+                                std::vector<Run>& runs) const {
   // A row the terminal shows as it is has nothing to write.
   if (shown != nullptr && SameCells(shown, &frame.At(0, row), frame.columns)) return;
+  const int tail = ErasableTail(frame, row);
   int column = 0;
   while (column < frame.columns) {
     if (!Changed(frame, shown, column, row)) {
@@ -380,7 +394,42 @@ void ScreenPainter::PaintRow(const Frame& frame, int row, const TerminalCell* sh
         break;
       }
     }
-    column = PaintRun(frame, row, column, end, out);
+    runs.push_back({row, column, end});
+    // A run that reaches the row's blank tail erases the rest of the row (see PaintRun).
+    const int erased_from = std::max(column, tail);
+    const bool erases_rest =
+        erased_from < end && frame.columns - erased_from > static_cast<int>(kEraseToLineEnd.size());
+    column = erases_rest ? frame.columns : end;
+  }
+}
+
+// The runs go in their order, except that one that starts in the pen the terminal has goes
+// before those that would change it: a change that alternates between pens, as a scroll bar's
+// cells and a new line of text do, sets each pen once where it can.
+void ScreenPainter::PaintInPenOrder(const Frame& frame, const std::vector<Run>& runs,
+                                    std::string& out, size_t budget) {
+  const auto pen_key = [](const Pen& pen) { return pen.attribute * 2 + pen.reverse; };
+  const auto run_key = [&](const Run& run) { return pen_key(frame.At(run.first, run.row).pen()); };
+  std::vector<bool> done(runs.size(), false);
+  std::vector<std::pair<int, size_t>> next_in_pen;  // for each pen, the first run left to look at
+  size_t earliest = 0;
+  for (size_t painted = 0; painted < runs.size() && out.size() <= budget; ++painted) {
+    size_t pick = runs.size();
+    if (state_.pen) {
+      const int key = pen_key(*state_.pen);
+      auto found = std::find_if(next_in_pen.begin(), next_in_pen.end(),
+                                [key](const auto& entry) { return entry.first == key; });
+      if (found == next_in_pen.end()) found = next_in_pen.insert(next_in_pen.end(), {key, 0});
+      size_t& next = found->second;
+      while (next < runs.size() && (done[next] || run_key(runs[next]) != key)) ++next;
+      pick = next;
+    }
+    if (pick == runs.size()) {
+      while (done[earliest]) ++earliest;
+      pick = earliest;
+    }
+    done[pick] = true;
+    PaintRun(frame, runs[pick].row, runs[pick].first, runs[pick].end, out);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "host/terminal/frame.h"
 #include "host/terminal/scroll_finder.h"
@@ -88,7 +89,17 @@ class ScreenPainter {
   const TerminalCell& MovedInFill(const TerminalCell& blank) const;
   void PaintRows(const Frame& frame, int top, int bottom, const ShownRows& shown, std::string& out,
                  size_t budget = std::string::npos);
-  void PaintRow(const Frame& frame, int row, const TerminalCell* shown, std::string& out);
+  // Cells [first, end) of a row, written in one go.
+  struct Run {
+    int row;
+    int first;
+    int end;
+  };
+  int ErasableTail(const Frame& frame, int row) const;
+  void CollectRuns(const Frame& frame, int row, const TerminalCell* shown,
+                   std::vector<Run>& runs) const;
+  void PaintInPenOrder(const Frame& frame, const std::vector<Run>& runs, std::string& out,
+                       size_t budget);
   int PaintRun(const Frame& frame, int row, int first, int end, std::string& out);
   void PaintCursor(const TerminalCursor& cursor, std::string& out);
   std::string_view CursorShapeSequence(bool underline) const;

@@ -190,6 +190,53 @@ Frame ShortLines(int first) {
   return frame;
 }
 
+// A window over the whole screen as the zoomed viewer shows it: a menu row, the text between
+// a frame column on the left and a scroll bar on the right (arrows, track and thumb in a pen of
+// their own), and a status row.
+Frame ZoomedWindow(int first) {
+  constexpr uint8_t kFrame = kText, kScrollBar = 0x31;
+  Frame frame = Blank(80, 25, kText);
+  Put(frame, 0, 0, std::string(80, ' '), kStatus);
+  Put(frame, 0, 24, " line " + std::to_string(first) + std::string(60, ' '), kStatus);
+  for (int row = 1; row < 24; ++row) {
+    Put(frame, 0, row, "\xBA", kFrame);
+    const int line = first + row;
+    Put(frame, 1, row, std::string(static_cast<size_t>(10 + line * 13 % 60), 'a' + line % 26),
+        kText);
+    const char bar = row == 1                 ? '\x18'
+                     : row == 23              ? '\x19'
+                     : row == 2 + first / 100 ? '\xFE'
+                                              : '\xB1';
+    Put(frame, 79, row, std::string(1, bar), kScrollBar);
+  }
+  return frame;
+}
+
+size_t PenChanges(const std::string& bytes) {
+  size_t count = 0;
+  for (size_t at = bytes.find("\x1b["); at != std::string::npos; at = bytes.find("\x1b[", at + 1)) {
+    const size_t end = bytes.find_first_not_of("0123456789;", at + 2);
+    count += end != std::string::npos && bytes[end] == 'm';
+  }
+  return count;
+}
+
+// Without side margins the scroll bar's column moves with the text and is repaired in its own
+// pen; writing its cells and the new line row by row changed the pen four times or more.
+TEST_P(PaintingOn, OneLineScrollOfAZoomedWindowSetsEachPenOnce) {
+  host::ScreenPainter painter = PainterFor(GetParam());
+  terminal_model::Screen screen(80, 25, GetParam().behaviour);
+  for (const int first : {10, 11, 12}) {
+    const std::string out = painter.Paint(ZoomedWindow(first));
+    screen.Feed(out);
+    EXPECT_TRUE(Shows(screen, ZoomedWindow(first))) << "from line " << first;
+    if (first > 11) {
+      EXPECT_LE(PenChanges(out), 3u)
+          << "from line " << first << ": " << testing::PrintToString(out);
+    }
+  }
+}
+
 // A terminal that leaves the row a scroll brings in in its own default background (kitty)
 // showed the ends of the window's new text rows in that colour.
 TEST_P(PaintingOn, ScrolledInRowShowsTheWindowsBackground) {
