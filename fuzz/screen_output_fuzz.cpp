@@ -93,9 +93,9 @@ void CheckBytes(std::string_view out) {
       require(i + 1 < out.size() && out[i + 1] == '[', i, "ESC that starts no CSI");
       size_t end = i + 2;
       while (end < out.size() && out[end] >= 0x20 && out[end] <= 0x3F) ++end;
-      require(
-          end < out.size() && std::string_view("mHCJKXrhlqcs").find(out[end]) != std::string::npos,
-          i, "a sequence the painter does not write");
+      require(end < out.size() &&
+                  std::string_view("mHCJKXrhlqcsP@~}").find(out[end]) != std::string::npos,
+              i, "a sequence the painter does not write");
       i = end + 1;
       continue;
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -165,13 +166,13 @@ std::string SgrChange(const std::string& from, const std::string& to) {
 }
 
 // DECSTBM: the rows a scroll moves; the cursor goes home.
-std::string ScrollRegion(const RowScroll& scroll) {
-  return "\x1b[" + std::to_string(scroll.top + 1) + ';' + std::to_string(scroll.bottom + 1) + 'r';
+std::string ScrollRegion(int top, int bottom) {
+  return "\x1b[" + std::to_string(top + 1) + ';' + std::to_string(bottom + 1) + 'r';
 }
 
 // DECSLRM: the columns a scroll moves; the cursor goes home.
-std::string SideMarginsOf(const RowScroll& scroll) {
-  return "\x1b[" + std::to_string(scroll.left + 1) + ';' + std::to_string(scroll.right + 1) + 's';
+std::string SideMarginsOf(int left, int right) {
+  return "\x1b[" + std::to_string(left + 1) + ';' + std::to_string(right + 1) + 's';
 }
 
 }  // namespace
@@ -201,8 +202,8 @@ std::string ScreenPainter::Paint(Frame frame) {
   std::string out;
   if (!shown_ || !SameShape(*shown_, frame)) {
     Clear(frame, out);
-  } else if (Erasable(frame.colours)) {
-    ScrollRows(frame, out);
+  } else if (Erasable(frame.colours) && !ScrollRows(frame, out)) {
+    ShiftColumns(frame, out);
   }
   PaintRows(frame, 0, frame.rows - 1, ShownRows{shown_ ? &*shown_ : nullptr}, out);
   PaintCursor(frame.cursor, out);
@@ -240,12 +241,13 @@ void ScreenPainter::Clear(const Frame& frame, std::string& out) {
 
 // Of the scrolls worth trying, the one after which the rows they span take the fewest bytes,
 // if that is fewer than without a scroll. Each trial stops once it costs more than the best so
-// far, so that only the cheapest is written out whole.
-void ScreenPainter::ScrollRows(const Frame& frame, std::string& out) {
-  if (SameCells(shown_->cells.data(), frame.cells.data(), frame.columns * frame.rows)) return;
+// far, so that only the cheapest is written out whole. Returns whether the frame's change is
+// dealt with: scrolled, or nothing to change.
+bool ScreenPainter::ScrollRows(const Frame& frame, std::string& out) {
+  if (SameCells(shown_->cells.data(), frame.cells.data(), frame.columns * frame.rows)) return true;
   const std::vector<RowScroll> scrolls = FindRowScrolls(*shown_, frame, side_margins_);
-  if (scrolls.empty()) return;
-  const TerminalCell blank(" ", CommonBlankPen(frame).value_or(frame.cells.front().pen()));
+  if (scrolls.empty()) return false;
+  const TerminalCell blank = BlankOf(frame);
   int top = frame.rows, bottom = 0;
   for (const RowScroll& scroll : scrolls) {
     top = std::min(top, scroll.top);
@@ -257,34 +259,47 @@ void ScreenPainter::ScrollRows(const Frame& frame, std::string& out) {
     const size_t bytes = BytesWith(&scroll, blank, frame, top, bottom, fewest);
     if (bytes < fewest) chosen = scroll, fewest = bytes;
   }
-  if (!chosen || BytesWith(nullptr, blank, frame, top, bottom, fewest) <= fewest) return;
+  if (!chosen || BytesWith(nullptr, blank, frame, top, bottom, fewest) <= fewest) return false;
   Scroll(*chosen, blank, frame, out);
+  return true;
 }
 
 // The bytes that scroll (if any) and then rows `top` to `bottom` take, counted up to just past
 // `budget`; the painter is left as it was.
 size_t ScreenPainter::BytesWith(const RowScroll* scroll, const TerminalCell& blank,
                                 const Frame& frame, int top, int bottom, size_t budget) {
+  if (scroll == nullptr) return TrialBytes(nullptr, nullptr, 0, frame, top, bottom, budget);
+  Frame moved = ShownBand(scroll->top, scroll->bottom);
+  RowScroll within = *scroll;
+  within.top = 0;
+  within.bottom = moved.rows - 1;
+  ApplyRowScroll(moved, within, MovedInFill(blank));
+  return TrialBytes([&](std::string& bytes) { ScrollSequence(*scroll, blank, frame, bytes); },
+                    &moved, scroll->top, frame, top, bottom, budget);
+}
+
+size_t ScreenPainter::TrialBytes(const std::function<void(std::string&)>& sequence,
+                                 const Frame* moved, int moved_top, const Frame& frame, int top,
+                                 int bottom, size_t budget) {
   const TerminalState saved = state_;
   trial_.clear();
-  ShownRows rows{&*shown_};
-  Frame moved;
-  if (scroll != nullptr) {
-    ScrollSequence(*scroll, blank, frame, trial_);
-    moved.columns = frame.columns;
-    moved.rows = scroll->bottom - scroll->top + 1;
-    const auto first = shown_->cells.begin() + static_cast<ptrdiff_t>(scroll->top) * frame.columns;
-    moved.cells.assign(first, first + static_cast<ptrdiff_t>(moved.rows) * frame.columns);
-    RowScroll within = *scroll;
-    within.top = 0;
-    within.bottom = moved.rows - 1;
-    ApplyRowScroll(moved, within, MovedInFill(blank));
-    rows.moved = &moved;
-    rows.moved_top = scroll->top;
-  }
-  PaintRows(frame, top, bottom, rows, trial_, budget);
+  if (sequence) sequence(trial_);
+  PaintRows(frame, top, bottom, ShownRows{&*shown_, moved, moved_top}, trial_, budget);
   state_ = saved;
   return trial_.size();
+}
+
+Frame ScreenPainter::ShownBand(int top, int bottom) const {
+  Frame band;
+  band.columns = shown_->columns;
+  band.rows = bottom - top + 1;
+  const auto first = shown_->cells.begin() + static_cast<ptrdiff_t>(top) * band.columns;
+  band.cells.assign(first, first + static_cast<ptrdiff_t>(band.rows) * band.columns);
+  return band;
+}
+
+TerminalCell ScreenPainter::BlankOf(const Frame& frame) {
+  return TerminalCell(" ", CommonBlankPen(frame).value_or(frame.cells.front().pen()));
 }
 
 const TerminalCell& ScreenPainter::MovedInFill(const TerminalCell& blank) const {
@@ -309,29 +324,37 @@ void ScreenPainter::ScrollSequence(const RowScroll& scroll, const TerminalCell& 
       scroll.left == 0 && scroll.right == frame.columns - 1 &&
       (terminal_columns_ <= frame.columns || side_margins_ == SideMargins::kNone);
   SetPen(blank.pen(), frame.colours, out);
-  if (state_.scroll_region != std::pair{scroll.top, scroll.bottom}) {
-    out += ScrollRegion(scroll);
-    state_.scroll_region = std::pair{scroll.top, scroll.bottom};
-    state_.cursor_row = state_.cursor_column = 0;
-  }
-  if (!whole_rows) {
-    if (!state_.side_margins_set) out += kSideMarginsOn;
-    state_.side_margins_set = true;
-    out += SideMarginsOf(scroll);
-    state_.cursor_row = state_.cursor_column = 0;
-  }
+  SetMargins(scroll.top, scroll.bottom, scroll.left, scroll.right, whole_rows, out);
   // An index scrolls only with the cursor inside the margins, and leaves it where it is.
   MoveTo(scroll.VacatedRow(), scroll.left, out);
   out += scroll.direction == RowScroll::Direction::kUp ? kIndex : kReverseIndex;
   if (!whole_rows) {
-    out += kFullWidthMargins;
-    state_.cursor_row = state_.cursor_column = 0;
+    ResetSideMargins(out);
   } else if (terminal_columns_ > frame.columns && moved_in_ == MovedInCells::kPenBackground) {
     MoveTo(scroll.VacatedRow(), frame.columns, out);
     out += kDefaultPen;
     out += kEraseToLineEnd;
     state_.pen.reset();
   }
+}
+
+void ScreenPainter::SetMargins(int top, int bottom, int left, int right, bool whole_rows,
+                               std::string& out) {
+  if (state_.scroll_region != std::pair{top, bottom}) {
+    out += ScrollRegion(top, bottom);
+    state_.scroll_region = std::pair{top, bottom};
+    state_.cursor_row = state_.cursor_column = 0;
+  }
+  if (whole_rows) return;
+  if (!state_.side_margins_set) out += kSideMarginsOn;
+  state_.side_margins_set = true;
+  out += SideMarginsOf(left, right);
+  state_.cursor_row = state_.cursor_column = 0;
+}
+
+void ScreenPainter::ResetSideMargins(std::string& out) {
+  out += kFullWidthMargins;
+  state_.cursor_row = state_.cursor_column = 0;
 }
 
 namespace {

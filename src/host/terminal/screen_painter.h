@@ -1,10 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "host/terminal/column_shift.h"
 #include "host/terminal/frame.h"
 #include "host/terminal/scroll_finder.h"
 
@@ -12,10 +14,12 @@ namespace host {
 
 // Turns frames into the bytes that bring the terminal from the last frame to the next: rows
 // that moved up or down a row inside a band scrolled by the terminal itself (inside left and
-// right margins too, where the terminal has them), then only the
-// cells that still differ, each run reached with one cursor move, blank runs erased rather than
-// written where that is shorter, the pen set only when it changes, and the cursor's position,
-// shape and visibility at the end.
+// right margins too, where the terminal has them), or cells that moved a column sideways
+// shifted by the terminal (deleting and inserting columns inside margins, or characters row by
+// row), then only the cells that still differ, each run reached with one cursor move, the runs
+// in the pen the terminal has first, blank runs erased rather than written where that is
+// shorter, the pen set only when it changes, and the cursor's position, shape and visibility
+// at the end.
 //
 // Erasing relies on the terminal filling erased cells with the background colour of its pen (as
 // xterm, tmux, VTE, kitty and the Linux console do); the cells a scroll brings in are counted on
@@ -79,9 +83,26 @@ class ScreenPainter {
   };
 
   void Clear(const Frame& frame, std::string& out);
-  void ScrollRows(const Frame& frame, std::string& out);
+  bool ScrollRows(const Frame& frame, std::string& out);
   size_t BytesWith(const RowScroll* scroll, const TerminalCell& blank, const Frame& frame, int top,
                    int bottom, size_t budget);
+  size_t TrialBytes(const std::function<void(std::string&)>& sequence, const Frame* moved,
+                    int moved_top, const Frame& frame, int top, int bottom, size_t budget);
+  // Rows `top` to `bottom` of the shown frame.
+  Frame ShownBand(int top, int bottom) const;
+  // The blank the frame has most of, which a scroll or shift brings in where the terminal fills.
+  static TerminalCell BlankOf(const Frame& frame);
+  void SetMargins(int top, int bottom, int left, int right, bool whole_rows, std::string& out);
+  void ResetSideMargins(std::string& out);
+  void ShiftColumns(const Frame& frame, std::string& out);
+  void ShiftInMargins(const ColumnShift& shift, const TerminalCell& blank, const Frame& frame,
+                      std::string& out);
+  void ShiftRowSequence(const ColumnShift& shift, int row, const TerminalCell& blank,
+                        const Frame& frame, std::string& out);
+  const TerminalCell& ShiftedInCell(const ColumnShift& shift, int row, const TerminalCell& blank,
+                                    const Frame& frame) const;
+  void ShiftRowByRow(const ColumnShift& shift, const TerminalCell& blank, const Frame& frame,
+                     std::string& out);
   void Scroll(const RowScroll& scroll, const TerminalCell& blank, const Frame& frame,
               std::string& out);
   void ScrollSequence(const RowScroll& scroll, const TerminalCell& blank, const Frame& frame,

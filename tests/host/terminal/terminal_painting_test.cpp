@@ -193,16 +193,19 @@ Frame ShortLines(int first) {
 // A window over the whole screen as the zoomed viewer shows it: a menu row, the text between
 // a frame column on the left and a scroll bar on the right (arrows, track and thumb in a pen of
 // their own), and a status row.
-Frame ZoomedWindow(int first) {
+Frame ZoomedWindow(int first, int offset = 0) {
   constexpr uint8_t kFrame = kText, kScrollBar = 0x31;
   Frame frame = Blank(80, 25, kText);
   Put(frame, 0, 0, std::string(80, ' '), kStatus);
-  Put(frame, 0, 24, " line " + std::to_string(first) + std::string(60, ' '), kStatus);
+  Put(frame, 0, 24, (" line " + std::to_string(first) + std::string(80, ' ')).substr(0, 80), kStatus);
   for (int row = 1; row < 24; ++row) {
     Put(frame, 0, row, "\xBA", kFrame);
     const int line = first + row;
-    Put(frame, 1, row, std::string(static_cast<size_t>(10 + line * 13 % 60), 'a' + line % 26),
-        kText);
+    std::string text;
+    for (int i = offset; i < 10 + line * 13 % 90 && text.size() < 78; ++i) {
+      text += static_cast<char>('a' + (line + i / 3) % 26);
+    }
+    Put(frame, 1, row, text, kText);
     const char bar = row == 1                 ? '\x18'
                      : row == 23              ? '\x19'
                      : row == 2 + first / 100 ? '\xFE'
@@ -235,6 +238,22 @@ TEST_P(PaintingOn, OneLineScrollOfAZoomedWindowSetsEachPenOnce) {
           << "from line " << first << ": " << testing::PrintToString(out);
     }
   }
+}
+
+// A window's text moved by a column was written again whole, about a thousand bytes; the
+// terminal shifts it itself, inside margins where it has them and row by row elsewhere.
+TEST_P(PaintingOn, OneColumnShiftIsMadeByTheTerminal) {
+  host::ScreenPainter painter = PainterFor(GetParam());
+  terminal_model::Screen screen(80, 25, GetParam().behaviour);
+  std::vector<size_t> bytes;
+  for (const int offset : {0, 1, 2, 1}) {
+    const std::string out = painter.Paint(ZoomedWindow(10, offset));
+    screen.Feed(out);
+    EXPECT_TRUE(Shows(screen, ZoomedWindow(10, offset))) << "at column " << offset;
+    bytes.push_back(out.size());
+  }
+  const size_t most = *std::max_element(bytes.begin() + 1, bytes.end());
+  EXPECT_LE(most, GetParam().behaviour.side_margins ? 400u : 600u);
 }
 
 // A terminal that leaves the row a scroll brings in in its own default background (kitty)
