@@ -77,11 +77,15 @@ Frame ReadFrame(const pc::Vga& vga, const pc::GlyphRenderings& renderings,
   frame.rows = geometry.rows;
   frame.colours = {depth, geometry.monochrome, vga.blink_enabled()};
   frame.cursor = ReadCursor(vga);
-  frame.cells.resize(static_cast<size_t>(geometry.columns * geometry.rows));
+  // Characters and attributes straight from planes 0 and 1, at the addresses the display reads
+  // them from (Vga::CharacterAt): even ones, wrapping at 64 KiB.
+  const std::span<const uint8_t> characters = vga.Plane(0);
+  const std::span<const uint8_t> attributes = vga.Plane(1);
+  frame.cells.reserve(static_cast<size_t>(geometry.columns * geometry.rows));
   for (int cell = 0; cell < geometry.columns * geometry.rows; ++cell) {
-    const CodeLook& look = looks[vga.CharacterAt(cell)];
-    frame.cells[static_cast<size_t>(cell)] =
-        look.cell.WithPen(Pen{vga.AttributeAt(cell), look.reverse});
+    const auto at = static_cast<size_t>((cell * 2) & 0xFFFF);
+    const CodeLook& look = looks[characters[at]];
+    frame.cells.push_back(look.cell.WithPen(Pen{attributes[at], look.reverse}));
   }
   return frame;
 }

@@ -371,11 +371,27 @@ bool Changed(const Frame& frame, const TerminalCell* shown, int column, int row)
 
 }  // namespace
 
+// A trial (one with a budget) goes row by row, so that it can stop as soon as it is past the
+// budget; the frame itself is written with its runs in pen order.
+size_t ScreenPainter::ChangedTextCells(const Frame& frame, int row) const {
+  const TerminalCell* shown = &shown_->At(0, row);
+  size_t count = 0;
+  for (int column = 0; column < frame.columns; ++column) {
+    count += !IsBlank(frame.At(column, row)) && Changed(frame, shown, column, row);
+  }
+  return count;
+}
+
 void ScreenPainter::PaintRows(const Frame& frame, int top, int bottom, const ShownRows& shown,
                               std::string& out, size_t budget) {
   std::vector<Run> runs;
-  for (int row = top; row <= bottom; ++row) CollectRuns(frame, row, shown.Row(row), runs);
-  PaintInPenOrder(frame, runs, out, budget);
+  for (int row = top; row <= bottom && out.size() <= budget; ++row) {
+    CollectRuns(frame, row, shown.Row(row), runs);
+    if (budget == std::string::npos) continue;
+    for (const Run& run : runs) PaintRun(frame, run.row, run.first, run.end, out);
+    runs.clear();
+  }
+  PaintInPenOrder(frame, runs, out);
 }
 
 // The column from which the row ends in blanks of one pen, which an erase to the row's end
@@ -430,13 +446,13 @@ void ScreenPainter::CollectRuns(const Frame& frame, int row, const TerminalCell*
 // before those that would change it: a change that alternates between pens, as a scroll bar's
 // cells and a new line of text do, sets each pen once where it can.
 void ScreenPainter::PaintInPenOrder(const Frame& frame, const std::vector<Run>& runs,
-                                    std::string& out, size_t budget) {
+                                    std::string& out) {
   const auto pen_key = [](const Pen& pen) { return pen.attribute * 2 + pen.reverse; };
   const auto run_key = [&](const Run& run) { return pen_key(frame.At(run.first, run.row).pen()); };
   std::vector<bool> done(runs.size(), false);
   std::vector<std::pair<int, size_t>> next_in_pen;  // for each pen, the first run left to look at
   size_t earliest = 0;
-  for (size_t painted = 0; painted < runs.size() && out.size() <= budget; ++painted) {
+  for (size_t painted = 0; painted < runs.size(); ++painted) {
     size_t pick = runs.size();
     if (state_.pen) {
       const int key = pen_key(*state_.pen);
@@ -495,10 +511,25 @@ int ScreenPainter::PaintRun(const Frame& frame, int row, int first, int end, std
   return end;
 }
 
+// The change from one pen to another is worked out once for each pair and kept, as trials ask
+// for the same few changes again and again.
 void ScreenPainter::SetPen(const Pen& pen, const ColourSettings& colours, std::string& out) {
   if (state_.pen && *state_.pen == pen) return;
-  const std::string sgr = SgrFor(pen, colours);
-  out += state_.pen ? SgrChange(SgrFor(*state_.pen, colours), sgr) : sgr;
+  if (!(colours == pen_changes_colours_)) {
+    pen_changes_.clear();
+    pen_changes_colours_ = colours;
+  }
+  const auto key = [](const Pen& p) { return static_cast<uint32_t>(p.attribute * 2 + p.reverse); };
+  // Without a known pen the change is the whole SGR, kept under a key no pair of pens has.
+  const uint32_t change = state_.pen ? key(*state_.pen) << 9 | key(pen) : 1u << 18 | key(pen);
+  auto found = pen_changes_.find(change);
+  if (found == pen_changes_.end()) {
+    const std::string sgr = SgrFor(pen, colours);
+    found = pen_changes_
+                .emplace(change, state_.pen ? SgrChange(SgrFor(*state_.pen, colours), sgr) : sgr)
+                .first;
+  }
+  out += found->second;
   state_.pen = pen;
 }
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -94,6 +95,8 @@ class ScreenPainter {
   static TerminalCell BlankOf(const Frame& frame);
   void SetMargins(int top, int bottom, int left, int right, bool whole_rows, std::string& out);
   void ResetSideMargins(std::string& out);
+  // The cells of `row` other than blanks that the terminal does not show as they are.
+  size_t ChangedTextCells(const Frame& frame, int row) const;
   void ShiftColumns(const Frame& frame, std::string& out);
   void ShiftInMargins(const ColumnShift& shift, const TerminalCell& blank, const Frame& frame,
                       std::string& out);
@@ -119,8 +122,7 @@ class ScreenPainter {
   int ErasableTail(const Frame& frame, int row) const;
   void CollectRuns(const Frame& frame, int row, const TerminalCell* shown,
                    std::vector<Run>& runs) const;
-  void PaintInPenOrder(const Frame& frame, const std::vector<Run>& runs, std::string& out,
-                       size_t budget);
+  void PaintInPenOrder(const Frame& frame, const std::vector<Run>& runs, std::string& out);
   int PaintRun(const Frame& frame, int row, int first, int end, std::string& out);
   void PaintCursor(const TerminalCursor& cursor, std::string& out);
   std::string_view CursorShapeSequence(bool underline) const;
@@ -140,6 +142,10 @@ class ScreenPainter {
   std::optional<Frame> shown_;  // nil while any cell of the terminal is unknown
   std::optional<TerminalCursor> cursor_shown_;
   std::string trial_;  // the bytes of the trial being weighed
+  // The SGR that changes one pen into another, by the two pens, for the colour settings of
+  // `pen_changes_colours_`.
+  std::unordered_map<uint32_t, std::string> pen_changes_;
+  ColourSettings pen_changes_colours_;
 };
 
 }  // namespace host

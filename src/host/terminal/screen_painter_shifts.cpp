@@ -93,7 +93,11 @@ void ScreenPainter::ShiftRowByRow(const ColumnShift& shift, const TerminalCell& 
       ShiftRowSequence(shift, row, blank, frame, bytes);
     };
     const size_t with = TrialBytes(sequence, &moved, row, frame, row, row, std::string::npos);
-    if (TrialBytes(nullptr, nullptr, 0, frame, row, row, with) > with) paying.push_back(row);
+    // Each changed cell that is not a blank takes a byte at least to write.
+    if (ChangedTextCells(frame, row) > with ||
+        TrialBytes(nullptr, nullptr, 0, frame, row, row, with) > with) {
+      paying.push_back(row);
+    }
   }
   for (const int row : paying) {
     ShiftRowSequence(shift, row, blank, frame, out);
