@@ -30,8 +30,9 @@
 #include "machine/bios/video_bios.h"
 #include "machine/devices/vga.h"
 #include "machine/glyph_renderings.h"
+#include "machine/machine.h"
 #include "screen/glyph_roles.h"
-#include "support/terminal_model.h"
+#include "terminal_model.h"
 
 namespace {
 

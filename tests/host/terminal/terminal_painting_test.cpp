@@ -15,7 +15,7 @@
 #include "host/terminal/frame.h"
 #include "host/terminal/screen_painter.h"
 #include "host/terminal/terminal_traits.h"
-#include "support/terminal_model.h"
+#include "terminal_model.h"
 
 namespace {
 
@@ -197,7 +197,8 @@ Frame ZoomedWindow(int first, int offset = 0) {
   constexpr uint8_t kFrame = kText, kScrollBar = 0x31;
   Frame frame = Blank(80, 25, kText);
   Put(frame, 0, 0, std::string(80, ' '), kStatus);
-  Put(frame, 0, 24, (" line " + std::to_string(first) + std::string(80, ' ')).substr(0, 80), kStatus);
+  Put(frame, 0, 24, (" line " + std::to_string(first) + std::string(80, ' ')).substr(0, 80),
+      kStatus);
   for (int row = 1; row < 24; ++row) {
     Put(frame, 0, row, "\xBA", kFrame);
     const int line = first + row;
