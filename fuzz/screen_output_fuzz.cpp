@@ -37,6 +37,8 @@
 namespace {
 
 constexpr int kMostOperations = 96;
+// Terminals a little taller than the machine's tallest screen, which is cut to fit them.
+constexpr int kMostTerminalRows = pc::VideoBios::kMaxRows + 10;
 constexpr std::array<int, 3> kCharacterHeights{16, 8, 14};
 
 void Require(bool condition, const char* what) {
@@ -309,7 +311,7 @@ class PaintedScreen {
         painter_(shapes_, behaviour_.moved_in_cells_take_pen
                               ? host::ScreenPainter::MovedInCells::kPenBackground
                               : host::ScreenPainter::MovedInCells::kUnknown),
-        rows_(data.ConsumeIntegralInRange(1, 70)),
+        rows_(data.ConsumeIntegralInRange(1, kMostTerminalRows)),
         columns_(data.ConsumeIntegralInRange(1, 140)),
         terminal_(rows_, columns_),
         model_(columns_, rows_, behaviour_) {
@@ -361,7 +363,7 @@ class PaintedScreen {
   void SetMode() {
     pc::Vga::TextGeometry geometry;
     geometry.columns = data_.ConsumeIntegralInRange(1, pc::VideoBios::kMaxColumns);
-    geometry.rows = data_.ConsumeIntegralInRange(1, 60);
+    geometry.rows = data_.ConsumeIntegralInRange(1, pc::VideoBios::MaxRows(geometry.columns));
     geometry.character_height = data_.PickValueInArray(kCharacterHeights);
     geometry.monochrome = data_.ConsumeIntegralInRange(0, 7) == 0;
     vga().SetGeometry(geometry);
@@ -465,7 +467,7 @@ class PaintedScreen {
 
   // As the host follows a resized terminal: the painter forgets what the terminal shows.
   void ResizeTerminal() {
-    rows_ = data_.ConsumeIntegralInRange(1, 70);
+    rows_ = data_.ConsumeIntegralInRange(1, kMostTerminalRows);
     columns_ = data_.ConsumeIntegralInRange(1, 140);
     terminal_.Resize(rows_, columns_);
     model_ = terminal_model::Screen(columns_, rows_, behaviour_);
