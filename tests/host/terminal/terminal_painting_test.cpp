@@ -420,7 +420,7 @@ TEST(PaintingTraits, MovedInCellsAreTrustedOnlyWhereKnown) {
       {"vte", {{"TERM", "xterm-256color"}, {"VTE_VERSION", "7002"}}, true},
       {"linux console", {{"TERM", "linux"}}, true},
       {"tmux in kitty",
-       {{"TERM", "tmux-256color"}, {"TMUX", "/tmp/s,1,0"}, {"KITTY_WINDOW_ID", "1"}},
+       {{"TERM", "tmux-256color"}, {"TMUX", "socket,1,0"}, {"KITTY_WINDOW_ID", "1"}},
        true},
       {"kitty", {{"TERM", "xterm-kitty"}, {"KITTY_WINDOW_ID", "1"}}, false},
       {"kitty with another TERM", {{"TERM", "xterm-256color"}, {"KITTY_WINDOW_ID", "1"}}, false},
