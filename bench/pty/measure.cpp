@@ -197,7 +197,7 @@ const std::vector<std::pair<std::string, std::string>>& Figures() {
 Sample MeasureOnce(const Program& program, const Setup& setup) {
   Sample sample;
   PtySession session(program.command, setup.environment, setup.columns, setup.rows,
-                     program.side_margins);
+                     {.side_margins = program.side_margins});
   MeasureFirstFrame(session, program, setup, sample);
   if (setup.idle.count() > 0) MeasureIdle(session, setup, sample);
   double peak = PeakResidentKb(session.pid());

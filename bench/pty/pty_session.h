@@ -16,13 +16,14 @@ using Clock = std::chrono::steady_clock;
 
 // One program run on a pseudo-terminal of its own. Everything it writes is taken in by a
 // terminal model, which also answers the queries a terminal answers, and counted with the time
-// it arrived. The model answers as a terminal with left and right margins, or as one without.
+// it arrived. The model behaves as the terminal it is told, with left and right margins or
+// without.
 class PtySession {
  public:
   using Condition = std::function<bool(const terminal_model::Screen&)>;
 
   PtySession(const std::vector<std::string>& command, const std::vector<std::string>& environment,
-             int columns, int rows, bool side_margins);
+             int columns, int rows, terminal_model::Behaviour behaviour);
   ~PtySession();
   PtySession(const PtySession&) = delete;
   PtySession& operator=(const PtySession&) = delete;

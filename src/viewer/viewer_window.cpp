@@ -5,6 +5,7 @@
 #include "look/glyph_file_dialog.h"
 #include "look/glyph_message_box.h"
 #include "machine/dos/dos_errors.h"
+#include "machine/dos/utf8_text_setting.h"
 #include "platform/base/format_str.h"
 #include "platform/menus/tmenu.h"
 #include "platform/views/program_globals.h"
@@ -49,12 +50,13 @@ std::string_view ReasonFor(uint16_t dosError) {
   }
 }
 
-// Tells that `path` could not be opened, and why.
+// Tells that `path` could not be opened, and why; the path is shown as it stands, its tildes
+// and control bytes as characters.
 void ShowOpenError(const std::string& path, uint16_t dosError) {
   std::string reason(ReasonFor(dosError));
   if (reason.empty()) reason = "DOS error " + std::to_string(dosError);
-  const TFormatParam params[] = {{.CString = reason.c_str()}, {.CString = path.c_str()}};
-  GlyphMessageBox("%s:\r%s", params, 2, mfError | mfOKButton);
+  const TFormatParam params[] = {{.CString = reason.c_str()}};
+  GlyphMessageBox("%s:\r", params, 1, mfError | mfOKButton, path);
 }
 
 // The file dialog's data record: a length byte and the name.
@@ -154,8 +156,10 @@ void TViewerWindow::HandleEvent(TEvent& event) {
   ClearEvent(event);
 }
 
+// Files read as UTF-8 text say so ahead of the name, where a long path does not cut it off.
 void TViewerWindow::SetTitle(std::string_view aFileName) {
-  Title = LimitString("Viewer - " + std::string(aFileName));
+  const std::string_view prefix = pc::Utf8TextReading() ? "Viewer (UTF-8) - " : "Viewer - ";
+  Title = LimitString(std::string(prefix) + std::string(aFileName));
   Redraw();
 }
 

@@ -15,7 +15,7 @@ CodeLooks LookOfCodes(const pc::DisplaySource& vga, const pc::GlyphRenderings& r
   CodeLooks looks;
   for (int code = 0; code < 256; ++code) {
     CodeLook& look = looks[static_cast<size_t>(code)];
-    look.text = Cp437ToUtf8(static_cast<uint8_t>(code));
+    look.cell = TerminalCell(Cp437ToUtf8(static_cast<uint8_t>(code)), Pen{0});
     const auto offset = static_cast<size_t>(code) * height;
     if (height > pc::DisplaySource::kGlyphSlotBytes || stock_font.size() < offset + height)
       continue;
@@ -26,7 +26,7 @@ CodeLooks LookOfCodes(const pc::DisplaySource& vga, const pc::GlyphRenderings& r
     }
     if (const pc::GlyphRendering* rendering = renderings.Find(shape)) {
       const bool common = !legacy_symbols && !rendering->common_text.empty();
-      look.text = common ? rendering->common_text : rendering->text;
+      look.cell = TerminalCell(common ? rendering->common_text : rendering->text, Pen{0});
       look.reverse = rendering->reverse;
     }
   }

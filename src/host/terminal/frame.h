@@ -5,6 +5,7 @@
 #include <cstring>
 #include <span>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "host/terminal/colour.h"
@@ -17,6 +18,8 @@ class DisplaySource;
 namespace host {
 
 // What one terminal cell shows: the UTF-8 of one character and the pen it is drawn with.
+// Equal cells have equal bytes (the bytes past the text are always zero, and a cell has no
+// padding), so that runs of cells compare as bytes.
 class TerminalCell {
  public:
   static constexpr size_t kCapacity = 14;
@@ -26,6 +29,11 @@ class TerminalCell {
 
   std::string_view text() const { return {text_.data(), size_}; }
   const Pen& pen() const { return pen_; }
+  TerminalCell WithPen(Pen pen) const {
+    TerminalCell cell = *this;
+    cell.pen_ = pen;
+    return cell;
+  }
   // Cells compare whole, a word at a time: the bytes of text_ past its size are always zero
   // (past the blank of an empty text), so equal texts leave equal arrays.
   bool operator==(const TerminalCell& other) const {
@@ -53,6 +61,13 @@ struct TerminalCursor {
   bool operator==(const TerminalCursor&) const = default;
 };
 
+static_assert(std::has_unique_object_representations_v<TerminalCell>);
+
+// Whether `count` cells from `a` and from `b` are the same, compared as bytes.
+inline bool SameCells(const TerminalCell* a, const TerminalCell* b, int count) {
+  return std::memcmp(a, b, sizeof(TerminalCell) * static_cast<size_t>(count)) == 0;
+}
+
 // The picture the terminal is to show: the machine's text screen, cell by cell.
 struct Frame {
   int columns = 0;
@@ -69,7 +84,7 @@ struct Frame {
 // How each of the 256 codes is shown at the moment: the code page 437 character, or the
 // rendering registered for the shape plane 2 gives it where that differs from `stock_font`.
 struct CodeLook {
-  std::string_view text;
+  TerminalCell cell;  // in attribute 0
   bool reverse = false;
 };
 using CodeLooks = std::array<CodeLook, 256>;
@@ -77,7 +92,7 @@ CodeLooks LookOfCodes(const pc::DisplaySource& vga, const pc::GlyphRenderings& r
                       std::span<const uint8_t> stock_font, bool legacy_symbols);
 
 inline TerminalCell CellOf(const CodeLook& look, uint8_t attribute) {
-  return TerminalCell(look.text, Pen{attribute, look.reverse});
+  return look.cell.WithPen(Pen{attribute, look.reverse});
 }
 
 // The cursor as the CRT controller draws it.
