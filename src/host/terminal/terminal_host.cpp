@@ -234,7 +234,7 @@ void TerminalHost::Present() {
   present_due_.reset();
   Frame frame =
       ReadFrame(vga, machine_->glyph_renderings(), StockFont(vga.geometry().character_height),
-                traits_.colour_depth, traits_.draws_legacy_symbols);
+                traits_.colour_depth, traits_.draws_legacy_symbols, traits_.charset);
   const auto terminal = device_.size().value_or(machine_size_);
   const std::string bytes =
       painter_.Paint(CroppedFrame(std::move(frame), terminal.columns, terminal.rows));
