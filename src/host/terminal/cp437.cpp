@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <utility>
 
 namespace host {
@@ -65,23 +66,48 @@ constexpr std::array<std::pair<uint8_t, char>, 53> kDecGraphics{{
 }};
 static_assert(kAsciiLookAlikes.size() == 256);
 
-struct Utf8Table {
-  std::array<std::array<char, 4>, 256> bytes{};
-  std::array<uint8_t, 256> sizes{};
+// The bytes each of the 256 codes is sent as, held in place so that a look-up hands out a view.
+class CodeForms {
+ public:
+  void Set(int code, std::string_view form) {
+    auto& bytes = bytes_[static_cast<size_t>(code)];
+    assert(form.size() <= bytes.size());
+    std::copy(form.begin(), form.end(), bytes.begin());
+    sizes_[static_cast<size_t>(code)] = static_cast<uint8_t>(form.size());
+  }
+  std::string_view Of(uint8_t code) const { return {bytes_[code].data(), sizes_[code]}; }
+
+ private:
+  std::array<std::array<char, 7>, 256> bytes_{};  // the longest: a designated line character
+  std::array<uint8_t, 256> sizes_{};
 };
 
-const Utf8Table& Utf8Forms() {
-  static const Utf8Table table = [] {
-    Utf8Table built;
+const CodeForms& Utf8Forms() {
+  static const CodeForms forms = [] {
+    CodeForms built;
     for (int code = 0; code < 256; ++code) {
       std::string text;
       AppendUtf8(kCodePoints[static_cast<size_t>(code)], text);
-      std::copy(text.begin(), text.end(), built.bytes[static_cast<size_t>(code)].begin());
-      built.sizes[static_cast<size_t>(code)] = static_cast<uint8_t>(text.size());
+      built.Set(code, text);
     }
     return built;
   }();
-  return table;
+  return forms;
+}
+
+// Each code as sent in DEC special graphics where that set draws it, else in ASCII.
+const CodeForms& DecGraphicsForms() {
+  static const CodeForms forms = [] {
+    CodeForms built;
+    for (int code = 0; code < 256; ++code) {
+      built.Set(code, kAsciiLookAlikes.substr(static_cast<size_t>(code), 1));
+    }
+    for (const auto& [code, drawn] : kDecGraphics) {
+      built.Set(code, std::string("\x1b(0") + drawn + "\x1b(B");
+    }
+    return built;
+  }();
+  return forms;
 }
 
 // Code points in ascending order with their codes, for the reverse lookup. The blanks at 0x00
@@ -112,39 +138,14 @@ constexpr std::array<ReverseEntry, 6> kAlternatives{{
     {U'\u2219', 0xF9},  // bullet operator
 }};
 
-// Each code's cell as sent in DEC special graphics where that set draws it, else in ASCII.
-struct SevenBitTable {
-  std::array<std::array<char, 7>, 256> bytes{};
-  std::array<uint8_t, 256> sizes{};
-};
-
-const SevenBitTable& DecGraphicsForms() {
-  static const SevenBitTable table = [] {
-    SevenBitTable built;
-    for (int code = 0; code < 256; ++code) {
-      built.bytes[static_cast<size_t>(code)][0] = kAsciiLookAlikes[static_cast<size_t>(code)];
-      built.sizes[static_cast<size_t>(code)] = 1;
-    }
-    for (const auto& [code, drawn] : kDecGraphics) {
-      const std::string form = std::string("\x1b(0") + drawn + "\x1b(B";
-      std::copy(form.begin(), form.end(), built.bytes[code].begin());
-      built.sizes[code] = static_cast<uint8_t>(form.size());
-    }
-    return built;
-  }();
-  return table;
-}
-
 }  // namespace
 
 std::string_view Cp437ForTerminal(uint8_t code, TerminalCharset charset) {
   switch (charset) {
     case TerminalCharset::kUtf8:
       return Cp437ToUtf8(code);
-    case TerminalCharset::kDecGraphics: {
-      const auto& table = DecGraphicsForms();
-      return {table.bytes[code].data(), table.sizes[code]};
-    }
+    case TerminalCharset::kDecGraphics:
+      return DecGraphicsForms().Of(code);
     case TerminalCharset::kAscii:
       break;
   }
@@ -152,8 +153,7 @@ std::string_view Cp437ForTerminal(uint8_t code, TerminalCharset charset) {
 }
 
 std::string_view Cp437ToUtf8(uint8_t code) {
-  const auto& table = Utf8Forms();
-  return {table.bytes[code].data(), table.sizes[code]};
+  return Utf8Forms().Of(code);
 }
 
 char32_t Cp437ToCodePoint(uint8_t code) {
