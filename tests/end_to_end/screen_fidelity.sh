@@ -13,10 +13,10 @@ source "$(dirname "$0")/tmux_check.bash" screen_fidelity
 
 files="$work/files"
 mkdir -p "$files"
-seq 1 40 | sed 's/^/numbered line /' >"$files/lines.txt"
+seq 1 40 | sed 's/^/numbered line /' >"$files/fidelity-lines.txt"
 # A byte that code page 437 shows as a corner and whose UTF-8 form holds 9Bh, the 8-bit CSI,
 # before "?5h" (reverse video); then 9Bh itself.
-printf 'A\xbe?5h \x82\x9b[7m end\n' >"$files/controls.txt"
+printf 'A\xbe?5h \x82\x9b[7m end\n' >"$files/fidelity-controls.txt"
 
 tmux_ new-session -d -x 80 -y 25 -s check -n 1 "bash --norc --noprofile"
 tmux_ set-option -t check base-index 1 >/dev/null
@@ -30,17 +30,18 @@ ends() {
   expect_terminal_given_back "$2"
 }
 # A case that failed before its end leaves the program running: it is ended, so that the next
-# case starts at the shell.
+# case starts at the shell. The files' names are this check's own, so that no other check's
+# program is taken for it.
 end_leftover() {
   local pid
-  pid="$(pgrep -n -f "^$program ")" || return 0
+  pid="$(pgrep -n -f "^$program fidelity-")" || return 0
   kill "$pid"
   wait_for "ended-"
 }
 
 # The Linux console (no alternate screen): after a scroll and Esc, the output above the program
 # is still there and the shell goes on below it.
-keys "clear; seq 1 8; TERM=linux '$program' lines.txt; echo ended-\$?" Enter
+keys "clear; seq 1 8; TERM=linux '$program' fidelity-lines.txt; echo ended-\$?" Enter
 wait_for "numbered line 1" && {
   keys Down
   wait_for " 2:1 "
@@ -54,7 +55,7 @@ end_leftover
 # line-drawing set, and the file's bytes show as characters.
 keys "clear" Enter
 tmux_ pipe-pane -t check:1 -o "cat >'$work/written'"
-keys "LC_ALL=C '$program' controls.txt; echo ended-\$?" Enter
+keys "LC_ALL=C '$program' fidelity-controls.txt; echo ended-\$?" Enter
 wait_for "?5h ec[7m end" && {
   # tmux keeps line-drawing cells as the set's own letters, and shows them as lines where it can.
   pane | grep -qE '^ *(lq|┌─)\[#' || fail "the C locale: the frame is not in the line-drawing set"
@@ -68,7 +69,7 @@ end_leftover
 
 # A monochrome screen of 43 rows: the close icon is its rendering, not the code page character.
 tmux_ resize-window -t check:1 -x 80 -y 43
-keys "clear; NO_COLOR=1 '$program' lines.txt; echo ended-\$?" Enter
+keys "clear; NO_COLOR=1 '$program' fidelity-lines.txt; echo ended-\$?" Enter
 wait_for "numbered line 1" && {
   pane | grep -qF "╒╕" && fail "monochrome in 43 rows: the close icon shows as ╒╕"
   pane | grep -qF "━━" || fail "monochrome in 43 rows: the close icon's rendering is missing"
@@ -81,7 +82,7 @@ tmux_ resize-window -t check:1 -x 80 -y 25
 # screen, light grey on black, never in the desktop's dark grey (bright black, 100 or its RGB);
 # a Goto Line dialog that a tiny terminal shrank has its Help button again once the terminal is
 # large again.
-keys "clear; '$program' lines.txt; echo ended-\$?" Enter
+keys "clear; '$program' fidelity-lines.txt; echo ended-\$?" Enter
 wait_for "numbered line 1" && {
   tmux_ pipe-pane -t check:1 -o "cat >'$work/enlarged'"
   tmux_ resize-window -t check:1 -x 132 -y 43
