@@ -9,6 +9,7 @@
 
 #include "host/headless/headless_host.h"
 #include "host/terminal/key_translator.h"
+#include "machine/machine.h"
 #include "machine/pc.h"
 #include "platform/base/tevent.h"
 #include "platform/views/program_globals.h"

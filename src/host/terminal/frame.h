@@ -12,7 +12,7 @@
 
 namespace pc {
 class GlyphRenderings;
-class Vga;
+class DisplaySource;
 }  // namespace pc
 
 namespace host {
@@ -74,7 +74,7 @@ struct Frame {
 // terminal does not draw the symbols for legacy computing); the cursor from the CRT controller.
 // A terminal sent only 7-bit characters (`charset`) is sent each code as that set has it, and
 // no rendering, which is UTF-8.
-Frame ReadFrame(const pc::Vga& vga, const pc::GlyphRenderings& renderings,
+Frame ReadFrame(const pc::DisplaySource& vga, const pc::GlyphRenderings& renderings,
                 std::span<const uint8_t> stock_font, ColourDepth depth, bool legacy_symbols,
                 TerminalCharset charset = TerminalCharset::kUtf8);
 
