@@ -10,12 +10,14 @@
 namespace host {
 
 CodeLooks LookOfCodes(const pc::DisplaySource& vga, const pc::GlyphRenderings& renderings,
-                      std::span<const uint8_t> stock_font, bool legacy_symbols) {
+                      std::span<const uint8_t> stock_font, bool legacy_symbols,
+                      TerminalCharset charset) {
   const auto height = static_cast<size_t>(vga.geometry().character_height);
   CodeLooks looks;
   for (int code = 0; code < 256; ++code) {
     CodeLook& look = looks[static_cast<size_t>(code)];
-    look.cell = TerminalCell(Cp437ToUtf8(static_cast<uint8_t>(code)), Pen{0});
+    look.cell = TerminalCell(Cp437ForTerminal(static_cast<uint8_t>(code), charset), Pen{0});
+    if (charset != TerminalCharset::kUtf8) continue;
     const auto offset = static_cast<size_t>(code) * height;
     if (height > pc::DisplaySource::kGlyphSlotBytes || stock_font.size() < offset + height)
       continue;
@@ -74,8 +76,10 @@ Frame ReadFrameWith(const pc::DisplaySource& vga, const CodeLooks& looks, Colour
 }
 
 Frame ReadFrame(const pc::DisplaySource& vga, const pc::GlyphRenderings& renderings,
-                std::span<const uint8_t> stock_font, ColourDepth depth, bool legacy_symbols) {
-  return ReadFrameWith(vga, LookOfCodes(vga, renderings, stock_font, legacy_symbols), depth);
+                std::span<const uint8_t> stock_font, ColourDepth depth, bool legacy_symbols,
+                TerminalCharset charset) {
+  return ReadFrameWith(vga, LookOfCodes(vga, renderings, stock_font, legacy_symbols, charset),
+                       depth);
 }
 
 Frame CroppedFrame(Frame frame, int columns, int rows) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host/terminal/colour.h"
+#include "host/terminal/cp437.h"
 
 namespace pc {
 class GlyphRenderings;
@@ -81,15 +82,17 @@ struct Frame {
   }
 };
 
-// How each of the 256 codes is shown at the moment: the code page 437 character, or the
-// rendering registered for the shape plane 2 gives it where that differs from `stock_font`.
+// How each of the 256 codes is shown at the moment: the code page 437 character as `charset`
+// has it, or (in UTF-8) the rendering registered for the shape plane 2 gives it where that
+// differs from `stock_font`.
 struct CodeLook {
   TerminalCell cell;  // in attribute 0
   bool reverse = false;
 };
 using CodeLooks = std::array<CodeLook, 256>;
 CodeLooks LookOfCodes(const pc::DisplaySource& vga, const pc::GlyphRenderings& renderings,
-                      std::span<const uint8_t> stock_font, bool legacy_symbols);
+                      std::span<const uint8_t> stock_font, bool legacy_symbols,
+                      TerminalCharset charset);
 
 inline TerminalCell CellOf(const CodeLook& look, uint8_t attribute) {
   return look.cell.WithPen(Pen{attribute, look.reverse});
@@ -103,8 +106,11 @@ TerminalCursor ReadCursor(const pc::DisplaySource& vga);
 // ROM shapes at the current character height, 256 glyphs of that many rows) and a rendering is
 // registered for the shape it has (its common text where the rendering has one and the
 // terminal does not draw the symbols for legacy computing); the cursor from the CRT controller.
+// A terminal sent only 7-bit characters (`charset`) is sent each code as that set has it, and
+// no rendering, which is UTF-8.
 Frame ReadFrame(const pc::DisplaySource& vga, const pc::GlyphRenderings& renderings,
-                std::span<const uint8_t> stock_font, ColourDepth depth, bool legacy_symbols);
+                std::span<const uint8_t> stock_font, ColourDepth depth, bool legacy_symbols,
+                TerminalCharset charset = TerminalCharset::kUtf8);
 
 // The same with the looks of the codes worked out already.
 Frame ReadFrameWith(const pc::DisplaySource& vga, const CodeLooks& looks, ColourDepth depth);

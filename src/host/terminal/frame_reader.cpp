@@ -25,16 +25,17 @@ bool Same(std::span<const uint8_t> a, const std::vector<uint8_t>& b) {
 }  // namespace
 
 const Frame& FrameReader::Read(const pc::DisplaySource& vga, std::span<const uint8_t> stock_font,
-                               ColourDepth depth, bool legacy_symbols) {
+                               ColourDepth depth, bool legacy_symbols, TerminalCharset charset) {
   const Basis basis{vga.geometry(),
                     {depth, vga.geometry().monochrome, vga.blink_enabled()},
                     legacy_symbols,
+                    charset,
                     vga.glyph_renderings().version(),
                     stock_font.data()};
   const auto shapes = vga.Plane(2).first(kShapeBytes);
   if (basis_ != basis || !Same(shapes, shapes_)) {
     basis_ = basis;
-    looks_ = LookOfCodes(vga, vga.glyph_renderings(), stock_font, legacy_symbols);
+    looks_ = LookOfCodes(vga, vga.glyph_renderings(), stock_font, legacy_symbols, charset);
     frame_ = ReadFrameWith(vga, looks_, depth);
     shapes_.assign(shapes.begin(), shapes.end());
     const auto characters = TextBytes(vga, 0), attributes = TextBytes(vga, 1);

@@ -18,7 +18,8 @@ namespace host {
 class FrameReader {
  public:
   const Frame& Read(const pc::DisplaySource& vga, std::span<const uint8_t> stock_font,
-                    ColourDepth depth, bool legacy_symbols);
+                    ColourDepth depth, bool legacy_symbols,
+                    TerminalCharset charset = TerminalCharset::kUtf8);
 
  private:
   // What the cells were converted with.
@@ -26,6 +27,7 @@ class FrameReader {
     pc::DisplaySource::TextGeometry geometry;
     ColourSettings colours;
     bool legacy_symbols = false;
+    TerminalCharset charset = TerminalCharset::kUtf8;
     uint64_t renderings_version = 0;
     const uint8_t* stock_font = nullptr;
     bool operator==(const Basis&) const = default;
