@@ -16,8 +16,10 @@ constexpr uint8_t kCarriageReturn = 0x0D;
 constexpr uint8_t kLineFeed = 0x0A;
 constexpr uint8_t kEndOfText = 0x1A;  // Ctrl-Z
 
-// The first `c` in [begin, end), or end; memchr goes at memory speed.
+// The first `c` in [begin, end), or end; memchr goes at memory speed. An empty buffer may have
+// no storage at all, which memchr must not be given.
 const uint8_t* Find(const uint8_t* begin, const uint8_t* end, uint8_t c) {
+  if (begin == end) return end;
   const void* found = std::memchr(begin, c, static_cast<size_t>(end - begin));
   return found != nullptr ? static_cast<const uint8_t*>(found) : end;
 }
