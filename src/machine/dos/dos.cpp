@@ -30,7 +30,7 @@ uint32_t DoubleWord(uint16_t high, uint16_t low) {
 
 }  // namespace
 
-Dos::Dos(Machine& machine) : machine_(machine) {}
+Dos::Dos(Machine& machine) : machine_(machine), files_(machine.host()) {}
 
 uint16_t Dos::ErrorCodeForErrno(int host_errno) {
   return DosErrorForErrno(host_errno);

@@ -1,14 +1,13 @@
 #include "machine/dos/dos_files.h"
 
 #include <fcntl.h>
-#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 
 #include "machine/dos/dos_errors.h"
-#include "machine/runtime/runtime.h"
+#include "machine/host_link.h"
 
 namespace pc {
 
@@ -45,18 +44,9 @@ bool IsFileOrPipe(const struct stat& status) {
   return S_ISREG(status.st_mode) || S_ISFIFO(status.st_mode);
 }
 
-// A pipe may keep the program waiting as long as its writer likes; the wait lets termination
-// requests through, as every wait on the host does, so that they can end the program.
-void WaitUntilReadable(int fd) {
-  pollfd readable{.fd = fd, .events = POLLIN, .revents = 0};
-  const sigset_t mask = SignalMaskForWaits();
-  while (ppoll(&readable, 1, nullptr, &mask) < 0 && errno == EINTR) {
-  }
-}
-
 }  // namespace
 
-DosFiles::DosFiles() {
+DosFiles::DosFiles(HostLink& host) : host_(host) {
   host_fds_.fill(kNoFile);
 }
 
@@ -66,11 +56,10 @@ DosFiles::~DosFiles() {
   }
 }
 
-DosResult DosFiles::Adopt(int host_fd, bool is_pipe) {
+DosResult DosFiles::Adopt(int host_fd) {
   for (uint16_t handle = kFirstFileHandle; handle < kHandleCount; ++handle) {
     if (host_fds_[handle] == kNoFile) {
       host_fds_[handle] = host_fd;
-      is_pipe_[handle] = is_pipe;
       return DosResult::Ok(handle);
     }
   }
@@ -113,16 +102,14 @@ DosResult DosFiles::Open(const std::string& path, uint8_t access_mode) {
     close(fd);
     return DosResult::Failed(dos_error::kAccessDenied);
   }
-  return Adopt(fd, S_ISFIFO(status.st_mode));
+  return Adopt(fd);
 }
 
 DosResult DosFiles::Create(const std::string& path, uint16_t attributes) {
   const mode_t mode = (attributes & kReadOnlyAttribute) != 0 ? 0444 : 0666;
   const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
   if (fd < 0) return DosResult::Failed(DosErrorForPath(errno, path));
-  // Creating over a named pipe opens the pipe.
-  struct stat status {};
-  return Adopt(fd, fstat(fd, &status) != 0 || S_ISFIFO(status.st_mode));
+  return Adopt(fd);
 }
 
 DosResult DosFiles::Close(uint16_t handle) {
@@ -143,7 +130,7 @@ DosResult DosFiles::Read(uint16_t handle, std::span<uint8_t> into) {
   if (fd == kNoFile) return DosResult::Failed(dos_error::kInvalidHandle);
   ssize_t count;
   do {
-    if (is_pipe_[handle]) WaitUntilReadable(fd);
+    host_.WaitForFile(fd);
     count = read(fd, into.data(), into.size());
   } while (count < 0 && errno == EINTR);
   if (count < 0) return HostFailure();
