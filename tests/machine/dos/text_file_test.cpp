@@ -133,6 +133,26 @@ TEST_F(TextFileTest, SkipsAnOverlongLineWithoutKeepingIt) {
   EXPECT_EQ(ReadAll(FileWith(huge + "\r\nnext")), (Lines{std::string(kMaxLine, 'x'), "next"}));
 }
 
+// Regression: a line with no end was read to the end of the file to be skipped, which for a
+// sparse file of a terabyte took half an hour. The text now ends once a line passes its bound;
+// a line a little shorter is skipped to its end as before.
+TEST_F(TextFileTest, ALineLongerThanItsBoundEndsTheText) {
+  constexpr size_t kBound = pc::TextFile::kLongestLine;
+  const struct {
+    size_t line_length;
+    Lines lines;
+  } cases[] = {
+      {kBound - 2 * pc::TextFile::kBufferSize, {"first", std::string(kMaxLine, '\0'), "after"}},
+      {kBound + pc::TextFile::kBufferSize, {"first", std::string(kMaxLine, '\0')}},
+  };
+  for (const auto& c : cases) {
+    const std::string path = FileWith("first\n");
+    std::filesystem::resize_file(path, 6 + c.line_length);  // a hole reads as zero bytes
+    std::ofstream(path, std::ios::binary | std::ios::app) << "\nafter\n";
+    EXPECT_EQ(ReadAll(path), c.lines) << "a line of " << c.line_length << " bytes";
+  }
+}
+
 using TextFileDeathTest = TextFileTest;
 
 TEST_F(TextFileDeathTest, DosErrorsEndTheProcessAsRunTimeErrors) {
