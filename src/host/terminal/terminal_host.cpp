@@ -13,6 +13,7 @@
 
 #include "host/terminal/frame.h"
 #include "host/terminal/stock_font.h"
+#include "machine/host_wait.h"
 #include "machine/machine.h"
 #include "machine/runtime/runtime.h"
 
@@ -93,10 +94,9 @@ TerminalDevice::Size MachineSizeFor(std::optional<TerminalDevice::Size> terminal
 // poll() that lets termination requests in only while it waits, so that the exit chain they
 // start never interrupts the program half way through something.
 int WaitForReady(pollfd (&fds)[2], int timeout_ms) {
-  const sigset_t mask = pc::SignalMaskForWaits();
-  if (timeout_ms < 0) return ppoll(fds, 2, nullptr, &mask);
+  if (timeout_ms < 0) return pc::PollTakingTermination(fds, nullptr);
   const timespec timeout{timeout_ms / 1000, (timeout_ms % 1000) * 1'000'000L};
-  return ppoll(fds, 2, &timeout, &mask);
+  return pc::PollTakingTermination(fds, &timeout);
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include "machine/dos/text_file.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -11,6 +13,7 @@
 
 #include "host/headless/headless_host.h"
 #include "machine/pc.h"
+#include "machine/runtime/runtime.h"
 
 namespace {
 
@@ -186,6 +189,23 @@ TEST_F(TextFileDeathTest, UsingAFileThatIsNotOpenIsARunTimeError) {
         file.Eof();
       },
       testing::ExitedWithCode(103), "^Runtime error 103 at ");
+}
+
+// Regression: a read of a file on disk never waited on the host, so a termination request held
+// back while the program ran was taken only once the whole load was over (14 s for a file of
+// 20 GB); it is taken at the next read.
+TEST_F(TextFileDeathTest, ATerminationRequestIsTakenAtTheNextReadOfAFileOnDisk) {
+  const std::string path = FileWith(std::string(3 * pc::TextFile::kBufferSize, 'x') + "\n");
+  EXPECT_EXIT(
+      {
+        pc::InstallProcessEndHandlers();
+        pc::TextFile file;
+        file.Open(path);
+        raise(SIGTERM);  // held back: the program runs
+        file.ReadLine(kMaxLine);
+        std::exit(0);
+      },
+      testing::ExitedWithCode(128 + SIGTERM), "");
 }
 
 }  // namespace
