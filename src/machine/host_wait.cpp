@@ -2,12 +2,12 @@
 
 #include <signal.h>
 
-#include "machine/runtime/runtime.h"
+#include "machine/program_end.h"
 
 namespace pc {
 
 int PollTakingTermination(std::span<pollfd> fds, const timespec* timeout) {
-  const sigset_t mask = SignalMaskForWaits();
+  const sigset_t mask = TheProgramEnd().SignalMaskForWaits();
   const int ready = ppoll(fds.data(), fds.size(), timeout, &mask);
   sigset_t pending;
   if (ready > 0 && sigpending(&pending) == 0 && !sigisemptyset(&pending)) {

@@ -19,6 +19,7 @@
 
 #include "host/terminal/input_decoder.h"
 #include "host/terminal/machine_input.h"
+#include "machine/machine.h"
 #include "machine/pc.h"
 #include "platform/base/tevent.h"
 #include "viewer/line_indicator.h"
@@ -295,7 +296,7 @@ class RandomSessionTest : public ViewerTest {
   mutable std::mt19937 random_;
   long step_ = 0;
   host::InputDecoder decoder_;
-  host::MachineInput terminal_input_{host_.machine()};
+  host::MachineInput terminal_input_{host_.machine().input(), host_.machine().display()};
   // The window is built for the screen it starts on and then follows it; a screen resized while
   // the window is being built (its loader's message up) is not followed.
   bool window_follows_screen_ = true;

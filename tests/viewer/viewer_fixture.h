@@ -14,12 +14,13 @@
 
 #include "host/headless/headless_host.h"
 #include "look/str_collection.h"
-#include "machine/runtime/runtime.h"
 #include "platform/base/memory.h"
 #include "platform/views/program_globals.h"
 #include "platform/views/tdesktop.h"
+#include "runtime/runtime.h"
 #include "screen/glyphs_loaded.h"
 #include "viewer/entry.h"
+#include "viewer/find_options.h"
 #include "viewer/viewer_interior.h"
 #include "viewer/viewer_window.h"
 
@@ -31,6 +32,8 @@ class ViewerTest : public testing::Test {
   }
   ~ViewerTest() override {
     pc::ExitProc = nullptr;
+    FindStr.clear();
+    FindOptions = 0;
     GlyphsLoaded = false;
     SetHeapLimit(DefaultHeapLimit);
     std::filesystem::remove_all(directory_);

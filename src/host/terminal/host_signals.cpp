@@ -6,7 +6,7 @@
 #include <atomic>
 #include <cerrno>
 
-#include "machine/runtime/runtime.h"
+#include "runtime/runtime.h"
 
 namespace host {
 
