@@ -195,12 +195,11 @@ class RandomSessionTest : public ViewerTest {
   // The press is scripted, so that the script goes on while the program tracks the mouse; the
   // release comes from the terminal, and must let go of the button by itself.
   void QueueEdgeRelease(TPoint cell) {
-    const bool past_the_end = Below(2) == 0;
-    const int column = past_the_end ? ScreenWidth + 5 : 0;
+    const int column = Below(2) == 0 ? ScreenWidth + 5 : 0;
     const int row = Below(2) == 0 ? ScreenHeight + 5 : 0;
     host_.QueueMouseDown(cell.x, cell.y);
     QueueDecoded("\x1b[<0;" + std::to_string(column) + ";" + std::to_string(row) + "m");
-    host_.QueueAction([this] {
+    host_.QueueAction([] {
       pc::Registers regs;
       regs.ax = 0x0003;
       pc::Intr(0x33, regs);
