@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "host/headless/headless_host.h"
+#include "machine/dos/utf8_text_setting.h"
 #include "machine/pc.h"
 #include "runtime/runtime.h"
 
@@ -206,6 +207,15 @@ TEST_F(TextFileDeathTest, ATerminationRequestIsTakenAtTheNextReadOfAFileOnDisk) 
         std::exit(0);
       },
       testing::ExitedWithCode(128 + SIGTERM), "");
+}
+
+// Read as UTF-8 text, a line's limit counts the cells the program receives, tabs expanded.
+TEST_F(TextFileTest, ReadAsUtf8TextALineIsCutAfterItsTabsAreExpanded) {
+  const std::string path = FileWith(std::string(40, '\t') + "end\n\xC3\xA9\n");
+  pc::SetUtf8TextReading(true);
+  const Lines lines = ReadAll(path);
+  pc::SetUtf8TextReading(false);
+  EXPECT_EQ(lines, (Lines{std::string(kMaxLine, ' '), "\x82"}));
 }
 
 }  // namespace
