@@ -22,6 +22,7 @@ constexpr uint8_t kCrtcCursorEnd = 0x0B;
 constexpr uint8_t kCrtcCursorHigh = 0x0E;
 constexpr uint8_t kCrtcCursorLow = 0x0F;
 constexpr uint8_t kCursorOff = 0x20;
+constexpr int kShapesPlane = 2;  // the character generator
 
 // Input status register 1 (3DAh): bit 3 vertical retrace, bit 0 display disabled.
 constexpr uint8_t kStatusVerticalRetrace = 0x08;
@@ -134,7 +135,11 @@ void Vga::WriteBytes(uint32_t linear, std::span<const uint8_t> bytes) {
       ++offset;
     }
   }
-  if (differences != 0) ++change_count_;
+  if (differences == 0) return;
+  ++change_count_;
+  if (((planes_by_parity[0] | planes_by_parity[1]) & (1u << kShapesPlane)) != 0) {
+    ++shapes_change_count_;
+  }
 }
 
 uint8_t Vga::In(uint16_t port) {
@@ -306,6 +311,7 @@ void Vga::SetCursorLocation(uint16_t cell) {
 }
 
 void Vga::SetGeometry(const TextGeometry& geometry) {
+  if (geometry.character_height != geometry_.character_height) ++shapes_change_count_;
   geometry_ = geometry;
   ++change_count_;
 }
@@ -315,6 +321,16 @@ uint8_t Vga::CharacterAt(int cell) const {
 }
 uint8_t Vga::AttributeAt(int cell) const {
   return planes_[1][(cell * 2) & 0xFFFF];
+}
+
+void Vga::ReadCells(int first, std::span<CellCode> into) const {
+  const uint8_t* characters = planes_[0].data();
+  const uint8_t* attributes = planes_[1].data();
+  auto offset = static_cast<uint32_t>(first * 2);
+  for (CellCode& cell : into) {
+    cell = {characters[offset & 0xFFFF], attributes[offset & 0xFFFF]};
+    offset += 2;
+  }
 }
 
 std::array<uint8_t, Vga::kGlyphSlotBytes> Vga::GlyphSlot(uint8_t code) const {
@@ -328,6 +344,7 @@ std::span<const uint8_t> Vga::Plane(int plane) const {
   return planes_[plane];
 }
 std::span<uint8_t> Vga::MutablePlane(int plane) {
+  if (plane == kShapesPlane) ++shapes_change_count_;
   return planes_[plane];
 }
 
