@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 #include "machine/machine_log.h"
 
@@ -39,6 +40,29 @@ struct Window {
 };
 constexpr std::array<Window, 4> kWindows{
     {{0xA0000, 0x20000}, {0xA0000, 0x10000}, {0xB0000, 0x8000}, {0xB8000, 0x8000}}};
+
+// Text mode's character and attribute pairs eight bytes (four cells) at a time, where they do
+// not wrap around the planes' end: each pair lands at one even offset, the character in plane 0
+// and the attribute in plane 1, so a plane's word keeps its odd bytes and takes its even ones
+// from the run (the attributes' shifted down by one). Returns how many bytes it took.
+size_t PutPairWords(std::span<const uint8_t> run, uint8_t* characters, uint8_t* attributes,
+                    uint64_t& differences) {
+  static_assert(std::endian::native == std::endian::little);
+  constexpr uint64_t kEvenBytes = 0x00FF00FF00FF00FFull;
+  size_t i = 0;
+  for (; i + sizeof(uint64_t) <= run.size(); i += sizeof(uint64_t)) {
+    uint64_t pairs, old_characters, old_attributes;
+    std::memcpy(&pairs, run.data() + i, sizeof pairs);
+    std::memcpy(&old_characters, characters + i, sizeof old_characters);
+    std::memcpy(&old_attributes, attributes + i, sizeof old_attributes);
+    const uint64_t new_characters = (old_characters & ~kEvenBytes) | (pairs & kEvenBytes);
+    const uint64_t new_attributes = (old_attributes & ~kEvenBytes) | ((pairs >> 8) & kEvenBytes);
+    differences |= (old_characters ^ new_characters) | (old_attributes ^ new_attributes);
+    std::memcpy(characters + i, &new_characters, sizeof new_characters);
+    std::memcpy(attributes + i, &new_attributes, sizeof new_attributes);
+  }
+  return i;
+}
 
 }  // namespace
 
@@ -118,6 +142,14 @@ void Vga::WriteBytes(uint32_t linear, std::span<const uint8_t> bytes) {
       // Text mode: each even-odd pair of bytes, a character and its attribute, goes to one
       // offset of planes 0 and 1.
       if ((offset & 1) != 0) put(target[1][offset++ & offset_mask], run[i++]);
+      if (offset + (run.size() - i) <= kPlaneSize) {
+        uint64_t word_differences = 0;
+        const size_t taken =
+            PutPairWords(run.subspan(i), target[0] + offset, target[1] + offset, word_differences);
+        differences |= word_differences != 0 ? 1 : 0;
+        i += taken;
+        offset += static_cast<uint32_t>(taken);
+      }
       for (; i + 1 < run.size(); i += 2, offset += 2) {
         put(target[0][offset & offset_mask], run[i]);
         put(target[1][offset & offset_mask], run[i + 1]);
