@@ -11,12 +11,14 @@ namespace host {
 namespace {
 
 CodeLookTable LookOfCodes(const pc::DisplaySource& display, const pc::GlyphRenderings& renderings,
-                          std::span<const uint8_t> stock_font, bool legacy_symbols) {
+                          std::span<const uint8_t> stock_font, bool legacy_symbols,
+                          TerminalCharset charset) {
   const auto height = static_cast<size_t>(display.geometry().character_height);
   CodeLookTable looks;
   for (int code = 0; code < 256; ++code) {
     CodeLook& look = looks[static_cast<size_t>(code)];
-    look.cell = TerminalCell(Cp437ToUtf8(static_cast<uint8_t>(code)), Pen{0});
+    look.cell = TerminalCell(Cp437ForTerminal(static_cast<uint8_t>(code), charset), Pen{0});
+    if (charset != TerminalCharset::kUtf8) continue;
     const auto offset = static_cast<size_t>(code) * height;
     if (height > pc::DisplaySource::kGlyphSlotBytes || stock_font.size() < offset + height)
       continue;
@@ -38,7 +40,8 @@ CodeLookTable LookOfCodes(const pc::DisplaySource& display, const pc::GlyphRende
 
 const CodeLookTable& CodeLooks::For(const pc::DisplaySource& display,
                                     const pc::GlyphRenderings& renderings,
-                                    std::span<const uint8_t> stock_font, bool legacy_symbols) {
+                                    std::span<const uint8_t> stock_font, bool legacy_symbols,
+                                    TerminalCharset charset) {
   const Source source{&display,
                       display.shapes_change_count(),
                       display.geometry().character_height,
@@ -46,9 +49,10 @@ const CodeLookTable& CodeLooks::For(const pc::DisplaySource& display,
                       renderings.change_count(),
                       stock_font.data(),
                       stock_font.size(),
-                      legacy_symbols};
+                      legacy_symbols,
+                      charset};
   if (source_ != source) {
-    table_ = LookOfCodes(display, renderings, stock_font, legacy_symbols);
+    table_ = LookOfCodes(display, renderings, stock_font, legacy_symbols, charset);
     source_ = source;
   }
   return table_;

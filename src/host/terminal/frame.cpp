@@ -18,8 +18,9 @@ TerminalCell::TerminalCell(std::string_view text, Pen pen) : pen_(pen) {
 }
 
 Frame ReadFrame(const pc::DisplaySource& vga, const pc::GlyphRenderings& renderings,
-                std::span<const uint8_t> stock_font, ColourDepth depth, bool legacy_symbols) {
-  return FrameReader().Read(vga, renderings, stock_font, depth, legacy_symbols);
+                std::span<const uint8_t> stock_font, ColourDepth depth, bool legacy_symbols,
+                TerminalCharset charset) {
+  return FrameReader().Read(vga, renderings, stock_font, depth, legacy_symbols, charset);
 }
 
 Frame CroppedFrame(Frame frame, int columns, int rows) {

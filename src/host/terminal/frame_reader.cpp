@@ -28,10 +28,10 @@ TerminalCursor ReadCursor(const pc::DisplaySource& display) {
 }  // namespace
 
 Frame FrameReader::Read(const pc::DisplaySource& display, const pc::GlyphRenderings& renderings,
-                        std::span<const uint8_t> stock_font, ColourDepth depth,
-                        bool legacy_symbols) {
+                        std::span<const uint8_t> stock_font, ColourDepth depth, bool legacy_symbols,
+                        TerminalCharset charset) {
   const auto& geometry = display.geometry();
-  const CodeLookTable& looks = looks_.For(display, renderings, stock_font, legacy_symbols);
+  const CodeLookTable& looks = looks_.For(display, renderings, stock_font, legacy_symbols, charset);
   Frame frame;
   frame.columns = geometry.columns;
   frame.rows = geometry.rows;

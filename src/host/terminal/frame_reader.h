@@ -14,7 +14,8 @@ namespace host {
 class FrameReader {
  public:
   Frame Read(const pc::DisplaySource& display, const pc::GlyphRenderings& renderings,
-             std::span<const uint8_t> stock_font, ColourDepth depth, bool legacy_symbols);
+             std::span<const uint8_t> stock_font, ColourDepth depth, bool legacy_symbols,
+             TerminalCharset charset = TerminalCharset::kUtf8);
 
  private:
   CodeLooks looks_;
