@@ -82,38 +82,17 @@ struct Frame {
   }
 };
 
-// How each of the 256 codes is shown at the moment: the code page 437 character as `charset`
-// has it, or (in UTF-8) the rendering registered for the shape plane 2 gives it where that
-// differs from `stock_font`.
-struct CodeLook {
-  TerminalCell cell;  // in attribute 0
-  bool reverse = false;
-};
-using CodeLooks = std::array<CodeLook, 256>;
-CodeLooks LookOfCodes(const pc::DisplaySource& vga, const pc::GlyphRenderings& renderings,
-                      std::span<const uint8_t> stock_font, bool legacy_symbols,
-                      TerminalCharset charset);
-
-inline TerminalCell CellOf(const CodeLook& look, uint8_t attribute) {
-  return look.cell.WithPen(Pen{attribute, look.reverse});
-}
-
-// The cursor as the CRT controller draws it.
-TerminalCursor ReadCursor(const pc::DisplaySource& vga);
-
 // Reads the machine's display: characters and attributes from planes 0 and 1, each code shown
 // as its code page 437 character unless its shape in plane 2 differs from `stock_font` (the
 // ROM shapes at the current character height, 256 glyphs of that many rows) and a rendering is
 // registered for the shape it has (its common text where the rendering has one and the
 // terminal does not draw the symbols for legacy computing); the cursor from the CRT controller.
 // A terminal sent only 7-bit characters (`charset`) is sent each code as that set has it, and
-// no rendering, which is UTF-8.
+// no rendering, which is UTF-8. It works out how each code looks for this one frame; a
+// FrameReader keeps that between frames.
 Frame ReadFrame(const pc::DisplaySource& vga, const pc::GlyphRenderings& renderings,
                 std::span<const uint8_t> stock_font, ColourDepth depth, bool legacy_symbols,
                 TerminalCharset charset = TerminalCharset::kUtf8);
-
-// The same with the looks of the codes worked out already.
-Frame ReadFrameWith(const pc::DisplaySource& vga, const CodeLooks& looks, ColourDepth depth);
 
 // The part of `frame` that fits a terminal of `columns` by `rows`; a terminal smaller than the
 // machine's screen (narrower than the smallest text mode) shows its top left.

@@ -1,76 +1,86 @@
 #include "host/terminal/frame_reader.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
-#include "machine/glyph_renderings.h"
+#include "machine/display_source.h"
 
 namespace host {
 
 namespace {
 
-constexpr size_t kShapeBytes = 256 * pc::DisplaySource::kGlyphSlotBytes;
-
-// The bytes of planes 0 and 1 that the screen's cells take: cell n at byte 2n.
-std::span<const uint8_t> TextBytes(const pc::DisplaySource& vga, int plane) {
-  const auto& geometry = vga.geometry();
-  const auto bytes = static_cast<size_t>(geometry.columns * geometry.rows * 2);
-  return vga.Plane(plane).first(std::min(bytes, vga.Plane(plane).size()));
-}
-
-bool Same(std::span<const uint8_t> a, const std::vector<uint8_t>& b) {
-  return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size()) == 0;
+// The CRT controller draws the cursor from its start to its end scan line; one that starts in
+// the lower third of the cell reads as an underline, and one whose start lies below its end is
+// not drawn at all.
+TerminalCursor ReadCursor(const pc::DisplaySource& display) {
+  const pc::DisplaySource::Cursor cursor = display.cursor();
+  const auto& geometry = display.geometry();
+  TerminalCursor shown;
+  shown.row = cursor.row;
+  shown.column = cursor.column;
+  shown.visible = cursor.visible && cursor.start_line <= cursor.end_line && cursor.row >= 0 &&
+                  cursor.row < geometry.rows && cursor.column >= 0 &&
+                  cursor.column < geometry.columns;
+  shown.underline = cursor.start_line * 3 >= geometry.character_height * 2;
+  return shown;
 }
 
 }  // namespace
 
-const Frame& FrameReader::Read(const pc::DisplaySource& vga, std::span<const uint8_t> stock_font,
-                               ColourDepth depth, bool legacy_symbols, TerminalCharset charset) {
-  const Basis basis{vga.geometry(),
-                    {depth, vga.geometry().monochrome, vga.blink_enabled()},
-                    legacy_symbols,
-                    charset,
-                    vga.glyph_renderings().version(),
-                    stock_font.data()};
-  const auto shapes = vga.Plane(2).first(kShapeBytes);
-  if (basis_ != basis || !Same(shapes, shapes_)) {
-    basis_ = basis;
-    looks_ = LookOfCodes(vga, vga.glyph_renderings(), stock_font, legacy_symbols, charset);
-    frame_ = ReadFrameWith(vga, looks_, depth);
-    shapes_.assign(shapes.begin(), shapes.end());
-    const auto characters = TextBytes(vga, 0), attributes = TextBytes(vga, 1);
-    characters_.assign(characters.begin(), characters.end());
-    attributes_.assign(attributes.begin(), attributes.end());
-  } else {
-    ReadChangedRows(vga);
+Frame FrameReader::Read(const pc::DisplaySource& display, const pc::GlyphRenderings& renderings,
+                        std::span<const uint8_t> stock_font, ColourDepth depth, bool legacy_symbols,
+                        TerminalCharset charset) {
+  const auto& geometry = display.geometry();
+  const CodeLookTable& looks = looks_.For(display, renderings, stock_font, legacy_symbols, charset);
+  Frame frame;
+  frame.columns = geometry.columns;
+  frame.rows = geometry.rows;
+  frame.colours = {depth, geometry.monochrome, display.blink_enabled()};
+  frame.cursor = ReadCursor(display);
+  const int count = geometry.columns * geometry.rows;
+  const bool same_basis = SameBasis(frame, looks);
+  if (!same_basis) {
+    last_.cells.assign(static_cast<size_t>(count), TerminalCell());
+    codes_.assign(static_cast<size_t>(count), {});
+    last_looks_ = looks;
   }
-  frame_.cursor = ReadCursor(vga);
-  return frame_;
-}
-
-void FrameReader::ReadChangedRows(const pc::DisplaySource& vga) {
-  const auto characters = TextBytes(vga, 0), attributes = TextBytes(vga, 1);
-  const auto row_bytes = static_cast<size_t>(frame_.columns * 2);
-  for (int row = 0; row < frame_.rows; ++row) {
-    const size_t at = static_cast<size_t>(row) * row_bytes;
-    if (std::memcmp(characters.data() + at, characters_.data() + at, row_bytes) == 0 &&
-        std::memcmp(attributes.data() + at, attributes_.data() + at, row_bytes) == 0) {
-      continue;
+  // The cells come from the display a widest row at a time.
+  std::array<pc::DisplaySource::CellCode, pc::DisplaySource::kMaxColumns> block;
+  for (int first = 0; first < count; first += static_cast<int>(block.size())) {
+    const auto codes = std::span(block).first(
+        static_cast<size_t>(std::min(count - first, static_cast<int>(block.size()))));
+    display.ReadCells(first, codes);
+    pc::DisplaySource::CellCode* kept = codes_.data() + first;
+    if (same_basis && std::memcmp(codes.data(), kept, codes.size_bytes()) == 0) continue;
+    TerminalCell* cells = last_.cells.data() + first;
+    for (size_t i = 0; i < codes.size(); ++i) {
+      const pc::DisplaySource::CellCode code = codes[i];
+      if (same_basis && code.character == kept[i].character &&
+          code.attribute == kept[i].attribute) {
+        continue;
+      }
+      kept[i] = code;
+      const CodeLook& look = looks[code.character];
+      cells[i] = look.cell.WithPen(Pen{code.attribute, look.reverse});
     }
-    UpdateRow(row, characters, attributes);
-    std::memcpy(characters_.data() + at, characters.data() + at, row_bytes);
-    std::memcpy(attributes_.data() + at, attributes.data() + at, row_bytes);
   }
+  frame.cells = last_.cells;
+  last_.columns = frame.columns;
+  last_.rows = frame.rows;
+  last_.colours = frame.colours;
+  return frame;
 }
 
-void FrameReader::UpdateRow(int row, std::span<const uint8_t> characters,
-                            std::span<const uint8_t> attributes) {
-  for (int column = 0; column < frame_.columns; ++column) {
-    const int cell = row * frame_.columns + column;
-    const auto at = static_cast<size_t>(cell * 2);
-    if (characters[at] == characters_[at] && attributes[at] == attributes_[at]) continue;
-    frame_.cells[static_cast<size_t>(cell)] = CellOf(looks_[characters[at]], attributes[at]);
+bool FrameReader::SameBasis(const Frame& frame, const CodeLookTable& looks) const {
+  if (codes_.empty() || last_.columns != frame.columns || last_.rows != frame.rows ||
+      !(last_.colours == frame.colours)) {
+    return false;
   }
+  return std::equal(looks.begin(), looks.end(), last_looks_.begin(),
+                    [](const CodeLook& a, const CodeLook& b) {
+                      return a.cell == b.cell && a.reverse == b.reverse;
+                    });
 }
 
 }  // namespace host

@@ -1,46 +1,34 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <vector>
 
+#include "host/terminal/code_looks.h"
+#include "host/terminal/colour.h"
 #include "host/terminal/frame.h"
 #include "machine/display_source.h"
 
 namespace host {
 
-// Reads frames from the machine's display as ReadFrame does, but keeps the last one and the
-// text memory it came from, and converts again only the cells whose character or attribute
-// changed since: a step of an animation costs the host what the step changed, not the whole
-// screen. A change of anything else that decides how cells show (the screen's geometry, the
-// colours, the character shapes or their registered renderings) reads the frame whole.
+// Reads the machine's display into frames, keeping how each code looks from one frame to the
+// next (see ReadFrame for what a frame shows), and the last frame with the codes it came from:
+// a frame converts again only the cells whose character or attribute changed, so that a step
+// of an animation costs what it changed, not the whole screen. Anything else that decides how
+// cells show (the looks of the codes, the geometry, the colours) converts the frame whole.
 class FrameReader {
  public:
-  const Frame& Read(const pc::DisplaySource& vga, std::span<const uint8_t> stock_font,
-                    ColourDepth depth, bool legacy_symbols,
-                    TerminalCharset charset = TerminalCharset::kUtf8);
+  Frame Read(const pc::DisplaySource& display, const pc::GlyphRenderings& renderings,
+             std::span<const uint8_t> stock_font, ColourDepth depth, bool legacy_symbols,
+             TerminalCharset charset = TerminalCharset::kUtf8);
 
  private:
-  // What the cells were converted with.
-  struct Basis {
-    pc::DisplaySource::TextGeometry geometry;
-    ColourSettings colours;
-    bool legacy_symbols = false;
-    TerminalCharset charset = TerminalCharset::kUtf8;
-    uint64_t renderings_version = 0;
-    const uint8_t* stock_font = nullptr;
-    bool operator==(const Basis&) const = default;
-  };
+  bool SameBasis(const Frame& frame, const CodeLookTable& looks) const;
 
-  void ReadChangedRows(const pc::DisplaySource& vga);
-  void UpdateRow(int row, std::span<const uint8_t> characters, std::span<const uint8_t> attributes);
-
-  std::optional<Basis> basis_;
-  Frame frame_;
   CodeLooks looks_;
-  // Planes 0 and 1 over the screen's cells, and plane 2's shapes, as last read.
-  std::vector<uint8_t> characters_, attributes_, shapes_;
+  Frame last_;
+  std::vector<pc::DisplaySource::CellCode> codes_;  // of each cell of last_
+  CodeLookTable last_looks_{};
 };
 
 }  // namespace host

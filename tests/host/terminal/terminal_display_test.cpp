@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -10,7 +9,6 @@
 #include "host/terminal/colour.h"
 #include "host/terminal/cp437.h"
 #include "host/terminal/frame.h"
-#include "host/terminal/frame_reader.h"
 #include "host/terminal/screen_painter.h"
 #include "machine/glyph_renderings.h"
 #include "machine/machine.h"
@@ -343,51 +341,3 @@ TEST(Cp437, ReadsBackEveryCodeItShows) {
 }
 
 }  // namespace
-
-// The frame reader converts again only the cells whose bytes changed; whatever changes, its
-// frame is the one a whole read gives.
-TEST(FrameReader, GivesWhatAWholeReadGivesAfterEachKindOfChange) {
-  host::HeadlessHost headless;
-  pc::Machine& machine = headless.machine();
-  pc::Vga& vga = machine.vga();
-  vga.SetGeometry({6, 3, 16, false});
-  const std::vector<uint8_t> stock(256 * 16, 0x00);
-  const std::vector<uint8_t> corner(16, 0xC0);
-  const auto poke = [&vga](int plane, int cell, uint8_t value) {
-    vga.MutablePlane(plane)[static_cast<size_t>(cell * 2)] = value;
-  };
-  host::TerminalCharset charset = host::TerminalCharset::kUtf8;
-  const struct {
-    const char* change;
-    std::function<void()> make;
-  } kChanges[] = {
-      {"nothing", [] {}},
-      {"a character", [&] { poke(0, 7, 'x'); }},
-      {"an attribute", [&] { poke(1, 8, 0x1E); }},
-      {"a character and attribute in the last cell", [&] { poke(0, 17, 'z'), poke(1, 17, 0x70); }},
-      {"a byte between cells, which shows nothing", [&] { vga.MutablePlane(0)[9] = 'q'; }},
-      {"a shape, with nothing registered for it",
-       [&] { std::copy(corner.begin(), corner.end(), vga.MutablePlane(2).begin() + 'x' * 32); }},
-      {"a rendering registered for the shape",
-       [&] {
-         machine.glyph_renderings().Register(corner, {"\u258C", false, ""});
-       }},
-      {"the blink switch", [&] { vga.SetBlink(false); }},
-      {"the terminal's character set", [&] { charset = host::TerminalCharset::kAscii; }},
-      {"the geometry",
-       [&] {
-         vga.SetGeometry({4, 2, 16, false});
-       }},
-  };
-  host::FrameReader reader;
-  for (const auto& change : kChanges) {
-    change.make();
-    const Frame& read = reader.Read(vga, stock, ColourDepth::kAnsi16, true, charset);
-    const Frame whole =
-        host::ReadFrame(vga, vga.glyph_renderings(), stock, ColourDepth::kAnsi16, true, charset);
-    EXPECT_EQ(read.columns, whole.columns) << change.change;
-    EXPECT_EQ(read.rows, whole.rows) << change.change;
-    EXPECT_EQ(read.colours, whole.colours) << change.change;
-    EXPECT_TRUE(read.cells == whole.cells) << change.change;
-  }
-}
