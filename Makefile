@@ -99,9 +99,10 @@ install: program
 uninstall:
 	rm -f $(BIN_DIR)/viewer $(MAN_DIR)/viewer.1
 
-# The README's pictures, taken on the headless host over docs/sample.txt. The sample is shown from
-# a folder of its own so that the window's title and the file dialog do not show the checkout's
-# path. Keys are BIOS key codes (see tools/screenshot/main.cpp); "-" lets an animation end.
+# The README's pictures, taken on the headless host over docs/sample.txt, and one of the program
+# in kitty under Xvfb. The sample is shown from a folder of its own so that the window's title
+# and the file dialog do not show the checkout's path. Keys are BIOS key codes (see
+# tools/screenshot/main.cpp); "-" lets an animation end.
 SAMPLE_DIR := /tmp/viewer-sample
 IMAGES := $(CURDIR)/docs/images
 SCREENSHOT = cd $(SAMPLE_DIR) && $(CURDIR)/$(BUILD_DIR)/screenshot
@@ -115,5 +116,6 @@ screenshots: build
 	$(SCREENSHOT) $(IMAGES)/about.png sample.txt - 3B00 -
 	$(SCREENSHOT) $(IMAGES)/move.png sample.txt - 6200 - 4D00 4D00 4D00 5000 5000
 	$(SCREENSHOT) --plain $(IMAGES)/plain.png sample.txt - 1011 2166 - =geese
+	tools/terminal-screenshot $(BUILD_DIR)/viewer $(SAMPLE_DIR)/sample.txt $(IMAGES)/kitty.png
 	rm -f $(SAMPLE_DIR)/sample.txt
 	rmdir $(SAMPLE_DIR)
