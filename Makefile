@@ -14,6 +14,14 @@ TEST_PACKAGES := pkg-config libgtest-dev libgmock-dev libbenchmark-dev libpng-de
 TEST_PACKAGES += clang libclang-rt-dev libvterm-dev
 CHECK_PACKAGES := tmux less clang-tidy mandoc man-db
 CHECK_PACKAGES += xvfb xterm kitty xdotool x11-apps imagemagick xfonts-base
+FUZZ_DIR := build-fuzz
+FUZZ_SECONDS := 600
+FUZZ_SMOKE_SECONDS := 10
+JOBS := $(shell nproc)
+PREFIX ?= /usr/local
+BIN_DIR = $(DESTDIR)$(PREFIX)/bin
+MAN_DIR = $(DESTDIR)$(PREFIX)/share/man/man1
+
 # The project's own builds treat warnings as errors; a plain `cmake` does not.
 CMAKE_OPTIONS := -G Ninja -DVIEWER_WERROR=ON
 
@@ -24,13 +32,6 @@ define configure
   grep -qsx "$$setting" $(1)/CMakeCache.txt || { $(2); exit; }; \
 done
 endef
-FUZZ_DIR := build-fuzz
-FUZZ_SECONDS := 600
-FUZZ_SMOKE_SECONDS := 10
-JOBS := $(shell nproc)
-PREFIX ?= /usr/local
-BIN_DIR = $(DESTDIR)$(PREFIX)/bin
-MAN_DIR = $(DESTDIR)$(PREFIX)/share/man/man1
 
 .PHONY: run test bench program build build-asan build-fuzz fuzz soak packages build-packages \
   install uninstall screenshots
