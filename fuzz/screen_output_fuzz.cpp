@@ -26,6 +26,7 @@
 #include "machine/bios/video_bios.h"
 #include "machine/devices/vga.h"
 #include "machine/glyph_renderings.h"
+#include "machine/machine.h"
 #include "screen/glyph_roles.h"
 
 namespace {

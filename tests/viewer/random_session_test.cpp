@@ -15,6 +15,7 @@
 #include <random>
 #include <string>
 
+#include "machine/machine.h"
 #include "platform/base/tevent.h"
 #include "viewer/line_indicator.h"
 #include "viewer/viewer_fixture.h"

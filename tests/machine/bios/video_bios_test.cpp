@@ -4,6 +4,7 @@
 
 #include "host/headless/headless_host.h"
 #include "machine/bios/rom_font.h"
+#include "machine/machine.h"
 #include "machine/pc.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "machine/dos/text_file.h"
 #include "platform/dialogs/file_dialog_fixture.h"
+#include "runtime/text_file.h"
 #include "support/golden_screen.h"
 
 namespace {
