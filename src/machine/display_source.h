@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -16,9 +17,11 @@ class DisplaySource {
   static constexpr int kGlyphSlotBytes = 32;  // pixel rows a character generator slot holds
 
   // The largest text screen the display shows: the framework's widest view, and as many rows
-  // as fit in the 32 KiB text window.
+  // as fit in the 32 KiB text window, up to the 256 that the BIOS data area's byte of rows less
+  // one (0040:0084, and DL of the font information) can tell a program.
   static constexpr int kMaxColumns = 132;
-  static constexpr int MaxRows(int columns) { return 0x8000 / (columns * 2); }
+  static constexpr int kMaxRows = 256;
+  static constexpr int MaxRows(int columns) { return std::min(kMaxRows, 0x8000 / (columns * 2)); }
 
   struct TextGeometry {
     int columns = 80;

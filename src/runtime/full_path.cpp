@@ -14,8 +14,11 @@ std::optional<std::string> DosCurrentDirectory() {
 }
 
 std::string ExpandPath(std::string_view name) {
-  // The root when DOS cannot report the directory, as the run-time's GetDir gives.
-  return ExpandPath(name, DosCurrentDirectory().value_or("/"));
+  // A directory DOS cannot report has no full path to put in front: the name stays as given,
+  // and the host looks it up from the directory it is in.
+  const std::optional<std::string> directory = DosCurrentDirectory();
+  if (!directory && !name.starts_with('/')) return std::string(name);
+  return ExpandPath(name, directory.value_or("/"));
 }
 
 }  // namespace pc

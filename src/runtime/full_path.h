@@ -12,7 +12,8 @@ namespace pc {
 std::optional<std::string> DosCurrentDirectory();
 
 // The full path for a file name, as DOS expands it (ExpandPath in machine/dos/dos_path.h),
-// relative to the current directory that DOS reports, or to the root when DOS cannot report it.
+// relative to the current directory that DOS reports; when DOS cannot report it, a name that is
+// not absolute is given back as it is, for the host to look up from its own current directory.
 std::string ExpandPath(std::string_view name);
 
 }  // namespace pc

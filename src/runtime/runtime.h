@@ -47,8 +47,9 @@ inline constexpr int kGeneralProtectionFault = 216;  // SIGSEGV, SIGBUS, SIGILL
 inline constexpr int kUnhandledException = 217;      // SIGABRT and the other core-dumping signals,
                                                      // an uncaught C++ exception
 
-// Exit code of a normal end by a termination request (SIGTERM, SIGHUP, SIGINT, SIGALRM,
-// SIGUSR1, SIGUSR2): 128 + the signal's number, as shells report a process ended by a signal.
+// Exit code of a normal end by a termination request (SIGTERM, SIGHUP, SIGINT and the other
+// signals whose default action ends the process without a core): 128 + the signal's number, as
+// shells report a process ended by a signal.
 inline constexpr int kSignalExitBase = 128;
 
 // Installs the handlers through which every way out of the process runs the exit chain:
@@ -57,7 +58,8 @@ inline constexpr int kSignalExitBase = 128;
 //   SIGABRT, SIGQUIT, SIGTRAP, SIGSYS, SIGXCPU, SIGXFSZ
 //                            -> run-time error 217 (unhandled exception)
 //   uncaught C++ exception   -> run-time error 217 (through std::set_terminate)
-//   SIGTERM, SIGHUP, SIGINT, SIGALRM, SIGUSR1, SIGUSR2
+//   SIGTERM, SIGHUP, SIGINT, SIGALRM, SIGUSR1, SIGUSR2, SIGPROF, SIGVTALRM, SIGIO, SIGPWR,
+//   SIGSTKFLT, SIGRTMIN to SIGRTMAX
 //                            -> a normal end with exit code 128 + signal, no report
 //   SIGPIPE                  -> ignored: the write that met a closed pipe fails instead
 //   return from main, exit() -> a normal end with the status given to exit()

@@ -24,8 +24,9 @@ struct FatalSignal {
   int number;
   int error;
 };
-// Every signal whose default action ends the process ends it through the chain: the faults
-// and the core-dumping signals as run-time errors, the rest as termination requests.
+// Every signal whose default action ends the process and that a process can catch ends it
+// through the chain, but SIGPIPE, which is ignored: the faults and the core-dumping signals as
+// run-time errors, the rest as termination requests.
 constexpr FatalSignal kFatalSignals[] = {
     {SIGSEGV, kGeneralProtectionFault}, {SIGBUS, kGeneralProtectionFault},
     {SIGILL, kGeneralProtectionFault},  {SIGFPE, kDivisionByZero},
@@ -33,7 +34,17 @@ constexpr FatalSignal kFatalSignals[] = {
     {SIGTRAP, kUnhandledException},     {SIGSYS, kUnhandledException},
     {SIGXCPU, kUnhandledException},     {SIGXFSZ, kUnhandledException},
 };
-constexpr int kTerminationSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGALRM, SIGUSR1, SIGUSR2};
+constexpr int kTerminationSignals[] = {SIGTERM, SIGHUP,    SIGINT, SIGALRM, SIGUSR1,  SIGUSR2,
+                                       SIGPROF, SIGVTALRM, SIGIO,  SIGPWR,  SIGSTKFLT};
+
+// The termination signals and the real-time ones, whose default action ends the process too.
+sigset_t TerminationSignals() {
+  sigset_t signals;
+  sigemptyset(&signals);
+  for (int number : kTerminationSignals) sigaddset(&signals, number);
+  for (int number = SIGRTMIN; number <= SIGRTMAX; ++number) sigaddset(&signals, number);
+  return signals;
+}
 
 int ErrorForSignal(int number) {
   for (const FatalSignal& fatal : kFatalSignals) {
@@ -121,13 +132,13 @@ void InstallProcessEndHandlers() {
   // A fatal signal raised inside an exit procedure must reach its handler at once, so that it
   // ends the process instead of waiting, blocked, behind the end it interrupts.
   for (const FatalSignal& fatal : kFatalSignals) Handle(fatal.number, OnFatalSignal, SA_NODEFER);
-  for (int number : kTerminationSignals) Handle(number, OnTerminationSignal, 0);
+  const sigset_t termination = TerminationSignals();
+  for (int number = 1; number < NSIG; ++number) {
+    if (sigismember(&termination, number) == 1) Handle(number, OnTerminationSignal, 0);
+  }
   // A write to a terminal or pipe that has gone away fails with EPIPE instead, which the
   // writer sees; the terminal going away ends the program through its input.
   signal(SIGPIPE, SIG_IGN);
-  sigset_t termination;
-  sigemptyset(&termination);
-  for (int number : kTerminationSignals) sigaddset(&termination, number);
   sigprocmask(SIG_BLOCK, &termination, nullptr);
   std::set_terminate(OnTerminate);
   std::atexit(OnExit);
@@ -138,7 +149,10 @@ void InstallProcessEndHandlers() {
 sigset_t SignalMaskForWaits() {
   sigset_t mask;
   sigprocmask(SIG_SETMASK, nullptr, &mask);
-  for (int number : kTerminationSignals) sigdelset(&mask, number);
+  const sigset_t termination = TerminationSignals();
+  for (int number = 1; number < NSIG; ++number) {
+    if (sigismember(&termination, number) == 1) sigdelset(&mask, number);
+  }
   return mask;
 }
 

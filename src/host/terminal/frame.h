@@ -5,6 +5,7 @@
 #include <cstring>
 #include <span>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "host/terminal/colour.h"
@@ -17,6 +18,8 @@ class DisplaySource;
 namespace host {
 
 // What one terminal cell shows: the UTF-8 of one character and the pen it is drawn with.
+// Equal cells have equal bytes (the bytes past the text are always zero, and a cell has no
+// padding), so that runs of cells compare as bytes.
 class TerminalCell {
  public:
   static constexpr size_t kCapacity = 14;
@@ -26,6 +29,11 @@ class TerminalCell {
 
   std::string_view text() const { return {text_.data(), size_}; }
   const Pen& pen() const { return pen_; }
+  TerminalCell WithPen(Pen pen) const {
+    TerminalCell cell = *this;
+    cell.pen_ = pen;
+    return cell;
+  }
   // Cells compare whole, a word at a time: the bytes of text_ past its size are always zero
   // (past the blank of an empty text), so equal texts leave equal arrays.
   bool operator==(const TerminalCell& other) const {
@@ -52,6 +60,13 @@ struct TerminalCursor {
   bool underline = false;  // an underline cursor rather than a block
   bool operator==(const TerminalCursor&) const = default;
 };
+
+static_assert(std::has_unique_object_representations_v<TerminalCell>);
+
+// Whether `count` cells from `a` and from `b` are the same, compared as bytes.
+inline bool SameCells(const TerminalCell* a, const TerminalCell* b, int count) {
+  return std::memcmp(a, b, sizeof(TerminalCell) * static_cast<size_t>(count)) == 0;
+}
 
 // The picture the terminal is to show: the machine's text screen, cell by cell.
 struct Frame {

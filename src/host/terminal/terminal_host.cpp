@@ -95,7 +95,9 @@ TerminalHost::TerminalHost(int input_fd, int output_fd, TerminalTraits traits)
       machine_size_(MachineSizeFor(device_.size())),
       startup_screen_(traits_, machine_size_.columns, machine_size_.rows),
       painter_(traits_.linux_console ? ScreenPainter::CursorShapes::kLinuxConsole
-                                     : ScreenPainter::CursorShapes::kDecscusr) {}
+                                     : ScreenPainter::CursorShapes::kDecscusr,
+               traits_.moved_in_cells_take_pen ? ScreenPainter::MovedInCells::kPenBackground
+                                               : ScreenPainter::MovedInCells::kUnknown) {}
 
 TerminalHost::~TerminalHost() {
   GiveBack();
@@ -217,6 +219,7 @@ void TerminalHost::Present() {
       ReadFrame(display, display.glyph_renderings(), StockFont(display.geometry().character_height),
                 traits_.colour_depth, traits_.draws_legacy_symbols);
   const auto terminal = device_.size().value_or(machine_size_);
+  painter_.SetTerminalSize(terminal.columns, terminal.rows);
   const std::string bytes =
       painter_.Paint(CroppedFrame(std::move(frame), terminal.columns, terminal.rows));
   TerminationSignalsBlocked blocked;

@@ -17,6 +17,10 @@ struct TerminalTraits {
   // the VTE widget from 0.70 on.
   bool draws_legacy_symbols = false;
   bool linux_console = false;  // TERM=linux: the Linux virtual console's own sequences
+  // The cells a scroll or a delete-character brings in show the background of the pen, as
+  // erased cells do: known of xterm, VTE, tmux and the Linux console; kitty shows its default
+  // background there, and of other terminals it is not known.
+  bool moved_in_cells_take_pen = false;
   std::string tmux_pane;       // the program's own tmux pane (TMUX_PANE); empty outside tmux
   std::string console_device;  // the Linux virtual console's /dev/vcsaN; empty elsewhere
 

@@ -35,6 +35,7 @@ class VideoBios {
 
   // The largest text screen the machine shows, as its display tells the hosts.
   static constexpr int kMaxColumns = DisplaySource::kMaxColumns;
+  static constexpr int kMaxRows = DisplaySource::kMaxRows;
   static constexpr int MaxRows(int columns) { return DisplaySource::MaxRows(columns); }
 
  private:

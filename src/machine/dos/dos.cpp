@@ -190,7 +190,7 @@ void Dos::CurrentDirectory(Registers& regs) {
   if (getcwd(directory.data(), directory.size()) == nullptr) {
     return Answer(regs, DosResult::Failed(DosErrorForErrno(errno)));
   }
-  const std::string relative_to_root = DosNameOfHostName(directory.data() + 1);
+  const std::string relative_to_root = DosNameOfHostName(directory.data()).substr(1);
   if (relative_to_root.size() > kMaxDirectoryLength) {
     return Answer(regs, DosResult::Failed(dos_error::kPathNotFound));
   }
