@@ -19,12 +19,14 @@ struct CodeLook {
 
 std::array<CodeLook, 256> LookOfCodes(const pc::DisplaySource& vga,
                                       const pc::GlyphRenderings& renderings,
-                                      std::span<const uint8_t> stock_font, bool legacy_symbols) {
+                                      std::span<const uint8_t> stock_font, bool legacy_symbols,
+                                      TerminalCharset charset) {
   const auto height = static_cast<size_t>(vga.geometry().character_height);
   std::array<CodeLook, 256> looks;
   for (int code = 0; code < 256; ++code) {
     CodeLook& look = looks[static_cast<size_t>(code)];
-    look.cell = TerminalCell(Cp437ToUtf8(static_cast<uint8_t>(code)), Pen{0});
+    look.cell = TerminalCell(Cp437ForTerminal(static_cast<uint8_t>(code), charset), Pen{0});
+    if (charset != TerminalCharset::kUtf8) continue;
     const auto offset = static_cast<size_t>(code) * height;
     if (height > pc::DisplaySource::kGlyphSlotBytes || stock_font.size() < offset + height)
       continue;
@@ -71,9 +73,10 @@ TerminalCell::TerminalCell(std::string_view text, Pen pen) : pen_(pen) {
 }
 
 Frame ReadFrame(const pc::DisplaySource& vga, const pc::GlyphRenderings& renderings,
-                std::span<const uint8_t> stock_font, ColourDepth depth, bool legacy_symbols) {
+                std::span<const uint8_t> stock_font, ColourDepth depth, bool legacy_symbols,
+                TerminalCharset charset) {
   const auto& geometry = vga.geometry();
-  const auto looks = LookOfCodes(vga, renderings, stock_font, legacy_symbols);
+  const auto looks = LookOfCodes(vga, renderings, stock_font, legacy_symbols, charset);
   Frame frame;
   frame.columns = geometry.columns;
   frame.rows = geometry.rows;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host/terminal/colour.h"
+#include "host/terminal/cp437.h"
 
 namespace pc {
 class GlyphRenderings;
@@ -86,8 +87,11 @@ struct Frame {
 // ROM shapes at the current character height, 256 glyphs of that many rows) and a rendering is
 // registered for the shape it has (its common text where the rendering has one and the
 // terminal does not draw the symbols for legacy computing); the cursor from the CRT controller.
+// A terminal sent only 7-bit characters (`charset`) is sent each code as that set has it, and
+// no rendering, which is UTF-8.
 Frame ReadFrame(const pc::DisplaySource& vga, const pc::GlyphRenderings& renderings,
-                std::span<const uint8_t> stock_font, ColourDepth depth, bool legacy_symbols);
+                std::span<const uint8_t> stock_font, ColourDepth depth, bool legacy_symbols,
+                TerminalCharset charset = TerminalCharset::kUtf8);
 
 // The part of `frame` that fits a terminal of `columns` by `rows`; a terminal smaller than the
 // machine's screen (narrower than the smallest text mode) shows its top left.

@@ -89,7 +89,11 @@ TerminalTraits TraitsFromEnvironment(const EnvironmentLookup& environment,
   traits.linux_console = term == "linux";
   traits.draws_legacy_symbols = DrawsLegacySymbols(environment);
   traits.moved_in_cells_take_pen = MovedInCellsTakePen(environment);
-  traits.shows_redefined_glyphs = LocaleIsUtf8(environment) && !traits.linux_console;
+  const bool utf8 = LocaleIsUtf8(environment);
+  traits.shows_redefined_glyphs = utf8 && !traits.linux_console;
+  if (!utf8) {
+    traits.charset = traits.linux_console ? TerminalCharset::kAscii : TerminalCharset::kDecGraphics;
+  }
   if (!Get(environment, "TMUX").empty()) traits.tmux_pane = Get(environment, "TMUX_PANE");
   traits.console_device = ConsoleDeviceFor(terminal_name);
   return traits;
