@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -95,14 +96,18 @@ class EntryTest : public testing::Test {
   host::HeadlessHost host_;
 };
 
-class UsageSwitches : public EntryTest,
-                      public testing::WithParamInterface<std::vector<std::string>> {};
+struct SwitchCase {
+  const char* name;
+  std::vector<std::string> arguments;
+};
+
+class UsageSwitches : public EntryTest, public testing::WithParamInterface<SwitchCase> {};
 
 TEST_P(UsageSwitches, PrintTheUsageTextAndTouchNothingElse) {
   const Visible before = Visible::Of(host_);
   auto& log = host_.machine().log();
   log.SetRecording(true);
-  const auto [result, output] = Run(GetParam());
+  const auto [result, output] = Run(GetParam().arguments);
   log.SetRecording(false);
 
   EXPECT_EQ(result, 0);
@@ -127,11 +132,14 @@ TEST_P(UsageSwitches, PrintTheUsageTextAndTouchNothingElse) {
 
 INSTANTIATE_TEST_SUITE_P(
     FirstArgument, UsageSwitches,
-    testing::Values(std::vector<std::string>{"/?"}, std::vector<std::string>{"/h"},
-                    std::vector<std::string>{"/H"}, std::vector<std::string>{"-?"},
-                    std::vector<std::string>{"-h"}, std::vector<std::string>{"-H"},
-                    std::vector<std::string>{"/?", "notes.txt"},
-                    std::vector<std::string>{"-h", "/?", "more"}));
+    testing::Values(SwitchCase{"SlashQuestionMark", {"/?"}}, SwitchCase{"SlashH", {"/h"}},
+                    SwitchCase{"SlashCapitalH", {"/H"}}, SwitchCase{"DashQuestionMark", {"-?"}},
+                    SwitchCase{"DashH", {"-h"}}, SwitchCase{"DashCapitalH", {"-H"}},
+                    SwitchCase{"BeforeAFileName", {"/?", "notes.txt"}},
+                    SwitchCase{"BeforeOtherArguments", {"-h", "/?", "more"}}),
+    [](const testing::TestParamInfo<SwitchCase>& case_info) {
+      return std::string(case_info.param.name);
+    });
 
 // Without an argument the viewer opens with the file dialog; cancelling it ends the program
 // with the screen given back.
@@ -182,7 +190,12 @@ TEST_P(WindowsCheck, IsEnhancedModeUnlessAlIsZeroOr80) {
 INSTANTIATE_TEST_SUITE_P(Answers, WindowsCheck,
                          testing::Values(MultiplexCase{0x00, false}, MultiplexCase{0x80, false},
                                          MultiplexCase{0x01, true}, MultiplexCase{0x03, true},
-                                         MultiplexCase{0x04, true}, MultiplexCase{0xFF, true}));
+                                         MultiplexCase{0x04, true}, MultiplexCase{0xFF, true}),
+                         [](const testing::TestParamInfo<MultiplexCase>& case_info) {
+                           char name[8];
+                           std::snprintf(name, sizeof name, "Al%02X", case_info.param.al);
+                           return std::string(name);
+                         });
 
 // The switch follows what the display can show: a terminal host without the glyph renderings
 // answers the check as Windows in enhanced mode does.
@@ -200,6 +213,9 @@ TEST_P(GlyphSwitch, IsSetBeforeTheApplicationIsBuilt) {
   EXPECT_EQ(seen, GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Displays, GlyphSwitch, testing::Bool());
+INSTANTIATE_TEST_SUITE_P(Displays, GlyphSwitch, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& case_info) {
+                           return case_info.param ? "Glyphs" : "Plain";
+                         });
 
 }  // namespace

@@ -5,31 +5,23 @@
 #include <cassert>
 #include <utility>
 
+#include "machine/dos/code_page_437.h"
+
 namespace host {
 
 namespace {
 
-// The characters of code page 437 as the PC's ROM font draws them, 0x00 and 0xFF as blanks.
-constexpr std::array<char32_t, 256> kCodePoints{
-    U' ', U'☺', U'☻',  U'♥', U'♦', U'♣', U'♠', U'•', U'◘', U'○',  U'◙', U'♂', U'♀', U'♪', U'♫',
-    U'☼', U'►', U'◄',  U'↕', U'‼', U'¶', U'§', U'▬', U'↨', U'↑',  U'↓', U'→', U'←', U'∟', U'↔',
-    U'▲', U'▼', U' ',  U'!', U'"', U'#', U'$', U'%', U'&', U'\'', U'(', U')', U'*', U'+', U',',
-    U'-', U'.', U'/',  U'0', U'1', U'2', U'3', U'4', U'5', U'6',  U'7', U'8', U'9', U':', U';',
-    U'<', U'=', U'>',  U'?', U'@', U'A', U'B', U'C', U'D', U'E',  U'F', U'G', U'H', U'I', U'J',
-    U'K', U'L', U'M',  U'N', U'O', U'P', U'Q', U'R', U'S', U'T',  U'U', U'V', U'W', U'X', U'Y',
-    U'Z', U'[', U'\\', U']', U'^', U'_', U'`', U'a', U'b', U'c',  U'd', U'e', U'f', U'g', U'h',
-    U'i', U'j', U'k',  U'l', U'm', U'n', U'o', U'p', U'q', U'r',  U's', U't', U'u', U'v', U'w',
-    U'x', U'y', U'z',  U'{', U'|', U'}', U'~', U'⌂', U'Ç', U'ü',  U'é', U'â', U'ä', U'à', U'å',
-    U'ç', U'ê', U'ë',  U'è', U'ï', U'î', U'ì', U'Ä', U'Å', U'É',  U'æ', U'Æ', U'ô', U'ö', U'ò',
-    U'û', U'ù', U'ÿ',  U'Ö', U'Ü', U'¢', U'£', U'¥', U'₧', U'ƒ',  U'á', U'í', U'ó', U'ú', U'ñ',
-    U'Ñ', U'ª', U'º',  U'¿', U'⌐', U'¬', U'½', U'¼', U'¡', U'«',  U'»', U'░', U'▒', U'▓', U'│',
-    U'┤', U'╡', U'╢',  U'╖', U'╕', U'╣', U'║', U'╗', U'╝', U'╜',  U'╛', U'┐', U'└', U'┴', U'┬',
-    U'├', U'─', U'┼',  U'╞', U'╟', U'╚', U'╔', U'╩', U'╦', U'╠',  U'═', U'╬', U'╧', U'╨', U'╤',
-    U'╥', U'╙', U'╘',  U'╒', U'╓', U'╫', U'╪', U'┘', U'┌', U'█',  U'▄', U'▌', U'▐', U'▀', U'α',
-    U'ß', U'Γ', U'π',  U'Σ', U'σ', U'µ', U'τ', U'Φ', U'Θ', U'Ω',  U'δ', U'∞', U'φ', U'ε', U'∩',
-    U'≡', U'±', U'≥',  U'≤', U'⌠', U'⌡', U'÷', U'≈', U'°', U'∙',  U'·', U'√', U'ⁿ', U'²', U'■',
-    U' ',
-};
+constexpr uint8_t kFirstUpper = 0x80;
+constexpr uint8_t kDelete = 0x7F;
+
+// The character of each code as the PC's ROM font draws it, 0x00 and 0xFF as blanks: the
+// control codes' pictures and the upper half from the machine's code page, ASCII between.
+char32_t CodePointOf(uint8_t code) {
+  if (code == 0x00 || code == 0xFF) return U' ';
+  if (code >= kFirstUpper) return pc::Cp437UpperCharacter(code);
+  if (code < 0x20 || code == kDelete) return pc::Cp437ControlPicture(code);
+  return code;
+}
 
 // The printable ASCII character most like each code, for terminals that are sent nothing above
 // 127: letters without their accents, lines as - | +, blocks and shades as # : . and the
@@ -87,7 +79,7 @@ const CodeForms& Utf8Forms() {
     CodeForms built;
     for (int code = 0; code < 256; ++code) {
       std::string text;
-      AppendUtf8(kCodePoints[static_cast<size_t>(code)], text);
+      AppendUtf8(CodePointOf(static_cast<uint8_t>(code)), text);
       built.Set(code, text);
     }
     return built;
@@ -119,7 +111,7 @@ const std::array<ReverseEntry, 256>& ReverseTable() {
     for (int code = 0; code < 256; ++code) {
       const bool extra_blank = code == 0x00 || code == 0xFF;
       built[static_cast<size_t>(code)] = {
-          extra_blank ? U' ' : kCodePoints[static_cast<size_t>(code)],
+          extra_blank ? U' ' : CodePointOf(static_cast<uint8_t>(code)),
           static_cast<uint8_t>(extra_blank ? 0x20 : code)};
     }
     std::sort(built.begin(), built.end());
@@ -157,7 +149,7 @@ std::string_view Cp437ToUtf8(uint8_t code) {
 }
 
 char32_t Cp437ToCodePoint(uint8_t code) {
-  return kCodePoints[code];
+  return CodePointOf(code);
 }
 
 std::optional<uint8_t> Cp437FromCodePoint(char32_t code_point) {

@@ -58,6 +58,10 @@ std::optional<uint8_t> Cp437UpperCode(char32_t character) {
   return it->second;
 }
 
+char32_t Cp437ControlPicture(uint8_t code) {
+  return code == kDelete ? kDeletePicture : kControlPictures[static_cast<size_t>(code - 1)];
+}
+
 std::optional<uint8_t> Cp437ControlPictureCode(char32_t character) {
   if (character == kDeletePicture) return kDelete;
   const auto* it = std::find(kControlPictures.begin(), kControlPictures.end(), character);

@@ -42,8 +42,8 @@ Frame Page(int first, int columns = 40, int rows = 10, ColourDepth depth = Colou
       attribute = kStatus;
     } else {
       const int line = first + row;
-      text = "\xBA" + std::string(static_cast<size_t>(5 + line * 7 % 23),
-                                  static_cast<char>('a' + line % 26));
+      text = "\xBA";
+      text.append(static_cast<size_t>(5 + line * 7 % 23), static_cast<char>('a' + line % 26));
       text.resize(static_cast<size_t>(columns - 1), ' ');
       text += "\xBA";
     }
@@ -311,8 +311,8 @@ Frame WindowOverShell(int first) {
   }
   for (int row = 1; row < 11; ++row) {
     const int line = first + row;
-    std::string text = "\xBA" + std::string(static_cast<size_t>(3 + line * 5 % 20),
-                                            static_cast<char>('a' + line % 26));
+    std::string text = "\xBA";
+    text.append(static_cast<size_t>(3 + line * 5 % 20), static_cast<char>('a' + line % 26));
     text.resize(29, ' ');
     Put(frame, 10, row, text + "\xBA", kText);
   }

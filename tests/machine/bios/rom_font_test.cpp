@@ -55,7 +55,9 @@ bool IsBlank(int code) {
 
 TEST(RomFontTest, OnlyTheBlanksAreBlankAndNoTwoGlyphsAreTheSame) {
   for (const Font& font : Fonts()) {
-    std::map<std::vector<uint8_t>, int> seen;
+    // Keyed by the glyph's bytes as a string: a vector's comparison here draws false warnings
+    // of overlong reads from GCC 12 at -O3.
+    std::map<std::string, int> seen;
     for (int code = 0; code < 256; ++code) {
       SCOPED_TRACE(font.name + " code " + std::to_string(code));
       const std::span<const uint8_t> glyph = font.Glyph(code);
@@ -64,7 +66,8 @@ TEST(RomFontTest, OnlyTheBlanksAreBlankAndNoTwoGlyphsAreTheSame) {
         continue;
       }
       EXPECT_GT(font.InkCount(code), 0);
-      const auto [first, inserted] = seen.try_emplace({glyph.begin(), glyph.end()}, code);
+      const auto [first, inserted] =
+          seen.try_emplace(std::string(glyph.begin(), glyph.end()), code);
       EXPECT_TRUE(inserted) << "same as code " << first->second;
     }
   }

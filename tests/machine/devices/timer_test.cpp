@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "host/headless/headless_host.h"
@@ -67,8 +68,11 @@ TEST_P(TickTimes, TickComesAtItsTimeAndNotANanosecondBefore) {
 INSTANTIATE_TEST_SUITE_P(Ticks, TickTimes,
                          testing::Values(TickCase{1, 54'925'402}, TickCase{2, 109'850'803},
                                          TickCase{18, 988'657'221}, TickCase{19, 1'043'582'622},
-                                         TickCase{65'543, 3'599'975'567'852},        // an hour
-                                         TickCase{1'573'040, 86'399'853'031'642}));  // a day
+                                         TickCase{65'543, 3'599'975'567'852},       // an hour
+                                         TickCase{1'573'040, 86'399'853'031'642}),  // a day
+                         [](const testing::TestParamInfo<TickCase>& case_info) {
+                           return std::string("Tick").append(std::to_string(case_info.param.tick));
+                         });
 
 TEST_F(TimerTest, AdvancesAboutEighteenTimesASecond) {
   host_.now = std::chrono::seconds(1);

@@ -54,9 +54,18 @@ class FileDialogTest : public ProgramTest {
   }
   void TearDown() override {
     fs::current_path(saved_cwd_);
+    MakeRemovable(root_);
     fs::remove_all(root_);
     TFileList::MaxEntries = MaxCollectionSize;
     ProgramTest::TearDown();
+  }
+  // A test may lock a folder away from its user; its owner takes the folder back before the
+  // tree is removed, since a user who is not root cannot empty a folder it cannot read.
+  static void MakeRemovable(const fs::path& folder) {
+    fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add);
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+      if (fs::is_directory(entry.symlink_status())) MakeRemovable(entry.path());
+    }
   }
   void Write(const std::string& name, const std::string& text) {
     std::ofstream(root_ / name) << text;
