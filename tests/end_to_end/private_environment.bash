@@ -16,4 +16,5 @@ export XENVIRONMENT="$1/no-x-resources" XAPPLRESDIR="$1/no-x-resources/"
 unset XUSERFILESEARCHPATH XFILESEARCHPATH
 # No accessibility bus or desktop session to wait for.
 export NO_AT_BRIDGE=1
-unset DBUS_SESSION_BUS_ADDRESS TMUX TMUX_PANE KITTY_WINDOW_ID KITTY_LISTEN_ON VTE_VERSION
+# The terminal says itself what it is and what colours it takes.
+unset COLORTERM DBUS_SESSION_BUS_ADDRESS TMUX TMUX_PANE KITTY_WINDOW_ID KITTY_LISTEN_ON VTE_VERSION

@@ -4,7 +4,7 @@
 # terminal's screen read back. A check sources it with its name, "$log" standing for that file
 # and "$work" for a private folder the check may use, then starts its terminal:
 #   source "$(dirname "$0")/x_terminal.bash" NAME
-#   start_terminal kitty|xterm PROGRAM ARGUMENTS...
+#   start_terminal kitty|xterm|sakura PROGRAM ARGUMENTS...
 # The terminal is asked for $columns by $rows cells (80 by 25 unless the check sets them before),
 # in the font named here; the check fails at once when the window it gets has another size.
 # It ends the check as skipped (exit code 77) where the X server or the terminal cannot start,
@@ -24,7 +24,7 @@ skip() {
   echo "SKIPPED: $*"
   exit 77
 }
-for tool in Xvfb xdotool xwd convert tmux script; do
+for tool in Xvfb xdotool xwininfo xwd convert tmux script; do
   command -v "$tool" >/dev/null 2>&1 || skip "$tool is not installed"
 done
 
@@ -83,21 +83,38 @@ export DISPLAY=":$(cat "$work/display")"
 # itself, script(1) keeps it, writing it out at once.
 export X_WINDOW_REPORT="$work/window" SHELL=/bin/bash
 xterm_font=-misc-fixed-medium-r-semicondensed--13-120-75-75-c-60-iso10646-1
+# A check that sets terminal_theme=light before it starts the terminal gets the terminal's own
+# colours, those of cells the program leaves to it, as black on white.
+terminal_theme=dark
 terminal_command() {
   local kind="$1"
   shift
-  local program=("$here/x_measure_window.bash" "$@")
+  local program=("$here/x_measure_window.bash" "$@") light=()
   case "$kind" in
     kitty)
       window_class=kitty
+      [ "$terminal_theme" = light ] && light=(-o background=#ffffff -o foreground=#000000)
       command=(env LIBGL_ALWAYS_SOFTWARE=1 kitty --config NONE -o remember_window_size=no
         -o "initial_window_width=${columns}c" -o "initial_window_height=${rows}c"
-        -o "font_family=DejaVu Sans Mono" -o font_size=11 --dump-bytes "$log" "${program[@]}") ;;
+        -o "font_family=DejaVu Sans Mono" -o font_size=11 "${light[@]}"
+        -o allow_remote_control=yes --listen-on "unix:$work/kitty-control"
+        --dump-bytes "$log" "${program[@]}") ;;
     xterm)
       window_class=xterm
-      command=(xterm -geometry "${columns}x${rows}" -fn "$xterm_font"
+      [ "$terminal_theme" = light ] && light=(-bg white -fg black)
+      command=(xterm -geometry "${columns}x${rows}" -fn "$xterm_font" "${light[@]}"
         -xrm 'XTerm*allowWindowOps: true'
         -e script -qfc "$(printf '%q ' "${program[@]}")" "$log") ;;
+    sakura)
+      window_class=sakura
+      if [ "$terminal_theme" = light ]; then
+        mkdir -p "$XDG_CONFIG_HOME/sakura"
+        printf '[sakura]\ncolorset1_fore=rgb(0,0,0)\ncolorset1_back=rgb(255,255,255)\n' \
+          >"$XDG_CONFIG_HOME/sakura/sakura.conf"
+      fi
+      # sakura takes its command as one line of shell words.
+      command=(sakura --columns "$columns" --rows "$rows" --font "DejaVu Sans Mono 11"
+        -x "$(printf '%q ' script -qfc "$(printf '%q ' "${program[@]}")" "$log")") ;;
   esac
 }
 
@@ -131,14 +148,25 @@ start_terminal() {
   fi
 }
 
+# The window's inside on the X screen, within its X border: where it starts and its size
+# (xwininfo gives the border's outer corner).
+window_geometry() {
+  local geometry border
+  geometry="$(xwininfo -id "$window")"
+  border="$(sed -n 's/.*Border width: *//p' <<<"$geometry")"
+  window_x=$(($(sed -n 's/.*Absolute upper-left X: *//p' <<<"$geometry") + border))
+  window_y=$(($(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$geometry") + border))
+  window_width="$(sed -n 's/.*Width: *//p' <<<"$geometry")"
+  window_height="$(sed -n 's/.*Height: *//p' <<<"$geometry")"
+}
+
 # The window's geometry on the X screen, and its cells as the terminal reported them: their
 # size (or the window's share where the terminal did not say) and the origin of the first
 # one, in the window, with what the window has beyond the text area shared out around it (a
 # border, or the remainder of a cell, as xterm and kitty leave).
 measure_window() {
-  local X Y WIDTH HEIGHT SCREEN WINDOW area_height area_width
-  eval "$(xdotool getwindowgeometry --shell "$window")"
-  window_x=$X window_y=$Y window_width=$WIDTH window_height=$HEIGHT
+  local area_height area_width
+  window_geometry
   read -r cell_rows cell_columns cell_height cell_width area_height area_width <"$X_WINDOW_REPORT"
   [ "$cell_width" -gt 0 ] || cell_width=$((window_width / cell_columns))
   [ "$cell_height" -gt 0 ] || cell_height=$((window_height / cell_rows))

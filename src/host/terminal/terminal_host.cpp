@@ -217,8 +217,9 @@ void TerminalHost::Present() {
       ReadFrame(vga, machine_->glyph_renderings(), StockFont(vga.geometry().character_height),
                 traits_.colour_depth, traits_.draws_legacy_symbols);
   const auto terminal = device_.size().value_or(machine_size_);
-  const std::string bytes =
-      painter_.Paint(CroppedFrame(std::move(frame), terminal.columns, terminal.rows));
+  Frame shown = CroppedFrame(std::move(frame), terminal.columns, terminal.rows);
+  if (screen_dump_) screen_dump_->Write(shown);
+  const std::string bytes = painter_.Paint(std::move(shown));
   TerminationSignalsBlocked blocked;
   device_.Write(bytes);
 }

@@ -9,6 +9,7 @@
 #include "host/terminal/input_decoder.h"
 #include "host/terminal/machine_input.h"
 #include "host/terminal/process_host.h"
+#include "host/terminal/screen_dump.h"
 #include "host/terminal/screen_painter.h"
 #include "host/terminal/startup_screen.h"
 #include "host/terminal/terminal_device.h"
@@ -83,6 +84,7 @@ class TerminalHost final : public ProcessHost {
   std::optional<MachineInput> input_;
   std::optional<HostSignals> signals_;
   ScreenPainter painter_;
+  std::optional<ScreenDump> screen_dump_ = ScreenDump::FromEnvironment();
   volatile bool taken_ = false;  // read by the give-back, which may run in a signal handler
   bool kitty_keyboard_ = false;
 
