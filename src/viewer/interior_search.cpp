@@ -26,16 +26,32 @@ void TViewerInterior::FindText() {
   PutText(record, FindStr);
   record.Options = FindOptions;
   if (ViewerDialog(vkFind, &record) == cmCancel) return;
-  FindStr.assign(record.Text, std::min<std::size_t>(record.TextLength, MaxFindLength));
+  const std::string text(record.Text, std::min<std::size_t>(record.TextLength, MaxFindLength));
+  if (text != FindStr || record.Options != FindOptions) LastFoundLine = -1;
+  FindStr = text;
   FindOptions = record.Options;
-  SearchAgain();
+  SearchFrom(SearchStart());
 }
 
 void TViewerInterior::SearchAgain() {
-  // The top line itself never takes part, so repeated searches walk down from match to match.
-  for (int index = Delta.y + 1; index < Lines->Count; ++index) {
+  if (Lines->Count == 0) return;
+  SearchFrom(SearchStart());
+}
+
+// A match on the last page cannot become the top line: the scroll bar stops the top line at the
+// last page's first line. Going on from the top line there would find the same match for ever,
+// so the search goes on below the match while it is still shown; once the user has scrolled it
+// out of the window, the search starts below the top line again.
+int TViewerInterior::SearchStart() const {
+  const bool lastFoundShown = LastFoundLine >= Delta.y && LastFoundLine < Delta.y + Size.y;
+  return (lastFoundShown ? LastFoundLine : Delta.y) + 1;
+}
+
+void TViewerInterior::SearchFrom(int first) {
+  for (int index = first; index < Lines->Count; ++index) {
     const std::string_view line = StrView(static_cast<PString>(Lines->At(index)));
     if (MatchLine(FindStr, line, FindOptions)) {
+      LastFoundLine = index;
       ScrollTo(0, index);
       return;
     }
@@ -44,6 +60,7 @@ void TViewerInterior::SearchAgain() {
 }
 
 void TViewerInterior::GotoLine() {
+  if (Lines->Count == 0) return;
   GotoRec record;
   const std::string shown = std::to_string(LastGotoLine);
   record.Length = static_cast<uint8_t>(shown.size());

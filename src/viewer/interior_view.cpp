@@ -7,29 +7,18 @@
 #include "viewer/line_indicator.h"
 #include "viewer/viewer_commands.h"
 #include "viewer/viewer_interior.h"
+#include "viewer/viewer_keys.h"
 
 namespace {
 
-constexpr uint8_t kCtrlL = 0x0C;
-constexpr uint8_t kCtrlQ = 0x11;
-
-// The second key of a Ctrl+Q pair: its character, upper-cased, names the command.
+// The second key of a Ctrl+Q pair: its character, upper-cased, names the command; 0 when it
+// names none.
 uint16_t CtrlQCommand(uint8_t character) {
   if (character >= 'a' && character <= 'z') character = static_cast<uint8_t>(character - 'a' + 'A');
-  switch (character) {
-    case 'C':
-      return cmFileBottom;
-    case 'D':
-      return cmScrollRightEnd;
-    case 'F':
-      return cmFindText;
-    case 'R':
-      return cmFileTop;
-    case 'S':
-      return cmScrollLeftEnd;
-    default:
-      return 0;
+  for (const CharCommand& pair : CtrlQPairs) {
+    if (static_cast<uint8_t>(pair.Character) == character) return pair.Command;
   }
+  return 0;
 }
 
 void MakeCommand(TEvent& event, uint16_t command) {
@@ -77,9 +66,9 @@ void TViewerInterior::SetState(uint16_t state, bool enable) {
 void TViewerInterior::TranslateKey(TEvent& event) {
   if (event.What != evKeyDown) return;
   const uint8_t character = event.KeyDown.CharCode();
-  if (character == kCtrlL) {
+  if (character == CtrlLChar) {
     MakeCommand(event, cmFindNext);
-  } else if (character == kCtrlQ) {
+  } else if (character == CtrlQChar) {
     TEvent second;
     KeyEvent(second);
     const uint16_t command = CtrlQCommand(second.KeyDown.CharCode());

@@ -78,6 +78,7 @@ uint16_t TViewerInterior::LoadFile(std::string_view aFileName, OpenFailure onFai
     return error;
   }
   if (Lines->Count > 0) Lines->FreeAll();
+  LastFoundLine = -1;
   DisposeStr(FileName);
   FileName = NewStr(path);
   if (FileName == nullptr) {

@@ -40,14 +40,27 @@ class TViewerInterior : public TScroller {
   // DOS error that kept the file from being opened.
   uint16_t LoadFile(std::string_view aFileName, OpenFailure onFailure = OpenFailure::kRunError);
 
-  void FindText();     // the Find dialog, then a search unless it is cancelled
-  void SearchAgain();  // from the line below the top line down; the match becomes the top line
-  void GotoLine();     // the Goto Line dialog, then the line entered becomes the top line
+  // The Find dialog, then a search unless it is cancelled. A new text or new options search
+  // from the line below the top line; the same ones go on as Search again does.
+  void FindText();
+  // Searches down from the line below the one found last while that line is shown at or below
+  // the top line, else from the line below the top line; the match becomes the top line. With
+  // no lines there is nothing to search again in, and it does nothing.
+  void SearchAgain();
+  // The Goto Line dialog, then the line entered becomes the top line. With no lines there is no
+  // line to go to, and it does nothing.
+  void GotoLine();
 
   TLineIndicator* Indicator;   // owned; may be nullptr
   TStrCollection* Lines;       // owned; each item a PString, nullptr for an empty line
   PString FileName = nullptr;  // owned; the loaded file's full path, nullptr until a load
   uint16_t LastGotoLine = 0;   // the number last entered in the Goto Line dialog
+  // The line the search found last, -1 before a match; forgotten with a new file or search.
+  int LastFoundLine = -1;
+
+ private:
+  int SearchStart() const;
+  void SearchFrom(int first);
 };
 
 // A line's text as the line store keeps it: nullptr for an empty line, else a heap string of

@@ -10,13 +10,13 @@
 #include "platform/views/program_globals.h"
 #include "platform/views/tprogram.h"
 #include "platform/views/tscrollbar.h"
-#include "screen/keyboard_hook.h"
 #include "screen/post_event.h"
 #include "viewer/line_indicator.h"
 #include "viewer/navigation_dialogs.h"
 #include "viewer/viewer_commands.h"
 #include "viewer/viewer_dialog.h"
 #include "viewer/viewer_interior.h"
+#include "viewer/viewer_keys.h"
 #include "viewer/viewer_menu.h"
 
 const uint8_t CViewerWindow[] = {38, 64, 65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75,
@@ -28,20 +28,12 @@ namespace {
 constexpr int kMinimumWidth = 23;
 constexpr uint16_t hcZoomItem = 0xFF24;
 
-// The four keys the window turns into commands before anything else sees them.
+// The command the window posts for `keyCode`; 0 for a key it leaves alone.
 uint16_t CommandForKey(uint16_t keyCode) {
-  switch (keyCode) {
-    case kbAltTap:
-      return cmMenu;
-    case kbAltX:
-      return cmClose;
-    case kbCtrlF5:
-      return cmResize;
-    case kbF5:
-      return cmZoom;
-    default:
-      return 0;
+  for (const KeyCommand& key : ViewerWindowKeys) {
+    if (key.KeyCode == keyCode) return key.Command;
   }
+  return 0;
 }
 
 std::string_view ReasonFor(uint16_t dosError) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "screen/frame_glyphs.h"
 #include "support/golden_screen.h"
@@ -17,10 +19,6 @@ constexpr uint16_t kCtrlL = 0x260C;
 // the top line.
 class NavigationTest : public ViewerTest {
  protected:
-  ~NavigationTest() override {
-    FindStr.clear();
-    FindOptions = 0;
-  }
   bool MessageShows(const std::string& text) const {
     return host_.RowText(kMessageRow).find(text) != std::string::npos;
   }
@@ -73,6 +71,129 @@ TEST_F(NavigationTest, FindSkipsTheTopLineAndSearchAgainWalksDown) {
   EXPECT_EQ(Run({file}), 0);
   EXPECT_TRUE(told);
   EXPECT_EQ(FindStr, "NEEDLE");
+}
+
+// Search again walks on from the line it found last while that line is shown at or below the
+// top line, which on the last page stays put; a new Find, or a match scrolled out of the
+// window, starts below the top line. The 30-line file's last page starts at line 21 (from 0).
+TEST_F(NavigationTest, SearchAgainOnTheLastPageWalksOnToNotFound) {
+  constexpr int kNotFound = -1;  // the message shows, and the top line stays
+  enum class Act { kFindNeedle, kFindHay, kFindSameText, kSearchAgain, kFirstPage, kPageDown };
+  struct Step {
+    Act act;
+    int top;
+  };
+  const struct {
+    const char* name;
+    std::vector<int> needles;
+    std::vector<int> hay;
+    std::vector<Step> steps;
+  } cases[] = {
+      {"matches on the last page",
+       {24, 27},
+       {},
+       {{Act::kFindNeedle, 21}, {Act::kSearchAgain, 21}, {Act::kSearchAgain, kNotFound}}},
+      {"from the page before the last",
+       {15, 24, 27},
+       {},
+       {{Act::kFindNeedle, 15},
+        {Act::kSearchAgain, 21},
+        {Act::kSearchAgain, 21},
+        {Act::kSearchAgain, kNotFound}}},
+      {"a match on the top line is passed over",
+       {0, 5, 27},
+       {},
+       {{Act::kFindNeedle, 5}, {Act::kSearchAgain, 21}, {Act::kSearchAgain, kNotFound}}},
+      {"Find with the same text goes on",
+       {24, 27},
+       {},
+       {{Act::kFindNeedle, 21}, {Act::kFindSameText, 21}, {Act::kFindSameText, kNotFound}}},
+      {"Find with a new text starts below the top line",
+       {27},
+       {24},
+       {{Act::kFindNeedle, 21}, {Act::kFindHay, 21}, {Act::kSearchAgain, kNotFound}}},
+      {"scrolled up away from the match",
+       {24, 27},
+       {},
+       {{Act::kFindNeedle, 21},
+        {Act::kSearchAgain, 21},
+        {Act::kFirstPage, 0},
+        {Act::kSearchAgain, 21},
+        {Act::kSearchAgain, 21},
+        {Act::kSearchAgain, kNotFound}}},
+      {"scrolled down past the match",
+       {3, 12, 27},
+       {},
+       {{Act::kFindNeedle, 3}, {Act::kPageDown, 11}, {Act::kSearchAgain, 12}}},
+  };
+  for (const auto& c : cases) {
+    std::string contents;
+    for (int line = 0; line < 30; ++line) {
+      const bool needle = std::find(c.needles.begin(), c.needles.end(), line) != c.needles.end();
+      const bool hay = std::find(c.hay.begin(), c.hay.end(), line) != c.hay.end();
+      contents += (needle ? "needle" : hay ? "hay" : "line " + std::to_string(line)) + "\r\n";
+    }
+    const std::string file = WriteFile("text.txt", contents);
+    FindStr.clear();
+    std::vector<int> expected;
+    std::vector<int> tops;
+    for (const Step& step : c.steps) {
+      switch (step.act) {
+        case Act::kFindNeedle:
+          QueueFind("needle");
+          break;
+        case Act::kFindHay:
+          QueueFind("hay");
+          break;
+        case Act::kFindSameText:  // the dialog opens with the last text
+          host_.QueueKey(kbAltS);
+          host_.QueueText("f");
+          host_.QueueKey(kbEnter);
+          break;
+        case Act::kSearchAgain:
+          host_.QueueKey(kCtrlL);
+          break;
+        case Act::kFirstPage:
+          host_.QueueKey(kbCtrlPgUp);
+          break;
+        case Act::kPageDown:
+          host_.QueueKey(kbPgDn);
+          break;
+      }
+      Check([&] {
+        tops.push_back(MessageShows("Search string not found.") ? kNotFound : Interior()->Delta.y);
+      });
+      if (step.top == kNotFound) host_.QueueKey(kbEnter);
+      expected.push_back(step.top);
+    }
+    host_.QueueKey(kbEsc);
+    EXPECT_EQ(Run({file}), 0) << c.name;
+    EXPECT_EQ(tops, expected) << c.name;
+  }
+}
+
+// A file opened while a match of the one before is shown searches from its top line: the line
+// found last belonged to the other file.
+TEST_F(NavigationTest, SearchAgainInANewFileStartsBelowItsTopLine) {
+  std::string first;
+  std::string second;
+  for (int line = 0; line < 30; ++line) {
+    first += (line == 27 ? "needle" : "line") + std::string("\r\n");
+    second += (line == 24 ? "needle" : "line") + std::string("\r\n");
+  }
+  const std::string file = WriteFile("first.txt", first);
+  const std::string other = WriteFile("second.txt", second);
+  QueueFind("needle");
+  CheckTop(21);
+  host_.QueueKey(kbF3);
+  host_.QueueText(other);
+  host_.QueueKey(kbEnter);
+  host_.QueueKey(kCtrlL);
+  bool told = true;
+  Check([&] { told = MessageShows("Search string not found."); });
+  host_.QueueKey(kbEsc);
+  EXPECT_EQ(Run({file}), 0);
+  EXPECT_FALSE(told) << "the match on line 24 of the second file";
 }
 
 // The dialog's check boxes reach the search: case as bit 1, whole words as bit 2.

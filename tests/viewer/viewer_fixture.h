@@ -20,6 +20,7 @@
 #include "platform/views/tdesktop.h"
 #include "screen/glyphs_loaded.h"
 #include "viewer/entry.h"
+#include "viewer/find_options.h"
 #include "viewer/viewer_interior.h"
 #include "viewer/viewer_window.h"
 
@@ -31,6 +32,8 @@ class ViewerTest : public testing::Test {
   }
   ~ViewerTest() override {
     pc::ExitProc = nullptr;
+    FindStr.clear();
+    FindOptions = 0;
     GlyphsLoaded = false;
     SetHeapLimit(DefaultHeapLimit);
     std::filesystem::remove_all(directory_);

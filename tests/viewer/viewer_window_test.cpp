@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "platform/views/program_globals.h"
 #include "support/golden_screen.h"
@@ -9,6 +10,7 @@
 namespace {
 
 constexpr int kMessageRow = 10;
+constexpr uint16_t kCtrlL = 0x260C;
 
 class ViewerWindowTest : public ViewerTest {
  protected:
@@ -97,6 +99,75 @@ TEST_F(ViewerWindowTest, UnreadableChoiceIsReportedAndTheOldFileStays) {
     EXPECT_NE(message.find(c.reason), std::string::npos) << c.name << ": " << message;
     EXPECT_NE(message.find(c.path.substr(0, 20)), std::string::npos) << c.name << ": " << message;
   }
+}
+
+// The empty window as a failed start-up choice leaves it: active, with nothing over it.
+constexpr std::string_view kEmptyWindow = R"(
+╒╕                 Viewer - NO FILE                 ╓╖
+  File  Search  About                                ▲
+║                                                    ▓
+║                                                    ▓
+║                                                    ▓
+║                                                    ▓
+║                                                    ▓
+║                                                    ▓
+║                                                    ▓
+║                                                    ▓
+║                                                    ▼
+╚╧╧╧╧╧╧ 1:1 ╧╧╧╧╧╧◄▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓►∟↔)";
+
+// A file chosen in the start-up file dialog that cannot be read is reported, and the empty
+// window stays for another choice. There, with no lines, Search again and Goto Line do nothing,
+// Find keeps its text for the next file, a cancelled F3 keeps the window, and F3 opens a file.
+TEST_F(ViewerWindowTest, SearchAgainAndGotoDoNothingAfterAFailedStartUpChoice) {
+  const std::string file =
+      WriteFile("notes.txt", "a line\r\nx marks it\r\n" + std::string(20, '\n'));
+  const golden::Origin window{13, 5};
+  host_.QueueText("/dev/zero");
+  host_.QueueKey(kbEnter);
+  Check([&] {
+    EXPECT_TRUE(golden::ScreenMatches(host_, window, R"(
+                   Viewer - NO FILE                   
+  File  Search  About                                 
+║                                                    ╢
+║      ╒╕               Error                        ╢
+║      ║                                      ╢      ╢
+║      ║  Access denied:                      ╢      ╢
+║      ║  /dev/zero                           ╢      ╢
+║      ║                                      ╢      ╢
+║      ║                                      ╢      ╢
+║      ║               ►  OK  ◄▄              ╢      ╢
+║      ║                ▀▀▀▀▀▀▀▀              ╢      ╢
+╚╧╧╧╧╧╧╚╧╧╧╧╧╧╧╧╧╧╧╧╧╧╧╧╧╧╧╧╧╧╧╧╧╧╧╧╧╧╧╧╧╧╧╧╧╧╝╧╧╧╧╧╧╝)"));
+  });
+  host_.QueueKey(kbEnter);
+  Check([&] { EXPECT_TRUE(golden::ScreenMatches(host_, window, kEmptyWindow)) << "after OK"; });
+  host_.QueueKey(kCtrlL);
+  Check([&] { EXPECT_TRUE(golden::ScreenMatches(host_, window, kEmptyWindow)) << "Ctrl+L"; });
+  host_.QueueKey(kbAltS);
+  host_.QueueText("a");
+  Check([&] { EXPECT_TRUE(golden::ScreenMatches(host_, window, kEmptyWindow)) << "Search again"; });
+  host_.QueueKey(kbAltS);
+  host_.QueueText("g");
+  Check([&] { EXPECT_TRUE(golden::ScreenMatches(host_, window, kEmptyWindow)) << "Goto Line"; });
+  host_.QueueKey(kbAltS);
+  host_.QueueText("f");
+  host_.QueueText("x");
+  host_.QueueKey(kbEnter);
+  CheckRow(kMessageRow, 23, "Search string not found.");
+  host_.QueueKey(kbEnter);
+  Check([&] { EXPECT_TRUE(golden::ScreenMatches(host_, window, kEmptyWindow)) << "after Find"; });
+  host_.QueueKey(kbF3);
+  host_.QueueKey(kbEsc);
+  Check([&] { EXPECT_TRUE(golden::ScreenMatches(host_, window, kEmptyWindow)) << "F3 cancelled"; });
+  host_.QueueKey(kbF3);
+  host_.QueueText(file);
+  host_.QueueKey(kbEnter);
+  CheckTitle("Viewer - " + file);
+  host_.QueueKey(kCtrlL);
+  Check([] { EXPECT_EQ(Interior()->Delta.y, 1) << "the text Find kept, found in the new file"; });
+  host_.QueueKey(kbEsc);
+  EXPECT_EQ(Run({}), 0);
 }
 
 TEST_F(ViewerWindowTest, MenuOpensByAltTapAltLettersAndF1) {
