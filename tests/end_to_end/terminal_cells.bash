@@ -88,10 +88,10 @@ text_wrong() {
 }
 
 # After a step: the picture must show the machine's screen. A terminal that has not drawn yet
-# gets three tries a second apart; a wrong cell that stays fails the step.
+# (on a loaded machine) gets five tries a second apart; a wrong cell that stays fails the step.
 check_cells() {
   local step="$1"
-  for try in 1 2 3; do
+  for _ in 1 2 3 4 5; do
     screenshot "$step"
     cells_wrong || text_wrong || return 0
     sleep 1
@@ -214,7 +214,10 @@ $wrong"
 # Another window to give the focus to.
 xlogo -geometry 100x100+1400+1000 >/dev/null 2>&1 &
 other_window=""
-other_opened() { other_window="$(xdotool search --onlyvisible --class xlogo | head -1)"; [ -n "$other_window" ]; }
+other_opened() {
+  other_window="$(xdotool search --onlyvisible --class xlogo | head -1)"
+  [ -n "$other_window" ]
+}
 within "$patience" other_opened || skip "no second window to give the focus to"
 xdotool windowfocus --sync "$window"
 

@@ -122,16 +122,22 @@ terminal_command() {
 # size; the window must be the size asked for.
 start_terminal() {
   command -v "$1" >/dev/null 2>&1 || skip "$1 is not installed"
-  : >"$log"
   terminal_command "$@"
-  LANG=C.UTF-8 "${command[@]}" >"$work/terminal.out" 2>&1 &
-  terminal=$!
-  window=""
   opened() {
     window="$(xdotool search --onlyvisible --class "$window_class" 2>/dev/null | head -1)"
     [ -n "$window" ] || ! kill -0 "$terminal" 2>/dev/null
   }
-  within "$patience" opened
+  # A terminal that ends before it opens its window is started once more: on a loaded machine
+  # a start can fail for the moment (a busy X server), a terminal that cannot start fails twice.
+  for _ in 1 2; do
+    : >"$log"
+    LANG=C.UTF-8 "${command[@]}" >"$work/terminal.out" 2>&1 &
+    terminal=$!
+    window=""
+    within "$patience" opened
+    [ -n "$window" ] && break
+    kill "$terminal" 2>/dev/null
+  done
   [ -n "$window" ] || skip "$1 did not open a window: $(head -c 300 "$work/terminal.out")"
   # With no window manager the window takes the keyboard only when told to; keys then go
   # through XTEST, which the terminals take as typed (they ignore synthetic key events).
