@@ -1,5 +1,6 @@
-// The terminal host's costs: bytes written for a change of the screen, CPU used while idle,
-// and the time from start to the first complete frame.
+// The terminal host's costs: bytes written for a change of the screen, reading a frame from
+// the machine's display, CPU used while idle, and the time from start to the first complete
+// frame.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -12,9 +13,11 @@
 #include <string>
 #include <thread>
 
+#include "host/headless/headless_host.h"
 #include "host/terminal/cp437.h"
 #include "host/terminal/frame.h"
 #include "host/terminal/screen_painter.h"
+#include "host/terminal/stock_font.h"
 #include "host/terminal/terminal_host.h"
 #include "look/wait_ticks.h"
 #include "machine/machine.h"
@@ -167,12 +170,35 @@ host::TerminalTraits Traits() {
   return traits;
 }
 
+// Reading the whole screen the machine shows, full of text, as the host does before each
+// paint: an 80 by 25 screen and a 132 by 60 one.
+void BM_ReadFrame(benchmark::State& state) {
+  host::HeadlessHost headless({.columns = static_cast<int>(state.range(0)),
+                               .rows = static_cast<int>(state.range(1)),
+                               .monochrome = false,
+                               .shows_redefined_glyphs = true});
+  pc::Machine& machine = headless.machine();
+  const int cells = static_cast<int>(state.range(0) * state.range(1));
+  for (int cell = 0; cell < cells; ++cell) {
+    const auto offset = static_cast<uint16_t>(cell * 2);
+    machine.memory().Write8({0xB800, offset}, static_cast<uint8_t>('a' + cell % 26));
+    machine.memory().Write8({0xB800, static_cast<uint16_t>(offset + 1)}, 0x1E);
+  }
+  const auto font = host::StockFont(machine.vga().geometry().character_height);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(host::ReadFrame(machine.vga(), machine.glyph_renderings(), font,
+                                             host::ColourDepth::kAnsi16, false));
+  }
+  state.SetItemsProcessed(state.iterations() * cells);
+}
+BENCHMARK(BM_ReadFrame)->Args({80, 25})->Args({132, 60});
+
 // Idle with no input: the CPU time column should stay near zero against the real time.
 void BM_IdleWait(benchmark::State& state) {
   PseudoTerminal pty;
   host::TerminalHost host(pty.terminal(), pty.terminal(), Traits());
   pc::Machine machine(host);
-  host.Attach(machine);
+  host.Attach(machine.input(), machine.display());
   host.WaitForInput(host.Now(), pc::HostLink::WaitKind::kIdle);  // takes the terminal
   for (auto _ : state) {
     host.WaitForInput(host.Now() + std::chrono::milliseconds(50), pc::HostLink::WaitKind::kIdle);
@@ -187,7 +213,7 @@ void BM_TickWait(benchmark::State& state) {
   PseudoTerminal pty;
   host::TerminalHost host(pty.terminal(), pty.terminal(), Traits());
   pc::Machine machine(host);
-  host.Attach(machine);
+  host.Attach(machine.input(), machine.display());
   host.WaitForInput(host.Now(), pc::HostLink::WaitKind::kIdle);  // takes the terminal
   for (auto _ : state) WaitTicks(2);
 }
@@ -199,7 +225,7 @@ void BM_FirstFrame(benchmark::State& state) {
   for (auto _ : state) {
     host::TerminalHost host(pty.terminal(), pty.terminal(), Traits());
     pc::Machine machine(host);
-    host.Attach(machine);
+    host.Attach(machine.input(), machine.display());
     host.WaitForInput(host.Now(), pc::HostLink::WaitKind::kIdle);
   }
 }

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "host/headless/headless_host.h"
-#include "machine/dos/text_file.h"
+#include "runtime/text_file.h"
 
 namespace {
 

@@ -26,11 +26,14 @@
 #include "machine/bios/video_bios.h"
 #include "machine/devices/vga.h"
 #include "machine/glyph_renderings.h"
+#include "machine/machine.h"
 #include "screen/glyph_roles.h"
 
 namespace {
 
 constexpr int kMostOperations = 96;
+// Terminals a little taller than the machine's tallest screen, which is cut to fit them.
+constexpr int kMostTerminalRows = pc::VideoBios::kMaxRows + 10;
 constexpr std::array<int, 3> kCharacterHeights{16, 8, 14};
 
 void Require(bool condition, const char* what) {
@@ -276,7 +279,7 @@ class PaintedScreen {
         shapes_(data.ConsumeBool() ? host::ScreenPainter::CursorShapes::kDecscusr
                                    : host::ScreenPainter::CursorShapes::kLinuxConsole),
         painter_(shapes_),
-        rows_(data.ConsumeIntegralInRange(1, 70)),
+        rows_(data.ConsumeIntegralInRange(1, kMostTerminalRows)),
         columns_(data.ConsumeIntegralInRange(1, 140)),
         terminal_(rows_, columns_) {
     RegisterRenderings(host_.machine().glyph_renderings());
@@ -321,7 +324,7 @@ class PaintedScreen {
   void SetMode() {
     pc::Vga::TextGeometry geometry;
     geometry.columns = data_.ConsumeIntegralInRange(1, pc::VideoBios::kMaxColumns);
-    geometry.rows = data_.ConsumeIntegralInRange(1, 60);
+    geometry.rows = data_.ConsumeIntegralInRange(1, pc::VideoBios::MaxRows(geometry.columns));
     geometry.character_height = data_.PickValueInArray(kCharacterHeights);
     geometry.monochrome = data_.ConsumeIntegralInRange(0, 7) == 0;
     vga().SetGeometry(geometry);
@@ -386,7 +389,7 @@ class PaintedScreen {
 
   // As the host follows a resized terminal: the painter forgets what the terminal shows.
   void ResizeTerminal() {
-    rows_ = data_.ConsumeIntegralInRange(1, 70);
+    rows_ = data_.ConsumeIntegralInRange(1, kMostTerminalRows);
     columns_ = data_.ConsumeIntegralInRange(1, 140);
     terminal_.Resize(rows_, columns_);
     painter_.Forget();

@@ -1,10 +1,10 @@
 #include <string>
 #include <vector>
 
-#include "host/terminal/process_host.h"
+#include "host/choice/host_for_process.h"
 #include "machine/dos/host_names.h"
 #include "machine/machine.h"
-#include "machine/runtime/runtime.h"
+#include "runtime/runtime.h"
 #include "viewer/entry.h"
 
 // The process: the host that shows the PC, the PC, then the program on it. The process ends
@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
   pc::InstallProcessEndHandlers();
   auto host = host::MakeHostForProcess();
   pc::Machine machine(*host);
-  host->Attach(machine);
+  host->Attach(machine.input(), machine.display());
   std::vector<std::string> arguments(argv, argv + argc);
   std::vector<char*> dos_argv;
   for (std::string& argument : arguments) {

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "support/terminal_model.h"
+#include "terminal_model.h"
 
 namespace pty_bench {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "support/terminal_model.h"
+#include "terminal_model.h"
 
 namespace pty_bench {
 

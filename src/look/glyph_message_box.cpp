@@ -83,12 +83,12 @@ void InsertButtons(TGlyphDialog& dialog, uint16_t options) {
 }  // namespace
 
 uint16_t GlyphMessageBoxRect(const TRect& bounds, std::string_view msg, const TFormatParam* params,
-                             int count, uint16_t options) {
+                             int count, uint16_t options, std::string_view literal) {
   const uint16_t kind = Kind(options);
   auto* dialog = new TGlyphDialog(bounds, kTitles[kind]);
   SetLook(*dialog, kind);
   TRect text(3, 2, dialog->Size.x - 2, dialog->Size.y - 3);
-  dialog->Insert(new TWrapText(text, FormatStr(msg, params, count)));
+  dialog->Insert(new TWrapText(text, FormatStr(msg, params, count), literal));
   InsertButtons(*dialog, options);
   dialog->SelectNext(false);
   Desktop->SetState(sfActive, false);
@@ -99,9 +99,9 @@ uint16_t GlyphMessageBoxRect(const TRect& bounds, std::string_view msg, const TF
 }
 
 uint16_t GlyphMessageBox(std::string_view msg, const TFormatParam* params, int count,
-                         uint16_t options) {
+                         uint16_t options, std::string_view literal) {
   const TGroup* host = HostGroup(options);
   TRect r(0, 0, kBoxWidth, kBoxHeight);
   r.Move((host->Size.x - kBoxWidth) / 2, (host->Size.y - kBoxHeight) / 2);
-  return GlyphMessageBoxRect(r, msg, params, count, options);
+  return GlyphMessageBoxRect(r, msg, params, count, options, literal);
 }

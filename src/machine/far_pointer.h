@@ -11,9 +11,7 @@ struct FarPointer {
   uint16_t offset = 0;
 
   // The 20-bit physical address; the sum wraps at 1 MiB as on an 8086.
-  constexpr uint32_t Linear() const {
-    return ((uint32_t{segment} << 4) + offset) & 0xFFFFF;
-  }
+  constexpr uint32_t Linear() const { return ((uint32_t{segment} << 4) + offset) & 0xFFFFF; }
   constexpr FarPointer operator+(uint16_t bytes) const {
     return {segment, static_cast<uint16_t>(offset + bytes)};
   }

@@ -14,7 +14,8 @@
 #include "machine/dos/dos.h"
 #include "machine/glyph_renderings.h"
 #include "machine/host_link.h"
-#include "machine/runtime/machine_log.h"
+#include "machine/machine_input_sink.h"
+#include "machine/machine_log.h"
 
 namespace pc {
 
@@ -46,11 +47,16 @@ class Machine {
   Dos& dos() { return dos_; }
   GlyphRenderings& glyph_renderings() { return glyph_renderings_; }
 
+  // What a host reads and feeds.
+  DisplaySource& display() { return vga_; }
+  InputSink& input() { return input_; }
+
  private:
   void InstallBiosVectors();
 
   HostLink& host_;
   MachineLog log_;
+  GlyphRenderings glyph_renderings_;
   Memory memory_;
   IoPorts ports_;
   Interrupts interrupts_;
@@ -61,7 +67,7 @@ class Machine {
   BiosKeyboard bios_keyboard_;
   MouseDriver mouse_;
   Dos dos_;
-  GlyphRenderings glyph_renderings_;
+  MachineInputSink input_;
   Machine* previous_current_;  // not owned: current again once this machine ends
 };
 

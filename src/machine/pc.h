@@ -6,71 +6,43 @@
 #include <cstdint>
 #include <span>
 #include <string>
-#include <utility>
 
-#include "machine/devices/interrupts.h"
 #include "machine/far_pointer.h"
-#include "machine/machine.h"
+#include "machine/glyph_renderings.h"
+#include "machine/interrupt_handler.h"
 #include "machine/registers.h"
 
 namespace pc {
 
-inline void Intr(uint8_t number, Registers& regs) {
-  Machine::Current().interrupts().Raise(number, regs);
-}
+// Whether a machine stands to be used; every other call here needs one.
+bool MachineExists();
 
-inline uint8_t PortIn8(uint16_t port) {
-  return Machine::Current().ports().In8(port);
-}
-inline void PortOut8(uint16_t port, uint8_t value) {
-  Machine::Current().ports().Out8(port, value);
-}
-inline void PortOut16(uint16_t port, uint16_t value) {
-  Machine::Current().ports().Out16(port, value);
-}
+void Intr(uint8_t number, Registers& regs);
 
-inline uint8_t Peek8(FarPointer p) {
-  return Machine::Current().memory().Read8(p);
-}
-inline uint16_t Peek16(FarPointer p) {
-  return Machine::Current().memory().Read16(p);
-}
-inline void Poke8(FarPointer p, uint8_t value) {
-  Machine::Current().memory().Write8(p, value);
-}
-inline void Poke16(FarPointer p, uint16_t value) {
-  Machine::Current().memory().Write16(p, value);
-}
+uint8_t PortIn8(uint16_t port);
+void PortOut8(uint16_t port, uint8_t value);
+void PortOut16(uint16_t port, uint16_t value);
+
+uint8_t Peek8(FarPointer p);
+uint16_t Peek16(FarPointer p);
+void Poke8(FarPointer p, uint8_t value);
+void Poke16(FarPointer p, uint16_t value);
 // Bytes at p, p + 1, ..., as that many Peek8s would read them.
-inline void PeekBlock(FarPointer p, std::span<uint8_t> into) {
-  Machine::Current().memory().ReadBlock(p, into);
-}
+void PeekBlock(FarPointer p, std::span<uint8_t> into);
 // Bytes at p, p + 1, ..., as that many Poke8s would write them.
-inline void PokeBlock(FarPointer p, std::span<const uint8_t> bytes) {
-  Machine::Current().memory().WriteBlock(p, bytes);
-}
+void PokeBlock(FarPointer p, std::span<const uint8_t> bytes);
 
-inline void DisableInterrupts() {
-  Machine::Current().interrupts().Disable();
-}
-inline void EnableInterrupts() {
-  Machine::Current().interrupts().Enable();
-}
+void DisableInterrupts();
+void EnableInterrupts();
 
 // Gives a C++ function an address that can stand in the interrupt vector table.
-inline FarPointer RegisterInterruptHandler(std::string name, InterruptHandler handler) {
-  return Machine::Current().interrupts().RegisterHandler(std::move(name), std::move(handler));
-}
+FarPointer RegisterInterruptHandler(std::string name, InterruptHandler handler);
 // Calls a saved vector as an interrupt (PUSHF; CALL FAR), the way a handler chains.
-inline void CallInterruptHandler(FarPointer handler, Registers& regs) {
-  Machine::Current().interrupts().CallHandler(handler, regs);
-}
+void CallInterruptHandler(FarPointer handler, Registers& regs);
 
 // Tells the display how a terminal shows a character generator shape (its pixel rows, top
 // first) that the program has loaded in place of a stock one.
-inline void RegisterGlyphRendering(std::span<const uint8_t> shape_rows, GlyphRendering rendering) {
-  Machine::Current().glyph_renderings().Register(shape_rows, std::move(rendering));
-}
+void RegisterGlyphRendering(std::span<const uint8_t> shape_rows, GlyphRendering rendering);
 
 // BIOS data area fields, as program code reads them.
 namespace bda {

@@ -18,7 +18,9 @@ struct Registers {
 
   static constexpr uint8_t Low(uint16_t r) { return static_cast<uint8_t>(r & 0xFF); }
   static constexpr uint8_t High(uint16_t r) { return static_cast<uint8_t>(r >> 8); }
-  static constexpr void SetLow(uint16_t& r, uint8_t v) { r = static_cast<uint16_t>((r & 0xFF00) | v); }
+  static constexpr void SetLow(uint16_t& r, uint8_t v) {
+    r = static_cast<uint16_t>((r & 0xFF00) | v);
+  }
   static constexpr void SetHigh(uint16_t& r, uint8_t v) {
     r = static_cast<uint16_t>((r & 0x00FF) | (uint16_t{v} << 8));
   }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "machine/runtime/runtime.h"
+#include "runtime/runtime.h"
 
 // The exit procedure the screen unit puts into the process's exit chain, and the link it hands
 // on to.

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "look/str_collection.h"
-#include "machine/dos/dos_path.h"
-#include "machine/dos/text_file.h"
-#include "machine/runtime/runtime.h"
 #include "platform/base/memory.h"
+#include "runtime/full_path.h"
+#include "runtime/runtime.h"
+#include "runtime/text_file.h"
 #include "viewer/line_indicator.h"
 #include "viewer/viewer_dialog.h"
 #include "viewer/viewer_interior.h"

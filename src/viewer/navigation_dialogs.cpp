@@ -6,7 +6,7 @@
 #include "look/glyph_history.h"
 #include "platform/controls/tinputline.h"
 #include "platform/controls/tlabel.h"
-#include "platform/controls/trangevalidator.h"
+#include "platform/dialogs/trangevalidator.h"
 #include "viewer/find_options.h"
 #include "viewer/goto_rec.h"
 #include "viewer/viewer_dialog.h"

@@ -51,10 +51,12 @@ class TViewerInterior : public TScroller {
   // line to go to, and it does nothing.
   void GotoLine();
 
-  TLineIndicator* Indicator;   // owned; may be nullptr
-  TStrCollection* Lines;       // owned; each item a PString, nullptr for an empty line
-  PString FileName = nullptr;  // owned; the loaded file's full path, nullptr until a load
-  uint16_t LastGotoLine = 0;   // the number last entered in the Goto Line dialog
+  TLineIndicator* Indicator;  // owned; may be nullptr
+  TStrCollection* Lines;      // owned; each item a PString, nullptr for an empty line
+  // Owned; the loaded file's full path (the name as given where DOS cannot report the current
+  // directory), nullptr until a load.
+  PString FileName = nullptr;
+  uint16_t LastGotoLine = 0;  // the number last entered in the Goto Line dialog
   // The line the search found last, -1 before a match; forgotten with a new file or search.
   int LastFoundLine = -1;
 

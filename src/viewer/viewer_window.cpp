@@ -49,12 +49,13 @@ std::string_view ReasonFor(uint16_t dosError) {
   }
 }
 
-// Tells that `path` could not be opened, and why.
+// Tells that `path` could not be opened, and why; the path is shown as it stands, its tildes
+// and control bytes as characters.
 void ShowOpenError(const std::string& path, uint16_t dosError) {
   std::string reason(ReasonFor(dosError));
   if (reason.empty()) reason = "DOS error " + std::to_string(dosError);
-  const TFormatParam params[] = {{.CString = reason.c_str()}, {.CString = path.c_str()}};
-  GlyphMessageBox("%s:\r%s", params, 2, mfError | mfOKButton);
+  const TFormatParam params[] = {{.CString = reason.c_str()}};
+  GlyphMessageBox("%s:\r", params, 1, mfError | mfOKButton, path);
 }
 
 // The file dialog's data record: a length byte and the name.

@@ -4,8 +4,9 @@
 # the clipboard stay, and the shell's screen comes back. Huge, odd and changing files are shown
 # (a file of more lines than the viewer keeps after its message); pipes that give nothing wait
 # until a termination request ends the program; a device, a directory and a file that may not
-# be read are refused with the DOS error as exit code; odd names are shown like any other; a
-# file the file dialog cannot open brings the error box.
+# be read are refused with the DOS error as exit code; odd names are shown like any other, two
+# names that read alike in the PC's code page each as itself; a file the file dialog cannot
+# open brings the error box.
 set -u
 export LC_ALL=C.UTF-8
 
@@ -151,11 +152,16 @@ printf 'quoted name\n' >"$files/it's \"q\".txt"
 printf 'dash name\n' >"$files/-dash.txt"
 printf 'latin name\n' >"$files/$(printf 'caf\351.txt')"
 printf 'utf name\n' >"$files/naïve.txt"
+printf 'utf cafe\n' >"$files/café.txt"
+printf 'raw cafe\n' >"$files/$(printf 'caf\202.txt')"
 run "a name with a blank" "'with blank.txt'" "blank name" 0
 run "a name with quotes" "\"it's \\\"q\\\".txt\"" "quoted name" 0
 run "a name with a leading dash" "-dash.txt" "dash name" 0
 run "a name with a Latin-1 byte" "\"\$(printf 'caf\\351.txt')\"" "latin name" 0
 run "a name in UTF-8" "naïve.txt" "utf name" 0
+# caf 82h is é in code page 437: each of the two names shows its own file.
+run "a raw byte beside the UTF-8 name it reads as" "\"\$(printf 'caf\\202.txt')\"" "raw cafe" 0
+run "the UTF-8 name beside a raw byte that reads as it" "café.txt" "utf cafe" 0
 
 # The file dialog reports a file it cannot open in its error box, and the file shown stays.
 keys "clear; '$program' binary.bin; echo \"ended-\$?\"" Enter

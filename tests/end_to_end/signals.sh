@@ -1,10 +1,12 @@
 #!/bin/bash
 # The viewer and the signals a terminal user sends it, and a terminal that goes away. SIGTERM,
 # SIGHUP and SIGINT end it with 128 + the signal's number, while idle and while a dialog is up;
+# every other signal whose default action ends a process ends it through its exit chain too;
 # SIGTSTP gives the terminal back and fg takes it again with the screen drawn anew; a burst of
 # size changes from 20 by 6 to 250 by 80 leaves it running at the last size, its zoomed window
 # filling the pane; a killed pane ends it within a second. Each time the terminal is given back
-# (normal screen, no mouse reporting, cursor shown) with the shell's screen as it was.
+# (normal screen, no mouse reporting, cursor shown, echo and canonical input on) with the
+# shell's screen as it was.
 set -u
 export LC_ALL=C.UTF-8
 
@@ -22,8 +24,11 @@ sleep 0.2
 
 viewer_pid() { pgrep -n -f "^$program lines.txt\$"; }
 # Starts the viewer on the file, with a line of the shell's screen above it; sets pid.
+# After its end the shell shows the terminal's echo and canonical input modes, before anything
+# of its own can set them again.
+modes="echo modes \$(stty -a | tr -s ' ;' '\\n' | grep -xE -- '-?(echo|icanon)' | sort)"
 start_viewer() {
-  keys "clear; printf 'kept above\\n'; '$program' lines.txt; echo \"ended-\$?\"" Enter
+  keys "clear; printf 'kept above\\n'; '$program' lines.txt; echo \"ended-\$?\"; $modes" Enter
   wait_for "numbered line 1" || return 1
   wait_for_mouse_reporting "the viewer"
   pid="$(viewer_pid)"
@@ -32,6 +37,7 @@ start_viewer() {
 expect_ended() {
   wait_for "ended-$1" || return
   expect_terminal_given_back "$2"
+  wait_for "modes echo icanon" || fail "$2: echo and canonical input are not on again"
   pane | head -n 1 | grep -qxF "kept above" || fail "$2: the shell's screen is not back"
 }
 
@@ -47,6 +53,28 @@ for signal in TERM HUP INT; do
     kill "-$signal" "$pid"
     expect_ended $((128 + number)) "SIG$signal while $state"
   done
+done
+
+# Every other signal whose default action ends a process, while idle: the termination requests
+# end it with 128 + the signal's number, the faults and the core-dumping signals as a run-time
+# error, reported on the normal screen. (SIGPIPE is ignored, SIGKILL cannot be caught.)
+signal_cases=(
+  ALRM:term USR1:term USR2:term PROF:term VTALRM:term IO:term PWR:term STKFLT:term
+  SEGV:216 BUS:216 ILL:216 FPE:200 ABRT:217 QUIT:217 TRAP:217 SYS:217 XCPU:217 XFSZ:217
+)
+for number in $(seq "$(kill -l RTMIN)" "$(kill -l RTMAX)"); do signal_cases+=("$number:term"); done
+for signal_case in "${signal_cases[@]}"; do
+  signal="${signal_case%:*}"
+  outcome="${signal_case#*:}"
+  number="$signal"
+  [[ "$signal" =~ ^[0-9]+$ ]] || number="$(kill -l "$signal")"
+  expected="$outcome"
+  [ "$outcome" = term ] && expected=$((128 + number))
+  start_viewer || continue
+  kill "-$signal" "$pid"
+  expect_ended "$expected" "signal $signal"
+  [ "$outcome" = term ] || pane | grep -qF "Runtime error $expected" ||
+    fail "signal $signal: no run-time error report"
 done
 
 # A stop gives the terminal back; fg takes it again and draws the whole screen anew.

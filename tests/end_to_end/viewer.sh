@@ -6,7 +6,8 @@
 # directory end with the DOS error as exit code and the report on the restored pane; a pipe is
 # read like a file, and a termination request while the viewer waits on one ends it; without
 # an argument the file dialog comes first and its Cancel ends the program; the escape
-# sequences in a file are shown as characters and act on nothing.
+# sequences in a file are shown as characters and act on nothing; a zoomed window in a pane of
+# 150 rows draws its whole scroll bar.
 set -u
 export LC_ALL=C.UTF-8 # so that the length of a pane row counts characters, not bytes
 
@@ -211,5 +212,19 @@ expect_equal "$(flag alternate_on)" 1 "the viewer still on the alternate screen"
 keys Escape
 wait_for "ended-0"
 pane | grep -qF "kept above" || fail "the pane's contents were not given back"
+
+# In a pane of 80 by 150, taller than a row of the widest view, the zoomed window's scroll bar
+# is drawn down its whole column: an arrow at each end and the bar between them.
+tmux_ resize-window -t check:1 -x 80 -y 150
+keys "clear; '$program' long.txt; echo \"ended-\$?\"" Enter
+wait_for "line 1 0"
+keys F5
+wait_for_match "^[^ ].*Viewer - "
+bar="$(pane | sed -n '2,149s/^.\{79\}\(.\).*/\1/p' | tr -d '\n')"
+[[ "$bar" =~ ^▲[▒■]+▼$ ]] && [ "${#bar}" -eq 148 ] ||
+  fail "the zoomed window's scroll bar in 150 rows is not drawn whole: $bar"
+keys Escape
+wait_for "ended-0"
+tmux_ resize-window -t check:1 -x 80 -y 25
 
 finish

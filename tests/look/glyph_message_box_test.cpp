@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -118,6 +119,20 @@ rrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrr)",
   });
   QueueKeys({kbEsc});
   GlyphMessageBox(Centred("File not found."), nullptr, 0, mfError | mfOKButton);
+}
+
+// A host name after the message keeps its tildes, its CR and its character 3, which in the
+// message would mark a highlight, end a paragraph and centre one; nor is it a format.
+TEST_F(GlyphMessageBoxTest, ALiteralTextFollowsTheMessageWithNoMarkTakingEffect) {
+  Check([&] {
+    EXPECT_TRUE(golden::ScreenMatches(host_, {23, 10}, R"(
+Access denied:                     
+s♥ock♪line2%s%n%99999d~x~.sock     
+                                   )"));
+  });
+  QueueKeys({kbEsc});
+  GlyphMessageBox("%s:\r", std::array{TFormatParam{.CString = "Access denied"}}.data(), 1,
+                  mfError | mfOKButton, "s\x03ock\rline2%s%n%99999d~x~.sock");
 }
 
 TEST_F(GlyphMessageBoxTest, TheTextSitsInAWrapTextInsideTheFrameAndTheButtonRow) {

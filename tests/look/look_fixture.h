@@ -9,6 +9,7 @@
 #include <string>
 
 #include "host/headless/headless_host.h"
+#include "machine/machine.h"
 #include "platform/views/program_globals.h"
 #include "platform/views/tdesktop.h"
 #include "screen/glyph_application.h"

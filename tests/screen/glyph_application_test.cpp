@@ -9,6 +9,7 @@
 
 #include "host/headless/headless_host.h"
 #include "machine/bios/rom_font.h"
+#include "machine/machine.h"
 #include "machine/pc.h"
 #include "platform/base/memory.h"
 #include "platform/services/platform_startup.h"

@@ -7,8 +7,9 @@
 #include <vector>
 
 #include "host/headless/headless_host.h"
+#include "machine/machine.h"
+#include "machine/machine_log.h"
 #include "machine/pc.h"
-#include "machine/runtime/machine_log.h"
 #include "screen/glyph_tables.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "host/headless/headless_host.h"
+#include "machine/machine.h"
 #include "screen/glyph_roles.h"
 #include "screen/glyph_tables.h"
 

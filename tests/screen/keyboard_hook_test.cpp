@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "host/headless/headless_host.h"
+#include "machine/machine.h"
 #include "machine/pc.h"
 #include "platform/base/tevent.h"
 #include "platform/views/program_globals.h"

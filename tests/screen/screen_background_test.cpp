@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host/headless/headless_host.h"
+#include "machine/machine.h"
 #include "platform/services/video.h"
 #include "platform/views/program_globals.h"
 #include "platform/views/tprogram.h"

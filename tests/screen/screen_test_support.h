@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "host/headless/headless_host.h"
+#include "machine/machine_log.h"
 #include "machine/pc.h"
-#include "machine/runtime/machine_log.h"
 
 namespace screen_test {
 

@@ -4,6 +4,7 @@
 
 #include "host/headless/headless_host.h"
 #include "machine/devices/io_ports.h"
+#include "machine/machine.h"
 
 namespace {
 

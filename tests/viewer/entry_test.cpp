@@ -8,9 +8,10 @@
 #include <vector>
 
 #include "host/headless/headless_host.h"
+#include "machine/machine.h"
 #include "machine/pc.h"
-#include "machine/runtime/runtime.h"
 #include "platform/base/tevent.h"
+#include "runtime/runtime.h"
 #include "screen/glyphs_loaded.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "machine/runtime/runtime.h"
+#include "runtime/runtime.h"
 #include "viewer/viewer_fixture.h"
 
 namespace {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -69,6 +71,22 @@ TEST_F(LineStoreTest, NameIsMadeAFullPathKeepingItsCase) {
   const std::string relative =
       std::filesystem::relative(PathOf("Mixed.TXT"), std::filesystem::current_path()).string();
   EXPECT_EQ(LoadThroughCommandLine("./" + relative).file_name, PathOf("Mixed.TXT"));
+}
+
+// DOS cannot report a current directory longer than 255 characters: a relative name is then
+// looked up from the host's own, and shown as it was given, never as a name from the root.
+TEST_F(LineStoreTest, FromADirectoryTooDeepForDosARelativeNameShowsNoOtherFile) {
+  namespace fs = std::filesystem;
+  fs::path deep = PathOf("deep");
+  while (deep.string().size() <= 255) deep /= std::string(60, 'd');
+  fs::create_directories(deep / "etc");
+  std::ofstream(deep / "etc" / "hostname") << "the deep folder's own\n";
+  const fs::path before = fs::current_path();
+  fs::current_path(deep);
+  const Loaded loaded = LoadThroughCommandLine("etc/hostname");
+  fs::current_path(before);
+  EXPECT_EQ(loaded.lines, (Lines{"the deep folder's own"}));
+  EXPECT_EQ(loaded.file_name, "etc/hostname");
 }
 
 // A pipe reads like a file, as a shell hands one over for `<(command)`.

@@ -1,6 +1,7 @@
 // A long session of random input over random files: keys with and without modifiers, mouse
-// moves, clicks, double clicks, drags and the wheel, and changes of the screen's size. After
-// every step the program still runs and the viewer window is sound; at the end Esc ends it.
+// moves, clicks, double clicks, drags and the wheel, and changes of the screen's size up to the
+// tallest screen the machine gives. After every step the program still runs and the viewer
+// window is sound; at the end Esc ends it.
 // A step that ends the program (Alt-X, Exit, the close icon) ends one run, and the session goes
 // on in a new run of the program. VIEWER_RANDOM_EVENTS sets how many steps, VIEWER_RANDOM_SEED
 // the seed; a failure names both, so that it can be run again.
@@ -15,6 +16,8 @@
 #include <random>
 #include <string>
 
+#include "machine/bios/video_bios.h"
+#include "machine/machine.h"
 #include "platform/base/tevent.h"
 #include "viewer/line_indicator.h"
 #include "viewer/viewer_fixture.h"
@@ -142,9 +145,7 @@ class RandomSessionTest : public ViewerTest {
         host_.QueueWheel(cell.x, cell.y, Below(7) - 3);
         break;
       case 9:
-        host_.QueueResize(20 + Below(113), 6 + Below(55));
-        window_follows_screen_ = Viewer() != nullptr;
-        size_before_resize_ = Desktop->Size;
+        QueueResize();
         break;
       case 10:
         host_.QueueWait(std::chrono::milliseconds(Below(600)));
@@ -153,6 +154,17 @@ class RandomSessionTest : public ViewerTest {
         host_.QueueText(std::string(1, static_cast<char>('a' + Below(26))));
         break;
     }
+  }
+
+  // Most sizes are those of common terminals; one in four is a tall one, up to the tallest
+  // screen the machine gives at that width and past it, which the machine cuts to its tallest.
+  void QueueResize() {
+    const int columns = 20 + Below(113);
+    const int tallest = pc::VideoBios::MaxRows(columns);
+    const int rows = Below(4) == 0 ? 61 + Below(tallest - 52) : 6 + Below(55);
+    host_.QueueResize(columns, rows);
+    window_follows_screen_ = Viewer() != nullptr;
+    size_before_resize_ = Desktop->Size;
   }
 
   void QueueDrag(TPoint from) {

@@ -14,10 +14,10 @@
 
 #include "host/headless/headless_host.h"
 #include "look/str_collection.h"
-#include "machine/runtime/runtime.h"
 #include "platform/base/memory.h"
 #include "platform/views/program_globals.h"
 #include "platform/views/tdesktop.h"
+#include "runtime/runtime.h"
 #include "screen/glyphs_loaded.h"
 #include "viewer/entry.h"
 #include "viewer/find_options.h"

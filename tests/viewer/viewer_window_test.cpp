@@ -101,6 +101,20 @@ TEST_F(ViewerWindowTest, UnreadableChoiceIsReportedAndTheOldFileStays) {
   }
 }
 
+// The error box shows the name it could not open as it stands: its tildes mark no highlight.
+TEST_F(ViewerWindowTest, TheErrorBoxEatsNoTildeOfTheName) {
+  const std::string file = WriteFile("notes.txt", "text\r\n");
+  std::string message;
+  host_.QueueKey(kbF3);
+  host_.QueueText(PathOf("~x~"));
+  host_.QueueKey(kbEnter);
+  Check([&] { message = host_.RowText(kMessageRow + 1); });
+  host_.QueueKey(kbEnter);
+  host_.QueueKey(kbEsc);
+  EXPECT_EQ(Run({file}), 0);
+  EXPECT_NE(message.find(PathOf("~x~")), std::string::npos) << message;
+}
+
 // The empty window as a failed start-up choice leaves it: active, with nothing over it.
 constexpr std::string_view kEmptyWindow = R"(
 ╒╕                 Viewer - NO FILE                 ╓╖

@@ -19,6 +19,7 @@
 
 #include "host/headless/headless_host.h"
 #include "host/picture/text_picture.h"
+#include "machine/machine.h"
 #include "png_file.h"
 #include "viewer/entry.h"
 

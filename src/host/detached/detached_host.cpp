@@ -5,13 +5,12 @@
 #include <cstring>
 #include <thread>
 
-#include "machine/machine.h"
-#include "machine/runtime/runtime.h"
+#include "runtime/runtime.h"
 
 namespace host {
 
-void DetachedHost::Attach(pc::Machine& machine) {
-  machine.video_bios().PowerOn(80, 25, false);
+void DetachedHost::Attach(pc::InputSink& input, const pc::DisplaySource&) {
+  input.PowerOn(80, 25, false);
 }
 
 DetachedHost::Duration DetachedHost::Now() {

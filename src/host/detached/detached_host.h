@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "host/terminal/process_host.h"
+#include "host/process/process_host.h"
 
 namespace host {
 
@@ -21,7 +21,7 @@ class DetachedHost final : public ProcessHost {
 
   explicit DetachedHost(const char* message = kNoTerminal) : message_(message) {}
 
-  void Attach(pc::Machine& machine) override;
+  void Attach(pc::InputSink& input, const pc::DisplaySource& display) override;
   Duration Now() override;
   void WaitForInput(std::optional<Duration> deadline, WaitKind kind) override;
   bool ShowsRedefinedGlyphs() const override { return false; }

@@ -1,6 +1,7 @@
 #include "host/headless/headless_host.h"
 
 #include "host/us_keyboard/key_strokes.h"
+#include "machine/machine.h"
 
 namespace host {
 
@@ -8,7 +9,7 @@ HeadlessHost::HeadlessHost() : HeadlessHost(Options{}) {}
 
 HeadlessHost::HeadlessHost(Options options)
     : options_(options), machine_(std::make_unique<pc::Machine>(*this)) {
-  machine_->video_bios().PowerOn(options_.columns, options_.rows, options_.monochrome);
+  machine_->input().PowerOn(options_.columns, options_.rows, options_.monochrome);
 }
 
 HeadlessHost::~HeadlessHost() = default;
@@ -48,19 +49,19 @@ void HeadlessHost::QueueText(std::string_view text) {
 }
 
 void HeadlessHost::QueueScanCodes(std::vector<uint8_t> codes) {
-  Queue([this, codes = std::move(codes)] { machine_->keyboard_controller().PushScanCodes(codes); });
+  Queue([this, codes = std::move(codes)] { machine_->input().PushScanCodes(codes); });
 }
 
 void HeadlessHost::QueueMouse(int column, int row, uint8_t buttons) {
   Queue([this, column, row, buttons] {
-    machine_->mouse().HostMoveTo(column, row);
-    machine_->mouse().HostSetButtons(buttons);
+    machine_->input().MouseMoveTo(column, row);
+    machine_->input().MouseButtons(buttons);
     buttons_held_ = buttons;
   });
 }
 
 void HeadlessHost::QueueMouseMove(int column, int row) {
-  Queue([this, column, row] { machine_->mouse().HostMoveTo(column, row); });
+  Queue([this, column, row] { machine_->input().MouseMoveTo(column, row); });
 }
 
 void HeadlessHost::QueueMouseDown(int column, int row, uint8_t buttons) {
@@ -83,13 +84,13 @@ void HeadlessHost::QueueDoubleClick(int column, int row) {
 
 void HeadlessHost::QueueWheel(int column, int row, int steps) {
   Queue([this, column, row, steps] {
-    machine_->mouse().HostMoveTo(column, row);
-    machine_->mouse().HostWheel(steps);
+    machine_->input().MouseMoveTo(column, row);
+    machine_->input().MouseWheel(steps);
   });
 }
 
 void HeadlessHost::QueueResize(int columns, int rows) {
-  Queue([this, columns, rows] { machine_->video_bios().FollowHostSize(columns, rows); });
+  Queue([this, columns, rows] { machine_->input().FollowHostSize(columns, rows); });
 }
 
 void HeadlessHost::QueueWait(Duration duration) {
@@ -101,7 +102,7 @@ void HeadlessHost::QueueAction(std::function<void()> action) {
 }
 
 std::string HeadlessHost::RowText(int row) const {
-  const auto& vga = machine_->vga();
+  const auto& vga = machine_->display();
   const int columns = vga.geometry().columns;
   std::string text(static_cast<size_t>(columns), ' ');
   for (int column = 0; column < columns; ++column) {
@@ -112,22 +113,34 @@ std::string HeadlessHost::RowText(int row) const {
 
 std::vector<std::string> HeadlessHost::ScreenText() const {
   std::vector<std::string> rows;
-  for (int row = 0; row < machine_->vga().geometry().rows; ++row) rows.push_back(RowText(row));
+  for (int row = 0; row < machine_->display().geometry().rows; ++row) rows.push_back(RowText(row));
   return rows;
 }
 
 uint8_t HeadlessHost::CharacterAt(int column, int row) const {
-  const auto& vga = machine_->vga();
+  const auto& vga = machine_->display();
   return vga.CharacterAt(row * vga.geometry().columns + column);
 }
 
 uint8_t HeadlessHost::AttributeAt(int column, int row) const {
-  const auto& vga = machine_->vga();
+  const auto& vga = machine_->display();
   return vga.AttributeAt(row * vga.geometry().columns + column);
 }
 
-pc::Vga::Cursor HeadlessHost::Cursor() const {
-  return machine_->vga().cursor();
+pc::DisplaySource::Cursor HeadlessHost::Cursor() const {
+  return machine_->display().cursor();
+}
+
+bool HeadlessHost::BlinkEnabled() const {
+  return machine_->display().blink_enabled();
+}
+
+pc::FarPointer HeadlessHost::Vector(uint8_t number) const {
+  return machine_->interrupts().Vector(number);
+}
+
+pc::MachineLog& HeadlessHost::Log() {
+  return machine_->log();
 }
 
 uint8_t HeadlessHost::VideoMode() const {
@@ -139,8 +152,8 @@ std::string HeadlessHost::VectorName(uint8_t number) const {
 }
 
 std::vector<uint8_t> HeadlessHost::GlyphRows(uint8_t code) const {
-  const auto slot = machine_->vga().GlyphSlot(code);
-  const auto height = static_cast<size_t>(machine_->vga().geometry().character_height);
+  const auto slot = machine_->display().GlyphSlot(code);
+  const auto height = static_cast<size_t>(machine_->display().geometry().character_height);
   return {slot.begin(), slot.begin() + static_cast<std::ptrdiff_t>(height)};
 }
 

@@ -9,9 +9,14 @@
 #include <string_view>
 #include <vector>
 
-#include "machine/devices/vga.h"
+#include "machine/display_source.h"
+#include "machine/far_pointer.h"
 #include "machine/host_link.h"
-#include "machine/machine.h"
+
+namespace pc {
+class Machine;
+class MachineLog;
+}  // namespace pc
 
 namespace host {
 
@@ -37,6 +42,7 @@ class HeadlessHost final : public pc::HostLink {
   explicit HeadlessHost(Options options);
   ~HeadlessHost() override;
 
+  // The machine itself, for tests that reach into its parts.
   pc::Machine& machine() { return *machine_; }
 
   // HostLink
@@ -66,14 +72,14 @@ class HeadlessHost final : public pc::HostLink {
   std::vector<std::string> ScreenText() const;
   uint8_t CharacterAt(int column, int row) const;
   uint8_t AttributeAt(int column, int row) const;
-  pc::Vga::Cursor Cursor() const;
+  pc::DisplaySource::Cursor Cursor() const;
   std::vector<uint8_t> GlyphRows(uint8_t code) const;  // the character height's rows of plane 2
-  bool BlinkEnabled() const { return machine_->vga().blink_enabled(); }
+  bool BlinkEnabled() const;
   uint8_t VideoMode() const;  // as the BIOS records it at 0040:0049
-  pc::FarPointer Vector(uint8_t number) const { return machine_->interrupts().Vector(number); }
+  pc::FarPointer Vector(uint8_t number) const;
   std::string VectorName(uint8_t number) const;  // the name its handler was registered with
   // What the program wrote to ports and which interrupts it raised, once recording is on.
-  pc::MachineLog& Log() { return machine_->log(); }
+  pc::MachineLog& Log();
 
   static constexpr uint8_t kLeftButton = 0x01;
 

@@ -1,6 +1,6 @@
 #include "host/picture/text_picture.h"
 
-#include "machine/devices/vga.h"
+#include "machine/display_source.h"
 
 namespace host {
 
@@ -26,7 +26,7 @@ CellColours MonochromeColours(uint8_t attribute) {
   return {(attribute & 0x08) ? bright : normal, black, foreground == 1};
 }
 
-CellColours ColoursOf(uint8_t attribute, const pc::Vga& vga) {
+CellColours ColoursOf(uint8_t attribute, const pc::DisplaySource& vga) {
   if (vga.geometry().monochrome) return MonochromeColours(attribute);
   const auto& palette = VgaColours();
   const uint8_t background_mask = vga.blink_enabled() ? 0x07 : 0x0F;
@@ -39,7 +39,7 @@ bool DotLit(uint8_t bits, int x, uint8_t code) {
   return code >= kFirstLineGraphic && code <= kLastLineGraphic && (bits & 0x01) != 0;
 }
 
-bool CursorCovers(const pc::Vga::Cursor& cursor, int column, int row, int line) {
+bool CursorCovers(const pc::DisplaySource::Cursor& cursor, int column, int row, int line) {
   return cursor.visible && cursor.column == column && cursor.row == row &&
          cursor.start_line <= cursor.end_line && line >= cursor.start_line &&
          line <= cursor.end_line;
@@ -47,12 +47,12 @@ bool CursorCovers(const pc::Vga::Cursor& cursor, int column, int row, int line) 
 
 }  // namespace
 
-TextPicture DrawTextScreen(const pc::Vga& vga) {
-  const pc::Vga::TextGeometry& geometry = vga.geometry();
+TextPicture DrawTextScreen(const pc::DisplaySource& vga) {
+  const pc::DisplaySource::TextGeometry& geometry = vga.geometry();
   const int height = geometry.character_height;
   TextPicture picture{geometry.columns * kCellWidth, geometry.rows * height, {}};
   picture.pixels.resize(static_cast<size_t>(picture.width * picture.height));
-  const pc::Vga::Cursor cursor = vga.cursor();
+  const pc::DisplaySource::Cursor cursor = vga.cursor();
   for (int row = 0; row < geometry.rows; ++row) {
     for (int column = 0; column < geometry.columns; ++column) {
       const int cell = row * geometry.columns + column;

@@ -6,7 +6,7 @@
 #include "host/terminal/colour.h"
 
 namespace pc {
-class Vga;
+class DisplaySource;
 }
 
 namespace host {
@@ -26,6 +26,6 @@ struct TextPicture {
 // elsewhere), the attribute's colours from the default palette (bit 7 a bright background
 // while blinking is off, a blinking character drawn in its visible phase while it is on), the
 // monochrome attributes of mode 7, and the cursor's scan lines in the cell's foreground colour.
-TextPicture DrawTextScreen(const pc::Vga& vga);
+TextPicture DrawTextScreen(const pc::DisplaySource& vga);
 
 }  // namespace host

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "host/terminal/cp437.h"
-#include "machine/devices/vga.h"
+#include "machine/display_source.h"
 #include "machine/glyph_renderings.h"
 
 namespace host {
@@ -17,7 +17,8 @@ struct CodeLook {
   bool reverse = false;
 };
 
-std::array<CodeLook, 256> LookOfCodes(const pc::Vga& vga, const pc::GlyphRenderings& renderings,
+std::array<CodeLook, 256> LookOfCodes(const pc::DisplaySource& vga,
+                                      const pc::GlyphRenderings& renderings,
                                       std::span<const uint8_t> stock_font, bool legacy_symbols) {
   const auto height = static_cast<size_t>(vga.geometry().character_height);
   std::array<CodeLook, 256> looks;
@@ -25,7 +26,8 @@ std::array<CodeLook, 256> LookOfCodes(const pc::Vga& vga, const pc::GlyphRenderi
     CodeLook& look = looks[static_cast<size_t>(code)];
     look.text = Cp437ToUtf8(static_cast<uint8_t>(code));
     const auto offset = static_cast<size_t>(code) * height;
-    if (height > pc::Vga::kGlyphSlotBytes || stock_font.size() < offset + height) continue;
+    if (height > pc::DisplaySource::kGlyphSlotBytes || stock_font.size() < offset + height)
+      continue;
     const auto slot = vga.GlyphSlot(static_cast<uint8_t>(code));
     const std::span<const uint8_t> shape(slot.data(), height);
     if (std::equal(shape.begin(), shape.end(), stock_font.begin() + static_cast<long>(offset))) {
@@ -43,8 +45,8 @@ std::array<CodeLook, 256> LookOfCodes(const pc::Vga& vga, const pc::GlyphRenderi
 // The CRT controller draws the cursor from its start to its end scan line; one that starts in
 // the lower third of the cell reads as an underline, and one whose start lies below its end is
 // not drawn at all.
-TerminalCursor ReadCursor(const pc::Vga& vga) {
-  const pc::Vga::Cursor cursor = vga.cursor();
+TerminalCursor ReadCursor(const pc::DisplaySource& vga) {
+  const pc::DisplaySource::Cursor cursor = vga.cursor();
   const auto& geometry = vga.geometry();
   TerminalCursor shown;
   shown.row = cursor.row;
@@ -68,7 +70,7 @@ TerminalCell::TerminalCell(std::string_view text, Pen pen) : pen_(pen) {
   std::copy_n(text.begin(), size_, text_.begin());
 }
 
-Frame ReadFrame(const pc::Vga& vga, const pc::GlyphRenderings& renderings,
+Frame ReadFrame(const pc::DisplaySource& vga, const pc::GlyphRenderings& renderings,
                 std::span<const uint8_t> stock_font, ColourDepth depth, bool legacy_symbols) {
   const auto& geometry = vga.geometry();
   const auto looks = LookOfCodes(vga, renderings, stock_font, legacy_symbols);

@@ -11,7 +11,7 @@
 
 namespace pc {
 class GlyphRenderings;
-class Vga;
+class DisplaySource;
 }  // namespace pc
 
 namespace host {
@@ -71,7 +71,7 @@ struct Frame {
 // ROM shapes at the current character height, 256 glyphs of that many rows) and a rendering is
 // registered for the shape it has (its common text where the rendering has one and the
 // terminal does not draw the symbols for legacy computing); the cursor from the CRT controller.
-Frame ReadFrame(const pc::Vga& vga, const pc::GlyphRenderings& renderings,
+Frame ReadFrame(const pc::DisplaySource& vga, const pc::GlyphRenderings& renderings,
                 std::span<const uint8_t> stock_font, ColourDepth depth, bool legacy_symbols);
 
 // The part of `frame` that fits a terminal of `columns` by `rows`; a terminal smaller than the

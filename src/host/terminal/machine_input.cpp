@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "host/terminal/cp437.h"
-#include "machine/machine.h"
+#include "machine/display_source.h"
+#include "machine/input_sink.h"
 
 namespace host {
 
@@ -12,11 +13,11 @@ namespace {
 uint8_t ButtonBit(MouseEvent::Button button) {
   switch (button) {
     case MouseEvent::Button::kLeft:
-      return pc::MouseDriver::kLeftButton;
+      return pc::InputSink::kLeftButton;
     case MouseEvent::Button::kRight:
-      return pc::MouseDriver::kRightButton;
+      return pc::InputSink::kRightButton;
     case MouseEvent::Button::kMiddle:
-      return pc::MouseDriver::kMiddleButton;
+      return pc::InputSink::kMiddleButton;
     case MouseEvent::Button::kNone:
       break;
   }
@@ -27,7 +28,7 @@ uint8_t ButtonBit(MouseEvent::Button button) {
 
 bool MachineInput::Push(const std::vector<uint8_t>& codes) {
   if (codes.empty()) return false;
-  machine_.keyboard_controller().PushScanCodes(codes);
+  input_.PushScanCodes(codes);
   return true;
 }
 
@@ -46,10 +47,9 @@ bool MachineInput::DeliverKey(const KeyEvent& event) {
 }
 
 bool MachineInput::DeliverMouse(const MouseEvent& event) {
-  const auto& geometry = machine_.vga().geometry();
-  pc::MouseDriver& mouse = machine_.mouse();
-  mouse.HostMoveTo(std::min(event.column, geometry.columns - 1),
-                   std::min(event.row, geometry.rows - 1));
+  const auto& geometry = display_.geometry();
+  input_.MouseMoveTo(std::min(event.column, geometry.columns - 1),
+                     std::min(event.row, geometry.rows - 1));
   switch (event.kind) {
     case MouseEvent::Kind::kPress:
       buttons_ |= ButtonBit(event.button);
@@ -61,12 +61,12 @@ bool MachineInput::DeliverMouse(const MouseEvent& event) {
                      : static_cast<uint8_t>(buttons_ & ~ButtonBit(event.button));
       break;
     case MouseEvent::Kind::kWheel:
-      mouse.HostWheel(event.wheel_steps);
+      input_.MouseWheel(event.wheel_steps);
       return true;
     case MouseEvent::Kind::kMotion:
       return true;
   }
-  mouse.HostSetButtons(buttons_);
+  input_.MouseButtons(buttons_);
   return true;
 }
 
@@ -81,8 +81,7 @@ void MachineInput::Queue(const InputEvent& event) {
 // Room for one more key in the BIOS keyboard buffer, with nothing still on its way through the
 // controller.
 bool MachineInput::KeyboardHasRoom() const {
-  return !machine_.keyboard_controller().HasPendingInput() &&
-         machine_.bios_keyboard().buffer().HasRoom();
+  return input_.HasRoomForKey();
 }
 
 bool MachineInput::DeliverQueued() {
@@ -129,7 +128,7 @@ void MachineInput::ReleaseEverything() {
   Push(keys_.ReleaseAll());
   if (buttons_ != 0) {
     buttons_ = 0;
-    machine_.mouse().HostSetButtons(0);
+    input_.MouseButtons(0);
   }
 }
 

@@ -8,8 +8,9 @@
 #include "host/terminal/key_translator.h"
 
 namespace pc {
-class Machine;
-}
+class DisplaySource;
+class InputSink;
+}  // namespace pc
 
 namespace host {
 
@@ -17,7 +18,8 @@ namespace host {
 // controller, the mouse in text cells into the mouse driver.
 class MachineInput {
  public:
-  explicit MachineInput(pc::Machine& machine) : machine_(machine) {}
+  MachineInput(pc::InputSink& input, const pc::DisplaySource& display)
+      : input_(input), display_(display) {}
 
   // The terminal reports presses, repeats and releases (the kitty protocol is on).
   void SetReleasesReported(bool reported) { keys_.SetReleasesReported(reported); }
@@ -46,7 +48,8 @@ class MachineInput {
 
   std::deque<InputEvent> queued_;
 
-  pc::Machine& machine_;
+  pc::InputSink& input_;
+  const pc::DisplaySource& display_;
   KeyTranslator keys_;
   uint8_t buttons_ = 0;
 };

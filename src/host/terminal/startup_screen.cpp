@@ -8,14 +8,12 @@
 #include <string_view>
 
 #include "host/terminal/command_output.h"
-#include "machine/machine.h"
+#include "machine/display_source.h"
+#include "machine/input_sink.h"
 
 namespace host {
 
 namespace {
-
-constexpr uint16_t kColourTextSegment = 0xB800;
-constexpr uint16_t kMonochromeTextSegment = 0xB000;
 
 std::optional<std::string> ReadDevice(const std::string& path) {
   const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -92,25 +90,19 @@ std::optional<StartupScreen> StartupScreenRead::Take() {
   return std::nullopt;
 }
 
-void LoadStartupScreen(pc::Machine& machine, const StartupScreen& screen) {
-  const auto& geometry = machine.vga().geometry();
-  const uint16_t segment = geometry.monochrome ? kMonochromeTextSegment : kColourTextSegment;
+void LoadStartupScreen(pc::InputSink& input, const pc::DisplaySource& display,
+                       const StartupScreen& screen) {
+  const auto& geometry = display.geometry();
   const int columns = std::min(geometry.columns, screen.columns);
   const int rows = std::min(geometry.rows, screen.rows);
   for (int row = 0; row < rows; ++row) {
     for (int column = 0; column < columns; ++column) {
       const StartupScreen::Cell& cell = screen.At(column, row);
-      const auto offset = static_cast<uint16_t>((row * geometry.columns + column) * 2);
-      machine.memory().Write8(pc::FarPointer{segment, offset}, cell.character);
-      machine.memory().Write8(pc::FarPointer{segment, static_cast<uint16_t>(offset + 1)},
-                              cell.attribute);
+      input.PutStartupCell(column, row, cell.character, cell.attribute);
     }
   }
-  pc::Registers regs;
-  regs.set_ah(0x02);  // set cursor position, page 0
-  regs.set_dh(static_cast<uint8_t>(std::clamp(screen.cursor_row, 0, geometry.rows - 1)));
-  regs.set_dl(static_cast<uint8_t>(std::clamp(screen.cursor_column, 0, geometry.columns - 1)));
-  machine.interrupts().Raise(0x10, regs);
+  input.PutStartupCursor(std::clamp(screen.cursor_column, 0, geometry.columns - 1),
+                         std::clamp(screen.cursor_row, 0, geometry.rows - 1));
 }
 
 }  // namespace host

@@ -10,8 +10,9 @@
 #include "host/terminal/terminal_traits.h"
 
 namespace pc {
-class Machine;
-}
+class DisplaySource;
+class InputSink;
+}  // namespace pc
 
 namespace host {
 
@@ -68,7 +69,8 @@ class StartupScreenRead {
 };
 
 // Puts the screen into the machine's text memory and its cursor into the video BIOS, as they
-// stand after the machine powered on.
-void LoadStartupScreen(pc::Machine& machine, const StartupScreen& screen);
+// stand after the machine powered on, cut to the screen the display shows.
+void LoadStartupScreen(pc::InputSink& input, const pc::DisplaySource& display,
+                       const StartupScreen& screen);
 
 }  // namespace host

@@ -13,8 +13,7 @@
 
 #include "host/terminal/frame.h"
 #include "host/terminal/stock_font.h"
-#include "machine/machine.h"
-#include "machine/runtime/runtime.h"
+#include "runtime/runtime.h"
 
 namespace host {
 
@@ -74,8 +73,8 @@ bool IsSuspendKey(const InputEvent& event) {
 
 TerminalDevice::Size MachineSizeFor(std::optional<TerminalDevice::Size> terminal) {
   TerminalDevice::Size size = terminal.value_or(TerminalDevice::Size{80, 25});
-  size.columns = std::min(size.columns, pc::VideoBios::kMaxColumns);
-  size.rows = std::min(size.rows, pc::VideoBios::MaxRows(size.columns));
+  size.columns = std::min(size.columns, pc::DisplaySource::kMaxColumns);
+  size.rows = std::min(size.rows, pc::DisplaySource::MaxRows(size.columns));
   return size;
 }
 
@@ -100,14 +99,15 @@ TerminalHost::TerminalHost(int input_fd, int output_fd, TerminalTraits traits)
 
 TerminalHost::~TerminalHost() {
   GiveBack();
-  if (machine_ != nullptr) pc::SetHostGiveBack(nullptr);
+  if (display_ != nullptr) pc::SetHostGiveBack(nullptr);
 }
 
-void TerminalHost::Attach(pc::Machine& machine) {
-  machine_ = &machine;
-  input_.emplace(machine);
-  machine.video_bios().PowerOn(machine_size_.columns, machine_size_.rows, traits_.monochrome());
-  if (const auto screen = startup_screen_.Take()) LoadStartupScreen(machine, *screen);
+void TerminalHost::Attach(pc::InputSink& input, const pc::DisplaySource& display) {
+  sink_ = &input;
+  display_ = &display;
+  input_.emplace(input, display);
+  input.PowerOn(machine_size_.columns, machine_size_.rows, traits_.monochrome());
+  if (const auto screen = startup_screen_.Take()) LoadStartupScreen(input, display, *screen);
   pc::SetHostGiveBack([this] { GiveBack(); });
 }
 
@@ -187,7 +187,7 @@ bool TerminalHost::FollowTerminalSize() {
   presented_changes_.reset();
   if (size.columns == machine_size_.columns && size.rows == machine_size_.rows) return false;
   machine_size_ = size;
-  machine_->video_bios().FollowHostSize(size.columns, size.rows);
+  sink_->FollowHostSize(size.columns, size.rows);
   return true;
 }
 
@@ -199,7 +199,7 @@ bool TerminalHost::HandleSignals() {
 }
 
 void TerminalHost::PresentIfDue() {
-  if (presented_changes_ == machine_->vga().change_count()) return;
+  if (presented_changes_ == display_->change_count()) return;
   const Duration now = Now();
   if (last_present_ && now < *last_present_ + kRefreshInterval) {
     present_due_ = *last_present_ + kRefreshInterval;
@@ -209,12 +209,12 @@ void TerminalHost::PresentIfDue() {
 }
 
 void TerminalHost::Present() {
-  const pc::Vga& vga = machine_->vga();
-  presented_changes_ = vga.change_count();
+  const pc::DisplaySource& display = *display_;
+  presented_changes_ = display.change_count();
   last_present_ = Now();
   present_due_.reset();
   Frame frame =
-      ReadFrame(vga, machine_->glyph_renderings(), StockFont(vga.geometry().character_height),
+      ReadFrame(display, display.glyph_renderings(), StockFont(display.geometry().character_height),
                 traits_.colour_depth, traits_.draws_legacy_symbols);
   const auto terminal = device_.size().value_or(machine_size_);
   Frame shown = CroppedFrame(std::move(frame), terminal.columns, terminal.rows);
@@ -291,7 +291,7 @@ int TerminalHost::PollTimeout(std::optional<Duration> deadline) const {
 void TerminalHost::WaitForInput(std::optional<Duration> deadline, WaitKind kind) {
   // A new screen size found as the terminal is taken is news for the program, as input is.
   if (!taken_ && Take()) return;
-  if (machine_->keyboard_controller().HasPendingInput()) return;
+  if (sink_->HasPendingScanCodes()) return;
   if (input_->DeliverQueued()) return;
   for (;;) {
     // A new screen size is news for the program, as input is: it wakes the wait.

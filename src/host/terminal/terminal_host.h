@@ -5,10 +5,10 @@
 #include <string>
 #include <system_error>
 
+#include "host/process/process_host.h"
 #include "host/terminal/host_signals.h"
 #include "host/terminal/input_decoder.h"
 #include "host/terminal/machine_input.h"
-#include "host/terminal/process_host.h"
 #include "host/terminal/screen_dump.h"
 #include "host/terminal/screen_painter.h"
 #include "host/terminal/startup_screen.h"
@@ -43,7 +43,7 @@ class TerminalHost final : public ProcessHost {
   TerminalHost(const TerminalHost&) = delete;
   TerminalHost& operator=(const TerminalHost&) = delete;
 
-  void Attach(pc::Machine& machine) override;
+  void Attach(pc::InputSink& input, const pc::DisplaySource& display) override;
 
   // HostLink
   Duration Now() override;
@@ -80,7 +80,9 @@ class TerminalHost final : public ProcessHost {
   StartupScreenRead startup_screen_;  // under way from construction to Attach
   Clock::time_point start_ = Clock::now();
 
-  pc::Machine* machine_ = nullptr;  // not owned: the attached machine, nil before Attach
+  // Not owned: what the attached machine is fed through and shows; nil before Attach.
+  pc::InputSink* sink_ = nullptr;
+  const pc::DisplaySource* display_ = nullptr;
   std::optional<MachineInput> input_;
   std::optional<HostSignals> signals_;
   ScreenPainter painter_;

@@ -1,7 +1,10 @@
 #include "machine/bios/bios_keyboard.h"
 
+#include "machine/devices/interrupts.h"
+#include "machine/devices/io_ports.h"
 #include "machine/devices/keyboard_controller.h"
-#include "machine/machine.h"
+#include "machine/devices/memory.h"
+#include "machine/machine_log.h"
 #include "machine/pc.h"
 
 namespace pc {
@@ -64,8 +67,14 @@ bool AnyBits(Memory& memory, FarPointer flags, uint8_t bits) {
 
 }  // namespace
 
-BiosKeyboard::BiosKeyboard(Machine& machine) : machine_(machine), buffer_(machine.memory()) {
-  Memory& memory = machine_.memory();
+BiosKeyboard::BiosKeyboard(Memory& memory, IoPorts& ports, Interrupts& interrupts, HostLink& host,
+                           MachineLog& log)
+    : memory_(memory),
+      ports_(ports),
+      interrupts_(interrupts),
+      host_(host),
+      log_(log),
+      buffer_(memory) {
   buffer_.Reset();
   // Num Lock starts off, so that the keypad's keys without E0 are cursor keys.
   memory.Write8(bda::kShiftFlags, 0);
@@ -75,26 +84,25 @@ BiosKeyboard::BiosKeyboard(Machine& machine) : machine_(machine), buffer_(machin
 }
 
 void BiosKeyboard::HandleIrq(Registers&) {
-  HandleScanCode(machine_.ports().In8(KeyboardController::kDataPort));
+  HandleScanCode(ports_.In8(KeyboardController::kDataPort));
 }
 
 void BiosKeyboard::HandleScanCode(uint8_t code) {
-  Memory& memory = machine_.memory();
   if (pause_bytes_left_ > 0) {
-    if (--pause_bytes_left_ == 0) SetBits(memory, bda::kKeyboardFlags3, kLastWasE1, false);
+    if (--pause_bytes_left_ == 0) SetBits(memory_, bda::kKeyboardFlags3, kLastWasE1, false);
     return;
   }
   if (code == kPrefixE1) {
     pause_bytes_left_ = kPauseBytesAfterPrefix;
-    SetBits(memory, bda::kKeyboardFlags3, kLastWasE1, true);
+    SetBits(memory_, bda::kKeyboardFlags3, kLastWasE1, true);
     return;
   }
   if (code == kPrefixE0) {
-    SetBits(memory, bda::kKeyboardFlags3, kLastWasE0, true);
+    SetBits(memory_, bda::kKeyboardFlags3, kLastWasE0, true);
     return;
   }
-  const bool grey = AnyBits(memory, bda::kKeyboardFlags3, kLastWasE0);
-  SetBits(memory, bda::kKeyboardFlags3, kLastWasE0, false);
+  const bool grey = AnyBits(memory_, bda::kKeyboardFlags3, kLastWasE0);
+  SetBits(memory_, bda::kKeyboardFlags3, kLastWasE0, false);
   const bool released = (code & kReleased) != 0;
   const auto make = static_cast<uint8_t>(code & ~kReleased);
   // The keyboard wraps grey keys in made-up Shift codes (E0 2A, E0 AA, ...) to undo Num Lock or
@@ -102,47 +110,46 @@ void BiosKeyboard::HandleScanCode(uint8_t code) {
   if (grey && (make == kLeftShiftKey || make == kRightShiftKey)) return;
   if (HandleShiftKey(make, grey, released) || HandleLockKey(make, grey, released)) return;
   if (released) {
-    if (make == kInsKey) SetBits(memory, bda::kShiftFlags2, kInsertDown, false);
+    if (make == kInsKey) SetBits(memory_, bda::kShiftFlags2, kInsertDown, false);
     return;
   }
   HandleKeyDown(make, grey);
 }
 
 bool BiosKeyboard::HandleShiftKey(uint8_t make, bool grey, bool released) {
-  Memory& memory = machine_.memory();
   const bool down = !released;
   switch (make) {
     case kLeftShiftKey:
-      SetBits(memory, bda::kShiftFlags, kLeftShift, down);
+      SetBits(memory_, bda::kShiftFlags, kLeftShift, down);
       return true;
     case kRightShiftKey:
-      SetBits(memory, bda::kShiftFlags, kRightShift, down);
+      SetBits(memory_, bda::kShiftFlags, kRightShift, down);
       return true;
     case kCtrlKey:
       if (grey) {
-        SetBits(memory, bda::kKeyboardFlags3, kRightCtrlDown, down);
+        SetBits(memory_, bda::kKeyboardFlags3, kRightCtrlDown, down);
       } else {
-        SetBits(memory, bda::kShiftFlags2, kLeftCtrlDown, down);
+        SetBits(memory_, bda::kShiftFlags2, kLeftCtrlDown, down);
       }
-      SetBits(memory, bda::kShiftFlags, kCtrl,
-              AnyBits(memory, bda::kShiftFlags2, kLeftCtrlDown) ||
-                  AnyBits(memory, bda::kKeyboardFlags3, kRightCtrlDown));
+      SetBits(memory_, bda::kShiftFlags, kCtrl,
+              AnyBits(memory_, bda::kShiftFlags2, kLeftCtrlDown) ||
+                  AnyBits(memory_, bda::kKeyboardFlags3, kRightCtrlDown));
       return true;
     case kAltKey: {
       if (grey) {
-        SetBits(memory, bda::kKeyboardFlags3, kRightAltDown, down);
+        SetBits(memory_, bda::kKeyboardFlags3, kRightAltDown, down);
       } else {
-        SetBits(memory, bda::kShiftFlags2, kLeftAltDown, down);
+        SetBits(memory_, bda::kShiftFlags2, kLeftAltDown, down);
       }
-      const bool alt = AnyBits(memory, bda::kShiftFlags2, kLeftAltDown) ||
-                       AnyBits(memory, bda::kKeyboardFlags3, kRightAltDown);
-      SetBits(memory, bda::kShiftFlags, kAlt, alt);
+      const bool alt = AnyBits(memory_, bda::kShiftFlags2, kLeftAltDown) ||
+                       AnyBits(memory_, bda::kKeyboardFlags3, kRightAltDown);
+      SetBits(memory_, bda::kShiftFlags, kAlt, alt);
       if (!alt) EndAltKeypadEntry();
       return true;
     }
     case kSysReqKey:
       if (grey) return false;
-      SetBits(memory, bda::kShiftFlags2, kSysReqDown, down);
+      SetBits(memory_, bda::kShiftFlags2, kSysReqDown, down);
       return true;
     default:
       return false;
@@ -150,7 +157,6 @@ bool BiosKeyboard::HandleShiftKey(uint8_t make, bool grey, bool released) {
 }
 
 bool BiosKeyboard::HandleLockKey(uint8_t make, bool grey, bool released) {
-  Memory& memory = machine_.memory();
   uint8_t bit = 0;
   switch (make) {
     case kCapsLockKey:
@@ -167,26 +173,25 @@ bool BiosKeyboard::HandleLockKey(uint8_t make, bool grey, bool released) {
       return false;
   }
   if (released) {
-    SetBits(memory, bda::kShiftFlags2, bit, false);
-  } else if (!AnyBits(memory, bda::kShiftFlags2, bit)) {
+    SetBits(memory_, bda::kShiftFlags2, bit, false);
+  } else if (!AnyBits(memory_, bda::kShiftFlags2, bit)) {
     // Toggle on the first make only; the keyboard's repeats of a held key change nothing.
-    SetBits(memory, bda::kShiftFlags2, bit, true);
-    memory.Write8(bda::kShiftFlags, static_cast<uint8_t>(memory.Read8(bda::kShiftFlags) ^ bit));
+    SetBits(memory_, bda::kShiftFlags2, bit, true);
+    memory_.Write8(bda::kShiftFlags, static_cast<uint8_t>(memory_.Read8(bda::kShiftFlags) ^ bit));
   }
   return true;
 }
 
 void BiosKeyboard::HandleKeyDown(uint8_t make, bool grey) {
-  Memory& memory = machine_.memory();
   const ShiftState state = CurrentShiftState();
   if (state.alt && !grey) {
     if (const auto digit = KeypadDigit(make)) {
-      memory.Write8(kAltKeypadValue,
-                    static_cast<uint8_t>(memory.Read8(kAltKeypadValue) * 10 + *digit));
+      memory_.Write8(kAltKeypadValue,
+                     static_cast<uint8_t>(memory_.Read8(kAltKeypadValue) * 10 + *digit));
       return;
     }
   }
-  if (state.alt) memory.Write8(kAltKeypadValue, 0);  // any other key ends the entry unfinished
+  if (state.alt) memory_.Write8(kAltKeypadValue, 0);  // any other key ends the entry unfinished
   // Ctrl+Alt+Del restarts a PC; this machine does not, and the keys give nothing.
   if (make == kDelKey && state.ctrl && state.alt) return;
   if (make == kScrollLockKey) {
@@ -204,23 +209,21 @@ void BiosKeyboard::HandleKeyDown(uint8_t make, bool grey) {
 // The Ins key as a function key toggles the insert state and gives its key; repeats while it is
 // held give nothing. As keypad 0, or with Ctrl or Alt, it is an ordinary key.
 bool BiosKeyboard::HandleInsertKey(uint16_t key_code) {
-  Memory& memory = machine_.memory();
   const bool insert_function = (key_code >> 8) == kInsKey && (key_code & 0xFF) != '0';
   if (!insert_function) return true;
-  if (AnyBits(memory, bda::kShiftFlags2, kInsertDown)) return false;
-  SetBits(memory, bda::kShiftFlags2, kInsertDown, true);
-  memory.Write8(bda::kShiftFlags,
-                static_cast<uint8_t>(memory.Read8(bda::kShiftFlags) ^ kInsertActive));
+  if (AnyBits(memory_, bda::kShiftFlags2, kInsertDown)) return false;
+  SetBits(memory_, bda::kShiftFlags2, kInsertDown, true);
+  memory_.Write8(bda::kShiftFlags,
+                 static_cast<uint8_t>(memory_.Read8(bda::kShiftFlags) ^ kInsertActive));
   return true;
 }
 
 // Ctrl+Break (Ctrl+Scroll Lock, or Ctrl+Pause, which sends E0 46): the buffer is emptied, the
 // break flag set, INT 1Bh called, and the key code 0000h stored.
 void BiosKeyboard::HandleBreak() {
-  Memory& memory = machine_.memory();
   buffer_.Clear();
-  SetBits(memory, kBreakFlag, kBreakSeen, true);
-  Interrupts& interrupts = machine_.interrupts();
+  SetBits(memory_, kBreakFlag, kBreakSeen, true);
+  Interrupts& interrupts = interrupts_;
   if (!interrupts.Vector(kCtrlBreakVector).IsNil()) {
     Registers regs;
     interrupts.Raise(kCtrlBreakVector, regs);
@@ -231,19 +234,18 @@ void BiosKeyboard::HandleBreak() {
 // Alt released after keypad digits: their value, modulo 256, is the character of a key with
 // scan code 0.
 void BiosKeyboard::EndAltKeypadEntry() {
-  Memory& memory = machine_.memory();
-  const uint8_t value = memory.Read8(kAltKeypadValue);
-  memory.Write8(kAltKeypadValue, 0);
+  const uint8_t value = memory_.Read8(kAltKeypadValue);
+  memory_.Write8(kAltKeypadValue, 0);
   if (value != 0) Store(value);
 }
 
 void BiosKeyboard::Store(uint16_t key_code) {
   // A full buffer loses the key; a PC would beep.
-  if (!buffer_.Put(key_code)) machine_.log().WarnOnce("key lost: the keyboard buffer was full");
+  if (!buffer_.Put(key_code)) log_.WarnOnce("key lost: the keyboard buffer was full");
 }
 
 ShiftState BiosKeyboard::CurrentShiftState() {
-  const uint8_t flags = machine_.memory().Read8(bda::kShiftFlags);
+  const uint8_t flags = memory_.Read8(bda::kShiftFlags);
   return {.shift = (flags & (kLeftShift | kRightShift)) != 0,
           .ctrl = (flags & kCtrl) != 0,
           .alt = (flags & kAlt) != 0,
@@ -253,9 +255,8 @@ ShiftState BiosKeyboard::CurrentShiftState() {
 
 // INT 16h 12h's AH: which shift keys are held, left and right apart.
 uint8_t BiosKeyboard::ExtendedShiftFlags() {
-  Memory& memory = machine_.memory();
-  const uint8_t held = memory.Read8(bda::kShiftFlags2);
-  const uint8_t right = memory.Read8(bda::kKeyboardFlags3) & (kRightCtrlDown | kRightAltDown);
+  const uint8_t held = memory_.Read8(bda::kShiftFlags2);
+  const uint8_t right = memory_.Read8(bda::kKeyboardFlags3) & (kRightCtrlDown | kRightAltDown);
   const uint8_t sys_req = (held & kSysReqDown) != 0 ? 0x80 : 0x00;
   return static_cast<uint8_t>(sys_req | (held & (kCapsLock | kNumLock | kScrollLock)) | right |
                               (held & (kLeftCtrlDown | kLeftAltDown)));

@@ -9,7 +9,11 @@
 
 namespace pc {
 
-class Machine;
+class Memory;
+class IoPorts;
+class Interrupts;
+class HostLink;
+class MachineLog;
 
 // The BIOS keyboard: its INT 09h handler turns make and break codes (with E0 prefixes) and the
 // shift state into key codes (scan code high, character low) in the BIOS keyboard buffer at
@@ -20,7 +24,8 @@ class Machine;
 // accumulator at 0040:0019, the enhanced keyboard flags at 0040:0096 and the buffer.
 class BiosKeyboard {
  public:
-  explicit BiosKeyboard(Machine& machine);
+  BiosKeyboard(Memory& memory, IoPorts& ports, Interrupts& interrupts, HostLink& host,
+               MachineLog& log);
 
   void HandleIrq(Registers& regs);      // the BIOS INT 09h handler
   void HandleService(Registers& regs);  // INT 16h
@@ -43,7 +48,11 @@ class BiosKeyboard {
   void PeekKey(Registers& regs, bool enhanced);
   uint8_t ExtendedShiftFlags();
 
-  Machine& machine_;
+  Memory& memory_;
+  IoPorts& ports_;
+  Interrupts& interrupts_;
+  HostLink& host_;
+  MachineLog& log_;
   KeyboardBuffer buffer_;
   int pause_bytes_left_ = 0;  // the Pause key's E1 sequence still to be swallowed
 };

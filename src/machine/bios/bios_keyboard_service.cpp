@@ -3,7 +3,10 @@
 
 #include "machine/bios/bios_keyboard.h"
 
-#include "machine/machine.h"
+#include "machine/devices/interrupts.h"
+#include "machine/devices/memory.h"
+#include "machine/host_link.h"
+#include "machine/machine_log.h"
 #include "machine/pc.h"
 
 namespace pc {
@@ -21,13 +24,13 @@ std::optional<uint16_t> BiosKeyboard::NextKey(bool enhanced, bool remove) {
 }
 
 uint16_t BiosKeyboard::WaitForKey(bool enhanced) {
-  Interrupts& interrupts = machine_.interrupts();
+  Interrupts& interrupts = interrupts_;
   const bool were_enabled = interrupts.enabled();
   std::optional<uint16_t> key_code;
   while (!(key_code = NextKey(enhanced, true))) {
     // The BIOS waits with interrupts enabled, so that the keyboard's IRQ can fill the buffer.
     if (!interrupts.enabled()) interrupts.Enable();
-    machine_.host().WaitForInput(std::nullopt, HostLink::WaitKind::kIdle);
+    host_.WaitForInput(std::nullopt, HostLink::WaitKind::kIdle);
   }
   if (!were_enabled && interrupts.enabled()) interrupts.Disable();  // IRET restores the flag
   return *key_code;
@@ -50,17 +53,17 @@ void BiosKeyboard::HandleService(Registers& regs) {
       PeekKey(regs, regs.ah() == 0x11);
       break;
     case 0x02:
-      regs.set_al(machine_.memory().Read8(bda::kShiftFlags));
+      regs.set_al(memory_.Read8(bda::kShiftFlags));
       break;
     case 0x05:  // store CX as a key: AL 0 when stored, 1 when the buffer is full
       regs.set_al(buffer_.Put(regs.cx) ? 0 : 1);
       break;
     case 0x12:
-      regs.set_al(machine_.memory().Read8(bda::kShiftFlags));
+      regs.set_al(memory_.Read8(bda::kShiftFlags));
       regs.set_ah(ExtendedShiftFlags());
       break;
     default:
-      machine_.log().WarnOnce("unsupported INT 16h function ignored");
+      log_.WarnOnce("unsupported INT 16h function ignored");
       break;
   }
 }

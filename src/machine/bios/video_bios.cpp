@@ -7,7 +7,9 @@
 
 #include "machine/bios/video_bios_data_area.h"
 #include "machine/bios/video_modes.h"
-#include "machine/machine.h"
+#include "machine/devices/memory.h"
+#include "machine/devices/vga.h"
+#include "machine/machine_log.h"
 #include "machine/pc.h"
 
 namespace pc {
@@ -45,7 +47,8 @@ uint8_t ModeControlFor(uint8_t mode) {
 
 }  // namespace
 
-VideoBios::VideoBios(Machine& machine) : machine_(machine), memory_(machine.memory()) {
+VideoBios::VideoBios(Vga& vga, Memory& memory, Interrupts& interrupts, MachineLog& log)
+    : vga_(vga), memory_(memory), interrupts_(interrupts), log_(log) {
   InstallRomImage();
   memory_.Write8(video::kVgaModeSet, kScanLines400 | kVgaActive);
   memory_.Write8(video::kEgaControl, 0x60);  // 256 KiB on the adapter, cursor emulation on
@@ -54,7 +57,7 @@ VideoBios::VideoBios(Machine& machine) : machine_(machine), memory_(machine.memo
 void VideoBios::Warn(const char* what, uint16_t ax) {
   char text[64];
   std::snprintf(text, sizeof text, "INT 10h %s (AX=%04Xh) not modelled", what, ax);
-  machine_.log().WarnOnce(text);
+  log_.WarnOnce(text);
 }
 
 void VideoBios::Handle(Registers& regs) {
@@ -115,7 +118,7 @@ void VideoBios::SetMode(Registers& regs) {
     screen.display_lines = mode->rows * screen.character_height;
   }
 
-  machine_.vga().ProgramTextMode(screen.monochrome);
+  vga_.ProgramTextMode(screen.monochrome);
   Enter(screen);
   LoadRomFont(screen.character_height, 0);
   if (!keep_memory) ClearWindow();
@@ -136,8 +139,7 @@ void VideoBios::SetMode(Registers& regs) {
 // Makes `screen` the one in force: the VGA's display geometry and the data area follow.
 void VideoBios::Enter(const TextScreen& screen) {
   screen_ = screen;
-  machine_.vga().SetGeometry(
-      {screen.columns, screen.rows, screen.character_height, screen.monochrome});
+  vga_.SetGeometry({screen.columns, screen.rows, screen.character_height, screen.monochrome});
   WriteDataArea();
 }
 
@@ -154,7 +156,7 @@ void VideoBios::WriteDataArea() {
 }
 
 void VideoBios::ClearWindow() {
-  Vga& vga = machine_.vga();
+  Vga& vga = vga_;
   auto characters = vga.MutablePlane(0);
   auto attributes = vga.MutablePlane(1);
   for (uint32_t offset = 0; offset < kTextWindowBytes; offset += 2) {
@@ -183,7 +185,7 @@ void VideoBios::ProgramCursorShape() {
     start = end == start + 1 ? (end + 1) * height / 8 - 2 : (start + 1) * height / 8 - 1;
     end = (end + 1) * height / 8 - 1;
   }
-  machine_.vga().SetCursorShape(static_cast<uint8_t>(start), static_cast<uint8_t>(end));
+  vga_.SetCursorShape(static_cast<uint8_t>(start), static_cast<uint8_t>(end));
 }
 
 // Function 02h: BH page, DH row, DL column. Only the active page's cursor is on the screen.
@@ -199,7 +201,7 @@ void VideoBios::ProgramCursorLocation() {
   const int row = position >> 8;
   const int column = position & 0xFF;
   const int cell = memory_.Read16(video::kPageStart) / 2 + row * screen_.columns + column;
-  machine_.vga().SetCursorLocation(static_cast<uint16_t>(cell));
+  vga_.SetCursorLocation(static_cast<uint16_t>(cell));
 }
 
 // Function 03h: CX shape, DX row and column of page BH.
@@ -224,7 +226,7 @@ void VideoBios::SetBlink(Registers& regs) {
     return;
   }
   const bool blink = regs.bl() != 0;
-  machine_.vga().SetBlink(blink);
+  vga_.SetBlink(blink);
   const uint8_t control = memory_.Read8(video::kModeControl);
   memory_.Write8(video::kModeControl,
                  static_cast<uint8_t>(blink ? (control | video::kModeControlBlink)
@@ -316,7 +318,7 @@ void VideoBios::FollowHostSize(int columns, int rows) {
 // Lays the text of the screen `before` out again in the rows of the screen in force: each row
 // keeps the columns that still fit, and the new cells are blank.
 void VideoBios::KeepTextOf(const TextScreen& before) {
-  Vga& vga = machine_.vga();
+  Vga& vga = vga_;
   std::vector<uint16_t> old_cells(static_cast<size_t>(before.columns * before.rows));
   for (int cell = 0; cell < before.columns * before.rows; ++cell) {
     old_cells[static_cast<size_t>(cell)] =

@@ -3,13 +3,16 @@
 #include <cstdint>
 
 #include "machine/bios/video_modes.h"
+#include "machine/display_source.h"
 #include "machine/far_pointer.h"
 #include "machine/registers.h"
 
 namespace pc {
 
-class Machine;
+class Vga;
 class Memory;
+class Interrupts;
+class MachineLog;
 
 // The video BIOS, INT 10h: mode set (text modes 2, 3, 7 and the extended text modes 50h-5Ah),
 // cursor shape and position, current mode, blink switch, ROM font loading and font information.
@@ -17,7 +20,7 @@ class Memory;
 // positions, 0060 cursor shape, 0084 rows minus 1, 0085 character height) as a PC BIOS does.
 class VideoBios {
  public:
-  explicit VideoBios(Machine& machine);
+  VideoBios(Vga& vga, Memory& memory, Interrupts& interrupts, MachineLog& log);
 
   void Handle(Registers& regs);  // the INT 10h entry
 
@@ -30,10 +33,10 @@ class VideoBios {
   // data area follow, the text in the window is kept where it still fits.
   void FollowHostSize(int columns, int rows);
 
-  // The largest text screen the machine shows: the framework's widest view, and as many rows
-  // as fit in the 32 KiB text window.
-  static constexpr int kMaxColumns = 132;
-  static int MaxRows(int columns) { return 0x8000 / (columns * 2); }
+  // The largest text screen the machine shows, as its display tells the hosts.
+  static constexpr int kMaxColumns = DisplaySource::kMaxColumns;
+  static constexpr int kMaxRows = DisplaySource::kMaxRows;
+  static constexpr int MaxRows(int columns) { return DisplaySource::MaxRows(columns); }
 
  private:
   // The video ROM's fonts and tables, which INT 10h AX=1130h and INT 1Fh/43h point at.
@@ -77,8 +80,10 @@ class VideoBios {
   void CharacterGenerator(Registers& regs);
   void FontInformation(Registers& regs);
 
-  Machine& machine_;
+  Vga& vga_;
   Memory& memory_;
+  Interrupts& interrupts_;
+  MachineLog& log_;
   TextScreen screen_;
   int host_columns_ = 80;
   int host_rows_ = 25;

@@ -6,7 +6,9 @@
 
 #include "machine/bios/rom_font.h"
 #include "machine/bios/video_bios.h"
-#include "machine/machine.h"
+#include "machine/devices/interrupts.h"
+#include "machine/devices/memory.h"
+#include "machine/devices/vga.h"
 #include "machine/pc.h"
 
 namespace pc {
@@ -50,8 +52,8 @@ void VideoBios::InstallRomImage() {
   // The shape lists that replace 8-pixel glyphs in 9-pixel modes: none, just the terminating 0.
   memory_.Write8(kNoAlternateShapes, 0);
   // INT 1Fh points at the upper 128 shapes of the 8x8 font, INT 43h at the graphics font.
-  machine_.interrupts().SetVector(0x1F, kFont8UpperHalfAddress);
-  machine_.interrupts().SetVector(0x43, kFont8Address);
+  interrupts_.SetVector(0x1F, kFont8UpperHalfAddress);
+  interrupts_.SetVector(0x43, kFont8Address);
 }
 
 // Copies `height` rows of each ROM glyph into the 32-byte slots of a character map block; the
@@ -59,7 +61,7 @@ void VideoBios::InstallRomImage() {
 void VideoBios::LoadRomFont(int height, int block) {
   const std::span<const uint8_t> font = RomFontOfHeight(height);
   const int rows = height == 8 || height == 14 ? height : 16;
-  Vga& vga = machine_.vga();
+  Vga& vga = vga_;
   auto plane = vga.MutablePlane(2);
   const uint32_t base = kMapBlockOffsets[static_cast<size_t>(block & 7)];
   for (int code = 0; code < 256; ++code) {
@@ -88,7 +90,7 @@ void VideoBios::FitRowsToFont(int height) {
 void VideoBios::LoadUserFont(const Registers& regs) {
   const int height = regs.bh();
   if (height == 0 || height > Vga::kGlyphSlotBytes) return;
-  Vga& vga = machine_.vga();
+  Vga& vga = vga_;
   auto plane = vga.MutablePlane(2);
   const uint32_t base = kMapBlockOffsets[regs.bl() & 7u];
   FarPointer source{regs.es, regs.bp};
@@ -147,10 +149,10 @@ void VideoBios::FontInformation(Registers& regs) {
   FarPointer font;
   switch (regs.bh()) {
     case 0x00:
-      font = machine_.interrupts().Vector(0x1F);
+      font = interrupts_.Vector(0x1F);
       break;
     case 0x01:
-      font = machine_.interrupts().Vector(0x43);
+      font = interrupts_.Vector(0x43);
       break;
     case 0x02:
       font = kFont14Address;

@@ -3,7 +3,7 @@
 #include <cassert>
 
 #include "machine/devices/memory.h"
-#include "machine/runtime/machine_log.h"
+#include "machine/machine_log.h"
 
 namespace pc {
 

@@ -6,14 +6,13 @@
 #include <string>
 
 #include "machine/far_pointer.h"
+#include "machine/interrupt_handler.h"
 #include "machine/registers.h"
 
 namespace pc {
 
 class Memory;
 class MachineLog;
-
-using InterruptHandler = std::function<void(Registers&)>;
 
 // The interrupt vector table at 0000:0000 and the handlers its entries point to. Handlers are
 // C++ functions; each registered handler gets an address of its own in the handler area, so

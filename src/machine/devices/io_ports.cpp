@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "machine/runtime/machine_log.h"
+#include "machine/machine_log.h"
 
 namespace pc {
 

@@ -1,7 +1,7 @@
 #include "machine/devices/keyboard_controller.h"
 
 #include "machine/devices/interrupts.h"
-#include "machine/runtime/machine_log.h"
+#include "machine/machine_log.h"
 
 namespace pc {
 

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "machine/machine.h"
+#include "machine/devices/memory.h"
+#include "machine/machine_log.h"
 #include "machine/pc.h"
 
 namespace pc {
@@ -15,7 +16,7 @@ constexpr int kDefaultColumns = 80;
 constexpr int kDefaultRows = 25;
 }  // namespace
 
-MouseDriver::MouseDriver(Machine& machine) : machine_(machine) {}
+MouseDriver::MouseDriver(Memory& memory, MachineLog& log) : memory_(memory), log_(log) {}
 
 void MouseDriver::Handle(Registers& regs) {
   switch (regs.ax) {
@@ -50,7 +51,7 @@ void MouseDriver::Handle(Registers& regs) {
       regs.cx = kWheelSupported;
       break;
     default:
-      machine_.log().WarnOnce("unsupported INT 33h function ignored");
+      log_.WarnOnce("unsupported INT 33h function ignored");
       break;
   }
 }
@@ -58,9 +59,8 @@ void MouseDriver::Handle(Registers& regs) {
 // The ranges cover the text screen the BIOS data area describes; the cursor is hidden and the
 // wheel counter cleared. The position stays where the host's pointer is.
 void MouseDriver::Reset(Registers& regs) {
-  Memory& memory = machine_.memory();
-  const int columns = memory.Read16(bda::kColumns);
-  const int rows_minus_one = memory.Read8(bda::kRowsMinusOne);
+  const int columns = memory_.Read16(bda::kColumns);
+  const int rows_minus_one = memory_.Read8(bda::kRowsMinusOne);
   // A BIOS older than the EGA leaves 0040:0084 at 0 and always shows 25 rows.
   const int rows = rows_minus_one == 0 ? kDefaultRows : rows_minus_one + 1;
   horizontal_ = {0, (columns == 0 ? kDefaultColumns : columns) * kPixelsPerCell - 1};

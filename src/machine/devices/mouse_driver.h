@@ -2,11 +2,13 @@
 
 #include <cstdint>
 
+#include "machine/input_sink.h"
 #include "machine/registers.h"
 
 namespace pc {
 
-class Machine;
+class Memory;
+class MachineLog;
 
 // The mouse driver, INT 33h: reset and presence (0), show (1), hide (2), position and buttons
 // (3, with the wheel counter in BH as wheel-aware drivers return it), set position (4), ranges
@@ -15,12 +17,12 @@ class Machine;
 class MouseDriver {
  public:
   static constexpr int kPixelsPerCell = 8;
-  static constexpr uint8_t kLeftButton = 0x01;
-  static constexpr uint8_t kRightButton = 0x02;
-  static constexpr uint8_t kMiddleButton = 0x04;
+  static constexpr uint8_t kLeftButton = InputSink::kLeftButton;
+  static constexpr uint8_t kRightButton = InputSink::kRightButton;
+  static constexpr uint8_t kMiddleButton = InputSink::kMiddleButton;
   static constexpr uint16_t kButtonCount = 3;
 
-  explicit MouseDriver(Machine& machine);
+  MouseDriver(Memory& memory, MachineLog& log);
 
   void Handle(Registers& regs);  // the INT 33h entry
 
@@ -43,7 +45,8 @@ class MouseDriver {
   void SetPosition(int x, int y);
   static Range RangeFrom(uint16_t first, uint16_t second);
 
-  Machine& machine_;
+  Memory& memory_;
+  MachineLog& log_;
   int x_pixels_ = 0;
   int y_pixels_ = 0;
   int host_x_pixels_ = 0;  // where the host's pointer is, before clipping to the ranges

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <bit>
 
-#include "machine/runtime/machine_log.h"
+#include "machine/machine_log.h"
 
 namespace pc {
 
@@ -41,7 +41,8 @@ constexpr std::array<Window, 4> kWindows{
 
 }  // namespace
 
-Vga::Vga(HostLink& host, MachineLog& log) : host_(host), log_(log) {
+Vga::Vga(HostLink& host, MachineLog& log, const GlyphRenderings& renderings)
+    : host_(host), log_(log), renderings_(renderings) {
   ProgramTextMode(false);
 }
 

@@ -8,6 +8,7 @@
 #include "machine/devices/io_ports.h"
 #include "machine/devices/memory.h"
 #include "machine/devices/zeroed_array.h"
+#include "machine/display_source.h"
 #include "machine/host_link.h"
 
 namespace pc {
@@ -20,30 +21,14 @@ class MachineLog;
 //
 // CPU side: ReadByte/WriteByte and their block forms (memory window) and In/Out (ports
 // 3C0h-3CFh, 3D4h/3D5h, 3DAh).
-// Display side: the inspection interface below, which the hosts read to show the screen.
-class Vga : public MemoryMappedDevice, public IoPortDevice {
+// Display side: the DisplaySource the hosts read to show the screen, its glyph slots character
+// map block 0 of plane 2.
+class Vga final : public MemoryMappedDevice, public IoPortDevice, public DisplaySource {
  public:
   static constexpr int kPlaneCount = 4;
   static constexpr uint32_t kPlaneSize = 0x10000;
-  static constexpr int kGlyphSlotBytes = 32;  // character map block 0 of plane 2
 
-  struct TextGeometry {
-    int columns = 80;
-    int rows = 25;
-    int character_height = 16;  // pixel rows of a character cell
-    bool monochrome = false;    // mode 7: attributes are monochrome, window at B000
-    bool operator==(const TextGeometry&) const = default;
-  };
-
-  struct Cursor {
-    int row = 0;
-    int column = 0;
-    uint8_t start_line = 0;  // CRTC Cursor Start (bits 0-4)
-    uint8_t end_line = 0;    // CRTC Cursor End (bits 0-4)
-    bool visible = true;     // CRTC Cursor Start bit 5 clear
-  };
-
-  Vga(HostLink& host, MachineLog& log);
+  Vga(HostLink& host, MachineLog& log, const GlyphRenderings& renderings);
 
   // MemoryMappedDevice
   uint8_t ReadByte(uint32_t linear) override;
@@ -56,18 +41,18 @@ class Vga : public MemoryMappedDevice, public IoPortDevice {
 
   // Set by the video BIOS when it sets a mode, and when the host's screen changes size.
   void SetGeometry(const TextGeometry& geometry);
-  const TextGeometry& geometry() const { return geometry_; }
 
-  // Display side.
-  uint8_t CharacterAt(int cell) const;  // plane 0 at the display's cell address
-  uint8_t AttributeAt(int cell) const;  // plane 1
-  std::array<uint8_t, kGlyphSlotBytes> GlyphSlot(uint8_t code) const;
+  // DisplaySource
+  const TextGeometry& geometry() const override { return geometry_; }
+  uint8_t CharacterAt(int cell) const override;  // plane 0 at the display's cell address
+  uint8_t AttributeAt(int cell) const override;  // plane 1
+  std::array<uint8_t, kGlyphSlotBytes> GlyphSlot(uint8_t code) const override;
+  bool blink_enabled() const override;
+  Cursor cursor() const override;
+  const GlyphRenderings& glyph_renderings() const override { return renderings_; }
+  uint64_t change_count() const override { return change_count_; }
+
   std::span<const uint8_t> Plane(int plane) const;
-  bool blink_enabled() const;
-  Cursor cursor() const;
-  // Grows whenever anything that changes the picture is written; the host compares it to know
-  // whether there is anything to present.
-  uint64_t change_count() const { return change_count_; }
 
   // The video BIOS's side: it programs the registers as its ROM does, without going through
   // the ports (so the machine log shows only what the program itself wrote).
@@ -125,6 +110,7 @@ class Vga : public MemoryMappedDevice, public IoPortDevice {
 
   HostLink& host_;
   MachineLog& log_;
+  const GlyphRenderings& renderings_;
   TextGeometry geometry_;
   ZeroedArray<std::array<uint8_t, kPlaneSize>, kPlaneCount> planes_;
   uint64_t change_count_ = 0;

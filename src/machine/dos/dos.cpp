@@ -7,10 +7,13 @@
 #include <cstdio>
 #include <vector>
 
+#include "machine/devices/interrupts.h"
+#include "machine/devices/memory.h"
 #include "machine/dos/dos_errors.h"
 #include "machine/dos/host_names.h"
-#include "machine/machine.h"
-#include "machine/runtime/runtime.h"
+#include "machine/host_link.h"
+#include "machine/machine_log.h"
+#include "machine/program_end.h"
 
 namespace pc {
 
@@ -30,7 +33,8 @@ uint32_t DoubleWord(uint16_t high, uint16_t low) {
 
 }  // namespace
 
-Dos::Dos(Machine& machine) : machine_(machine) {}
+Dos::Dos(Memory& address_space, Interrupts& interrupts, HostLink& host, MachineLog& log)
+    : address_space_(address_space), interrupts_(interrupts), host_(host), log_(log) {}
 
 uint16_t Dos::ErrorCodeForErrno(int host_errno) {
   return DosErrorForErrno(host_errno);
@@ -75,7 +79,7 @@ void Dos::HandleService(Registers& regs) {
       Free(regs);
       break;
     case 0x4C:
-      Halt(regs.al());
+      EndProgram(regs.al());
     default:
       Unsupported(regs);
       break;
@@ -85,7 +89,7 @@ void Dos::HandleService(Registers& regs) {
 void Dos::HandleMultiplex(Registers& regs) {
   switch (regs.ax) {
     case 0x1600:
-      if (machine_.host().ShowsRedefinedGlyphs()) {
+      if (host_.ShowsRedefinedGlyphs()) {
         regs.set_al(kWindowsCheckPlainDos);
       } else {
         regs.ax = kWindowsEnhancedMode4;
@@ -94,7 +98,7 @@ void Dos::HandleMultiplex(Registers& regs) {
     case 0x1680:
       // Nothing of the machine falls due on its own while the program idles: the timer tick is
       // counted from the clock whenever it is read. So the wait has no deadline.
-      machine_.host().WaitForInput(std::nullopt, HostLink::WaitKind::kIdle);
+      host_.WaitForInput(std::nullopt, HostLink::WaitKind::kIdle);
       regs.set_al(0x00);
       break;
     default:
@@ -108,11 +112,11 @@ void Dos::Answer(Registers& regs, const DosResult& result) {
 }
 
 void Dos::SetVector(Registers& regs) {
-  machine_.interrupts().SetVector(regs.al(), FarPointer{regs.ds, regs.dx});
+  interrupts_.SetVector(regs.al(), FarPointer{regs.ds, regs.dx});
 }
 
 void Dos::GetVector(Registers& regs) {
-  const FarPointer vector = machine_.interrupts().Vector(regs.al());
+  const FarPointer vector = interrupts_.Vector(regs.al());
   regs.es = vector.segment;
   regs.bx = vector.offset;
 }
@@ -120,7 +124,7 @@ void Dos::GetVector(Registers& regs) {
 bool Dos::ReadPath(FarPointer p, std::string& path) {
   path.clear();
   for (uint16_t i = 0; i < PATH_MAX; ++i) {
-    const char c = static_cast<char>(machine_.memory().Read8(p + i));
+    const char c = static_cast<char>(address_space_.Read8(p + i));
     if (c == '\0') return true;
     path.push_back(c);
   }
@@ -149,7 +153,7 @@ void Dos::Close(Registers& regs) {
 
 void Dos::Read(Registers& regs) {
   const FarPointer buffer{regs.ds, regs.dx};
-  if (const std::span<uint8_t> ram = machine_.memory().PlainRunToWrite(buffer, regs.cx);
+  if (const std::span<uint8_t> ram = address_space_.PlainRunToWrite(buffer, regs.cx);
       !ram.empty()) {
     return Answer(regs, files_.Read(regs.bx, ram));
   }
@@ -157,14 +161,14 @@ void Dos::Read(Registers& regs) {
   // the CPU would write them.
   std::vector<uint8_t> bytes(regs.cx);
   const DosResult result = files_.Read(regs.bx, bytes);
-  machine_.memory().WriteBlock(buffer, std::span(bytes).first(result.value));
+  address_space_.WriteBlock(buffer, std::span(bytes).first(result.value));
   Answer(regs, result);
 }
 
 void Dos::Write(Registers& regs) {
   std::vector<uint8_t> bytes(regs.cx);
   const FarPointer buffer{regs.ds, regs.dx};
-  for (uint16_t i = 0; i < regs.cx; ++i) bytes[i] = machine_.memory().Read8(buffer + i);
+  for (uint16_t i = 0; i < regs.cx; ++i) bytes[i] = address_space_.Read8(buffer + i);
   Answer(regs, files_.Write(regs.bx, bytes));
 }
 
@@ -186,14 +190,14 @@ void Dos::CurrentDirectory(Registers& regs) {
   if (getcwd(directory.data(), directory.size()) == nullptr) {
     return Answer(regs, DosResult::Failed(DosErrorForErrno(errno)));
   }
-  const std::string relative_to_root = DosNameOfHostName(directory.data() + 1);
+  const std::string relative_to_root = DosNameOfHostName(directory.data()).substr(1);
   if (relative_to_root.size() > kMaxDirectoryLength) {
     return Answer(regs, DosResult::Failed(dos_error::kPathNotFound));
   }
   const FarPointer buffer{regs.ds, regs.si};
   for (size_t i = 0; i <= relative_to_root.size(); ++i) {
-    machine_.memory().Write8(buffer + static_cast<uint16_t>(i),
-                             static_cast<uint8_t>(relative_to_root.c_str()[i]));
+    address_space_.Write8(buffer + static_cast<uint16_t>(i),
+                          static_cast<uint8_t>(relative_to_root.c_str()[i]));
   }
   // DOS gives 0100h in AX on success.
   regs.set_carry(false);
@@ -217,7 +221,7 @@ void Dos::Free(Registers& regs) {
 void Dos::Unsupported(Registers& regs) {
   char message[48];
   std::snprintf(message, sizeof message, "INT 21h function %02Xh is not supported", regs.ah());
-  machine_.log().WarnOnce(message);
+  log_.WarnOnce(message);
   Answer(regs, DosResult::Failed(dos_error::kInvalidFunction));
 }
 

@@ -12,7 +12,10 @@
 
 namespace pc {
 
-class Machine;
+class Memory;
+class Interrupts;
+class HostLink;
+class MachineLog;
 
 // DOS services: INT 21h (25h/35h interrupt vectors; 3Ch-3Fh, 40h, 42h file handles on host
 // files, with host errors mapped to DOS error codes; 4Ch end of process) and the multiplex
@@ -45,7 +48,7 @@ class Machine;
 // answer of a multiplex with nobody installed.
 class Dos {
  public:
-  explicit Dos(Machine& machine);
+  Dos(Memory& address_space, Interrupts& interrupts, HostLink& host, MachineLog& log);
 
   void HandleService(Registers& regs);    // INT 21h
   void HandleMultiplex(Registers& regs);  // INT 2Fh
@@ -72,7 +75,10 @@ class Dos {
   bool ReadPath(FarPointer p, std::string& path);
   static void Answer(Registers& regs, const DosResult& result);
 
-  Machine& machine_;
+  Memory& address_space_;
+  Interrupts& interrupts_;
+  HostLink& host_;
+  MachineLog& log_;
   DosFiles files_;
   DosMemory memory_;
 };

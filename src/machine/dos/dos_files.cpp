@@ -8,7 +8,7 @@
 #include <cerrno>
 
 #include "machine/dos/dos_errors.h"
-#include "machine/runtime/runtime.h"
+#include "machine/program_end.h"
 
 namespace pc {
 
@@ -49,7 +49,7 @@ bool IsFileOrPipe(const struct stat& status) {
 // requests through, as every wait on the host does, so that they can end the program.
 void WaitUntilReadable(int fd) {
   pollfd readable{.fd = fd, .events = POLLIN, .revents = 0};
-  const sigset_t mask = SignalMaskForWaits();
+  const sigset_t mask = TheProgramEnd().SignalMaskForWaits();
   while (ppoll(&readable, 1, nullptr, &mask) < 0 && errno == EINTR) {
   }
 }

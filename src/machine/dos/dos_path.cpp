@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "machine/pc.h"
-#include "machine/runtime/runtime.h"
 
 namespace pc {
 
@@ -26,13 +25,13 @@ void AddSteps(std::string_view path, std::vector<std::string_view>& steps) {
 
 }  // namespace
 
-std::optional<std::string> DosCurrentDirectory() {
+ReportedDirectory ReportCurrentDirectory() {
   constexpr uint16_t kBufferParagraphs = 256 / 16;
   Registers regs;
   regs.set_ah(0x48);
   regs.bx = kBufferParagraphs;
   Intr(0x21, regs);
-  if (regs.carry()) RunError(regs.ax);  // no conventional memory left for the answer
+  if (regs.carry()) return {.path = std::nullopt, .memory_error = regs.ax};
   const uint16_t segment = regs.ax;
 
   std::string directory = "/";
@@ -50,8 +49,8 @@ std::optional<std::string> DosCurrentDirectory() {
   regs.set_ah(0x49);
   regs.es = segment;
   Intr(0x21, regs);
-  if (!reported) return std::nullopt;
-  return directory;
+  if (!reported) return {};
+  return {.path = directory};
 }
 
 std::string ExpandPath(std::string_view name, std::string_view current_directory) {
@@ -64,11 +63,6 @@ std::string ExpandPath(std::string_view name, std::string_view current_directory
     path += step;
   }
   return path.empty() ? "/" : path;
-}
-
-std::string ExpandPath(std::string_view name) {
-  // The root when DOS cannot report the directory, as the run-time's GetDir gives.
-  return ExpandPath(name, DosCurrentDirectory().value_or("/"));
 }
 
 }  // namespace pc

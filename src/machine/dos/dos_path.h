@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,13 +15,15 @@ namespace pc {
 // the host: the expansion works on the name alone, as DOS's does.
 std::string ExpandPath(std::string_view name, std::string_view current_directory);
 
-// The current directory as DOS reports it (INT 21h 47h), made absolute again; none when DOS
-// cannot report it (the directory was removed, or its path is too long). Needs the current
-// machine.
-std::optional<std::string> DosCurrentDirectory();
-
-// The same, relative to the current directory that DOS reports (INT 21h 47h), or to the root
-// when DOS cannot report it; used by program code, so it needs the current machine.
-std::string ExpandPath(std::string_view name);
+// What DOS reports as the current directory (INT 21h 47h), asked in a block of conventional
+// memory that DOS hands out (48h, 49h). Needs the current machine.
+struct ReportedDirectory {
+  // The directory, made absolute again; none when DOS cannot report it (the directory was
+  // removed, or its path is too long) or gave no memory for the answer.
+  std::optional<std::string> path;
+  // The DOS error when no conventional memory was left for the answer; 0 otherwise.
+  uint16_t memory_error = 0;
+};
+ReportedDirectory ReportCurrentDirectory();
 
 }  // namespace pc

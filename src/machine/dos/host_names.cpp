@@ -95,6 +95,77 @@ bool HasUpperCodes(std::string_view step) {
   return false;
 }
 
+constexpr std::string_view kEscape = "\\x";
+constexpr char kHexDigits[] = "0123456789ABCDEF";
+
+// A raw step with each byte from 80h written as "\x" and two hexadecimal digits.
+std::string EscapedStep(std::string_view raw_step) {
+  std::string escaped;
+  for (char c : raw_step) {
+    const auto byte = static_cast<uint8_t>(c);
+    if (byte < kFirstUpper) {
+      escaped += c;
+      continue;
+    }
+    escaped += kEscape;
+    escaped += kHexDigits[byte >> 4];
+    escaped += kHexDigits[byte & 0x0F];
+  }
+  return escaped;
+}
+
+std::optional<uint8_t> HexDigit(char c) {
+  if (c >= '0' && c <= '9') return static_cast<uint8_t>(c - '0');
+  if (c >= 'A' && c <= 'F') return static_cast<uint8_t>(c - 'A' + 10);
+  if (c >= 'a' && c <= 'f') return static_cast<uint8_t>(c - 'a' + 10);
+  return std::nullopt;
+}
+
+// The raw step that an escaped one stands for; none when it holds no escaped byte from 80h.
+std::optional<std::string> UnescapedStep(std::string_view step) {
+  std::string raw;
+  bool escaped = false;
+  for (size_t i = 0; i < step.size(); ++i) {
+    if (step.substr(i, kEscape.size()) == kEscape && i + 3 < step.size()) {
+      const std::optional<uint8_t> high = HexDigit(step[i + 2]);
+      const std::optional<uint8_t> low = HexDigit(step[i + 3]);
+      if (high && low && *high >= kFirstUpper >> 4) {
+        raw += static_cast<char>((*high << 4) | *low);
+        escaped = true;
+        i += 3;
+        continue;
+      }
+    }
+    raw += step[i];
+  }
+  if (!escaped) return std::nullopt;
+  return raw;
+}
+
+// The DOS form of a step of the host folder `host_folder` (empty, or ending in "/"). A raw step
+// whose bytes read as codes would name another host name of the folder, its UTF-8 reading, is
+// held escaped, so that both stay reachable as themselves.
+std::string DosStepIn(const std::string& host_folder, std::string_view host_step) {
+  if (std::optional<std::string> codes = DosStep(host_step)) return *std::move(codes);
+  if (!HasUpperCodes(host_step) || !HostHas(host_folder + Utf8Step(host_step))) {
+    return std::string(host_step);
+  }
+  std::string escaped = EscapedStep(host_step);
+  // A host name spelt as the escape itself keeps it: the raw step then stays as it is.
+  if (HostHas(host_folder + escaped)) return std::string(host_step);
+  return escaped;
+}
+
+// The host step a DOS step of plain codes names: as it stands, or the raw step it escapes
+// where only that one exists.
+std::string HostStepOfPlainStep(const std::string& host_folder, std::string_view dos_step) {
+  const std::optional<std::string> raw = UnescapedStep(dos_step);
+  if (!raw || HostHas(host_folder + std::string(dos_step)) || !HostHas(host_folder + *raw)) {
+    return std::string(dos_step);
+  }
+  return *raw;
+}
+
 // Calls `action` with each step of `path` and whether a "/" follows it.
 template <class Action>
 void ForEachStep(std::string_view path, Action action) {
@@ -110,18 +181,29 @@ void ForEachStep(std::string_view path, Action action) {
 
 std::string DosNameOfHostName(std::string_view host_name) {
   std::string dos;
+  std::string host_folder;
   ForEachStep(host_name, [&](std::string_view step, bool slash) {
-    dos += DosStep(step).value_or(std::string(step));
-    if (slash) dos += '/';
+    dos += DosStepIn(host_folder, step);
+    host_folder += step;
+    if (slash) {
+      dos += '/';
+      host_folder += '/';
+    }
   });
   return dos;
+}
+
+std::string DosNameOfEntry(std::string_view host_folder, std::string_view host_name) {
+  std::string folder(host_folder);
+  if (!folder.empty() && folder.back() != '/') folder += '/';
+  return DosStepIn(folder, host_name);
 }
 
 std::string HostPathOfDosPath(std::string_view dos_path) {
   std::string host;
   ForEachStep(dos_path, [&](std::string_view step, bool slash) {
     if (!HasUpperCodes(step)) {
-      host += step;
+      host += HostStepOfPlainStep(host, step);
     } else {
       const std::string utf8 = host + Utf8Step(step);
       const std::string raw = host + std::string(step);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "machine/runtime/runtime.h"
+#include "runtime/runtime.h"
 
 namespace {
 

@@ -3,7 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/views/view_constants.h"
+// The widest line a view can draw.
+inline constexpr int MaxViewWidth = 132;
 
 // A line of screen cells (character in the low byte, attribute in the high byte) that a view
 // fills and then writes with WriteLine or WriteBuf. Writes past the last cell are dropped.

@@ -54,7 +54,7 @@ TDirectoryListing ReadDirectoryEntries(std::string_view directory, std::string_v
   fs::path dir{pc::HostPathOfDosPath(directory)};
   fs::directory_iterator it(dir, error);
   for (fs::directory_iterator end; !error && it != end; it.increment(error)) {
-    std::string name = pc::DosNameOfHostName(it->path().filename().string());
+    std::string name = pc::DosNameOfEntry(dir.string(), it->path().filename().string());
     if (name[0] == '.' && !showHidden) continue;
     std::error_code typeError;
     bool isDirectory = it->is_directory(typeError);

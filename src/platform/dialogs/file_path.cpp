@@ -1,6 +1,7 @@
 #include "platform/dialogs/file_path.h"
 
 #include "machine/dos/dos_path.h"
+#include "runtime/full_path.h"
 
 std::string FullPath(std::string_view name, std::string_view directory) {
   if (directory.empty() && !name.starts_with('/')) return std::string(name);

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "machine/pc.h"
+#include "platform/services/screen_globals.h"
 #include "platform/services/sys_error.h"
-#include "platform/views/program_globals.h"
 
 uint16_t DoubleDelay = 8;
 uint16_t RepeatDelay = 8;

@@ -1,10 +1,10 @@
 #include "platform/services/platform_startup.h"
 
-#include "machine/runtime/runtime.h"
 #include "platform/services/event_manager.h"
+#include "platform/services/screen_globals.h"
 #include "platform/services/sys_error.h"
 #include "platform/services/video.h"
-#include "platform/views/program_globals.h"
+#include "runtime/runtime.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "machine/pc.h"
-#include "platform/views/program_globals.h"
+#include "platform/services/screen_globals.h"
 
 namespace {
 

@@ -46,19 +46,30 @@ void TScrollBar::Draw() {
 }
 
 void TScrollBar::DrawPos(int pos) {
-  int s = Length() - 1;
-  TDrawBuffer b;
-  uint8_t arrows = static_cast<uint8_t>(GetColor(2));
-  uint8_t page = static_cast<uint8_t>(GetColor(1));
-  b.MoveChar(0, Chars[0], arrows, 1);
+  const int s = Length() - 1;
+  const auto arrows = static_cast<uint8_t>(GetColor(2));
+  const auto page = static_cast<uint8_t>(GetColor(1));
+  DrawRun(0, 1, Chars[0], arrows);
   if (Max == Min) {
-    b.MoveChar(1, Chars[4], page, s - 1);
+    DrawRun(1, s - 1, Chars[4], page);
   } else {
-    b.MoveChar(1, Chars[2], page, s - 1);
-    b.MoveChar(pos, Chars[3], static_cast<uint8_t>(GetColor(3)), 1);
+    DrawRun(1, s - 1, Chars[2], page);
+    DrawRun(pos, 1, Chars[3], static_cast<uint8_t>(GetColor(3)));
   }
-  b.MoveChar(s, Chars[1], arrows, 1);
-  WriteBuf(0, 0, Size.x, Size.y, b);
+  DrawRun(s, 1, Chars[1], arrows);
+}
+
+// A vertical bar repeats one cell down its rows, so that a bar of any length reads no more of
+// the draw buffer than its width.
+void TScrollBar::DrawRun(int at, int count, char c, uint8_t color) {
+  TDrawBuffer b;
+  if (Vertical()) {
+    b.MoveChar(0, c, color, Size.x);
+    WriteLine(0, at, Size.x, count, b);
+  } else {
+    b.MoveChar(0, c, color, count);
+    WriteLine(at, 0, count, Size.y, b);
+  }
 }
 
 void TScrollBar::ScrollDraw() {

@@ -50,6 +50,7 @@ class TScrollBar : public TView {
   int ThumbPos() const;  // the thumb's cell, from 1
   int PartAt(TPoint local) const;
   void DrawPos(int pos);
+  void DrawRun(int at, int count, char c, uint8_t color);  // `count` cells from cell `at`
   void TrackThumb(TEvent& event);
   void RepeatPart(TEvent& event, int part);
   bool HandleKey(uint16_t keyCode);

@@ -49,6 +49,7 @@ class TView {
   virtual void Draw();
   void DrawView();
   bool Exposed();
+  // Writes from a TDrawBuffer take no more cells than the buffer holds.
   void WriteBuf(int x, int y, int w, int h, const void* buffer);
   void WriteBuf(int x, int y, int w, int h, const TDrawBuffer& buffer);
   void WriteChar(int x, int y, char c, uint8_t color, int count);

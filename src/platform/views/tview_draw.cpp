@@ -150,8 +150,11 @@ void TView::WriteBuf(int x, int y, int w, int h, const void* buffer) {
   for (int row = 0; row < h; ++row) WriteRow(this, x, y + row, w, cells + row * w);
 }
 
+// A draw buffer holds one row of the widest view: what is asked past its cells is not written.
 void TView::WriteBuf(int x, int y, int w, int h, const TDrawBuffer& buffer) {
-  WriteBuf(x, y, w, h, buffer.data);
+  if (w <= 0) return;
+  w = std::min(w, TDrawBuffer::kCells);
+  WriteBuf(x, y, w, std::min(h, TDrawBuffer::kCells / w), buffer.data);
 }
 
 void TView::WriteLine(int x, int y, int w, int h, const void* buffer) {
@@ -160,7 +163,7 @@ void TView::WriteLine(int x, int y, int w, int h, const void* buffer) {
 }
 
 void TView::WriteLine(int x, int y, int w, int h, const TDrawBuffer& buffer) {
-  WriteLine(x, y, w, h, buffer.data);
+  WriteLine(x, y, std::min(w, TDrawBuffer::kCells), h, buffer.data);
 }
 
 void TView::WriteChar(int x, int y, char c, uint8_t color, int count) {

@@ -61,6 +61,3 @@ inline constexpr uint8_t phPostProcess = 2;
 inline constexpr uint8_t normalSelect = 0;
 inline constexpr uint8_t enterSelect = 1;
 inline constexpr uint8_t leaveSelect = 2;
-
-// The widest line a view can draw.
-inline constexpr int MaxViewWidth = 132;

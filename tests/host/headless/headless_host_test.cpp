@@ -1,4 +1,5 @@
 #include "host/headless/headless_host.h"
+#include "machine/machine.h"
 
 #include <gtest/gtest.h>
 

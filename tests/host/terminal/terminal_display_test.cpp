@@ -9,6 +9,7 @@
 #include "host/terminal/frame.h"
 #include "host/terminal/screen_painter.h"
 #include "machine/glyph_renderings.h"
+#include "machine/machine.h"
 
 namespace {
 

@@ -37,7 +37,7 @@ class TerminalHostOnAPty : public testing::Test {
     host_.reset();
     host_.emplace(terminal_, terminal_, traits);
     machine_.emplace(*host_);
-    host_->Attach(*machine_);
+    host_->Attach(machine_->input(), machine_->display());
   }
   ~TerminalHostOnAPty() override {
     machine_.reset();
@@ -119,7 +119,7 @@ TEST(TerminalHostDeathTest, AnInputThatCannotBeRawEndsTheProgramBeforeTheTakeOve
       {
         host::TerminalHost host(input[0], output[1], host::TerminalTraits{});
         pc::Machine machine(host);
-        host.Attach(machine);
+        host.Attach(machine.input(), machine.display());
         host.WaitForInput(std::nullopt, Kind::kIdle);
       },
       testing::ExitedWithCode(1), "^viewer: the terminal cannot be switched to raw mode: .+\n$");

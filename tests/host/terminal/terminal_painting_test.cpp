@@ -11,7 +11,7 @@
 #include "host/terminal/cp437.h"
 #include "host/terminal/frame.h"
 #include "host/terminal/screen_painter.h"
-#include "support/terminal_model.h"
+#include "terminal_model.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 
 #include "host/headless/headless_host.h"
 #include "machine/keyboard_fixture.h"
+#include "machine/machine.h"
 #include "machine/pc.h"
 
 namespace keyboard_test {

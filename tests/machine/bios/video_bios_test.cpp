@@ -4,6 +4,7 @@
 
 #include "host/headless/headless_host.h"
 #include "machine/bios/rom_font.h"
+#include "machine/machine.h"
 #include "machine/pc.h"
 
 namespace {
@@ -63,7 +64,12 @@ INSTANTIATE_TEST_SUITE_P(Screens, PowerOnSize,
                                          SizeCase{"Wide132x43", 132, 43, false, 0x55, 132, 43, 8},
                                          SizeCase{"Odd100x30", 100, 30, false, 0x5A, 100, 30, 8},
                                          SizeCase{"TooWide", 200, 60, false, 0x57, 132, 60, 8},
-                                         SizeCase{"TooTall", 132, 200, false, 0x5A, 132, 124, 8}),
+                                         SizeCase{"TooTall", 132, 200, false, 0x5A, 132, 124, 8},
+                                         SizeCase{"TallestAt80", 80, 300, false, 0x5A, 80, 204, 8},
+                                         // 409 rows would fit the text window; the data area's
+                                         // byte of rows less one holds 256 at most.
+                                         SizeCase{"TallerThanTheRowCountByte", 40, 500, false, 0x5A,
+                                                  40, 256, 8}),
                          [](const auto& case_info) { return std::string(case_info.param.name); });
 
 TEST(VideoBios, SetModeClearsTheScreenAndLoadsTheRomFont) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "host/headless/headless_host.h"
+#include "machine/machine.h"
 #include "machine/pc.h"
 
 namespace {

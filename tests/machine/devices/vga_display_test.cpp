@@ -7,6 +7,7 @@
 
 #include "host/headless/headless_host.h"
 #include "machine/devices/vga.h"
+#include "machine/machine.h"
 #include "machine/pc.h"
 
 namespace {

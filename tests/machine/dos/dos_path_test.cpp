@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <optional>
 #include <string>
 
 #include "host/headless/headless_host.h"
+#include "machine/pc.h"
 
 namespace {
 
@@ -33,11 +35,35 @@ TEST(ExpandPath, GivesTheFullPathWithDotStepsResolved) {
   }
 }
 
-TEST(ExpandPath, TakesTheCurrentDirectoryFromDos) {
+// Takes every paragraph of conventional memory DOS has left.
+void UseUpConventionalMemory() {
+  pc::Registers regs;
+  regs.set_ah(0x48);
+  regs.bx = 0xFFFF;
+  pc::Intr(0x21, regs);
+  const uint16_t largest = regs.bx;
+  regs = {};
+  regs.set_ah(0x48);
+  regs.bx = largest;
+  pc::Intr(0x21, regs);
+  ASSERT_FALSE(regs.carry());
+}
+
+TEST(ReportCurrentDirectory, GivesTheHostsCurrentDirectory) {
   host::HeadlessHost host;
   char cwd[4096];
   ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
-  EXPECT_EQ(pc::ExpandPath("Name.TXT"), pc::ExpandPath("Name.TXT", cwd));
+  const pc::ReportedDirectory reported = pc::ReportCurrentDirectory();
+  EXPECT_EQ(reported.path, std::optional<std::string>(cwd));
+  EXPECT_EQ(reported.memory_error, 0);
+}
+
+TEST(ReportCurrentDirectory, HandsDosLackOfMemoryToTheCaller) {
+  host::HeadlessHost host;
+  UseUpConventionalMemory();
+  const pc::ReportedDirectory reported = pc::ReportCurrentDirectory();
+  EXPECT_EQ(reported.path, std::nullopt);
+  EXPECT_EQ(reported.memory_error, 8) << "insufficient memory";
 }
 
 }  // namespace

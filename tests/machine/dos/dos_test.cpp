@@ -16,8 +16,9 @@
 
 #include "host/headless/headless_host.h"
 #include "machine/dos/host_names.h"
+#include "machine/machine.h"
 #include "machine/pc.h"
-#include "machine/runtime/runtime.h"
+#include "runtime/runtime.h"
 
 namespace {
 

@@ -74,4 +74,37 @@ TEST_F(HostPathTest, TheReadingThatExistsWins) {
   }
 }
 
+// Raw bytes that read as the codes of a UTF-8 name beside them, "caf" 82h beside café: each
+// has a DOS form of its own, which names it again, as a command line and the file dialog give
+// them; where nothing meets them they keep the forms they always had.
+TEST_F(HostPathTest, TwoNamesThatMeetInOneDosNameEachKeepTheirOwn) {
+  Make("café.txt");
+  Make("caf\x82.txt");
+  Make("日.txt");
+  Make("lone\x82.txt");
+  // A name spelt as the escape of raw bytes beside them is taken as it stands; those raw bytes
+  // then have no form of their own and meet the UTF-8 name as before.
+  Make("x\\x82");
+  Make("x\x82");
+  Make("xé");
+  struct Case {
+    const char* what;
+    std::string host;
+    std::string dos;
+  };
+  const Case cases[] = {
+      {"the UTF-8 name", "café.txt", "caf\x82.txt"},
+      {"the raw bytes beside it, escaped", "caf\x82.txt", "caf\\x82.txt"},
+      {"a name code page 437 lacks", "日.txt", "日.txt"},
+      {"raw bytes alone", "lone\x82.txt", "lone\x82.txt"},
+      {"a name spelt as an escape", "x\\x82", "x\\x82"},
+      {"the UTF-8 name beside both", "xé", "x\x82"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(pc::DosNameOfHostName(root_ + c.host), root_ + c.dos) << c.what;
+    EXPECT_EQ(pc::DosNameOfEntry(root_, c.host), c.dos) << c.what;
+    EXPECT_EQ(pc::HostPathOfDosPath(root_ + c.dos), root_ + c.host) << c.what;
+  }
+}
+
 }  // namespace

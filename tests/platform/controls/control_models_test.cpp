@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "platform/base/tevent.h"
-#include "platform/controls/trangevalidator.h"
 #include "platform/dialogs/file_directory.h"
 #include "platform/dialogs/file_path.h"
 #include "platform/dialogs/file_wildcard.h"
 #include "platform/dialogs/tfilecollection.h"
 #include "platform/dialogs/tfileinfopane.h"
+#include "platform/dialogs/trangevalidator.h"
 #include "platform/menus/tmenu.h"
 #include "platform/services/hot_keys.h"
 

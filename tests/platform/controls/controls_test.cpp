@@ -14,10 +14,10 @@
 #include "platform/controls/tinputline.h"
 #include "platform/controls/tlabel.h"
 #include "platform/controls/tradiobuttons.h"
-#include "platform/controls/trangevalidator.h"
 #include "platform/controls/tstatictext.h"
 #include "platform/dialog_script.h"
 #include "platform/dialogs/tdialog.h"
+#include "platform/dialogs/trangevalidator.h"
 #include "platform/program_fixture.h"
 #include "platform/services/history_lists.h"
 #include "support/golden_screen.h"
@@ -377,7 +377,7 @@ TEST_F(ControlsTest, CursorShowsAgainInTheLineAfterAModalBoxCloses) {
     FormRec rec{};
     QueueKeys(c.keys);
     Check([&] {
-      pc::Vga::Cursor cursor = host_.Cursor();
+      pc::DisplaySource::Cursor cursor = host_.Cursor();
       EXPECT_TRUE(cursor.visible) << c.what;
       EXPECT_EQ(cursor.column, c.column) << c.what;
       EXPECT_EQ(cursor.row, c.row) << c.what;

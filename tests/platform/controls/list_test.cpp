@@ -138,7 +138,7 @@ TEST_F(ListTest, TypeAheadTakesOnlyCharactersSomeItemStartsWith) {
   Key(list, '7');
   ASSERT_EQ(list->Focused, 27);
   EXPECT_EQ(list->TopItem, 10);
-  pc::Vga::Cursor cursor = host_.Cursor();
+  pc::DisplaySource::Cursor cursor = host_.Cursor();
   EXPECT_TRUE(cursor.visible);
   EXPECT_EQ(cursor.row, 2 + 7);
   EXPECT_EQ(cursor.column, 1 + 21 + 1 + 6);  // the second column's text starts at 1 + 21 + 1

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "machine/dos/text_file.h"
 #include "platform/dialogs/file_dialog_fixture.h"
+#include "runtime/text_file.h"
 #include "support/golden_screen.h"
 
 namespace {
@@ -100,6 +100,35 @@ TEST_F(FileNamesTest, NamesTypedOrChosenInCodePage437Open) {
     c.script();
     EXPECT_EQ(Run(rec), cmFileOpen) << c.what;
     EXPECT_EQ(rec.Text(), c.path) << c.what;
+    EXPECT_EQ(FirstLine(rec.Text()), c.text) << c.what;
+  }
+}
+
+// "caf" 82h as raw bytes beside café.txt would be listed as café.txt too: it is listed with
+// its byte escaped, and each opens its own file, chosen or typed.
+TEST_F(FileNamesTest, TwoHostNamesThatMeetInOneDosNameAreListedAndOpenedApart) {
+  Write("café.txt", "utf-8");
+  Write("caf\x82.txt", "raw byte");
+  struct Case {
+    const char* what;
+    std::function<void()> script;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"café.txt chosen", [&] { QueueChoose("caf\x82.txt"); }, "utf-8"},
+      {"the raw name chosen", [&] { QueueChoose("caf\\x82.txt"); }, "raw byte"},
+      {"the raw name typed",
+       [&] {
+         host_.QueueText("caf\\x82.txt");
+         QueueKeys({kbEnter});
+       },
+       "raw byte"},
+  };
+  for (const Case& c : cases) {
+    MakeDialog();
+    NameRec rec("*.*");
+    c.script();
+    EXPECT_EQ(Run(rec), cmFileOpen) << c.what;
     EXPECT_EQ(FirstLine(rec.Text()), c.text) << c.what;
   }
 }

@@ -3,11 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "host/headless/headless_host.h"
+#include "machine/machine.h"
 #include "machine/pc.h"
-#include "machine/runtime/runtime.h"
 #include "platform/services/event_manager.h"
 #include "platform/services/platform_startup.h"
 #include "platform/services/sys_error.h"
+#include "runtime/runtime.h"
 
 namespace {
 

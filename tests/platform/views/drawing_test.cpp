@@ -41,6 +41,16 @@ f..i)",
   EXPECT_TRUE(golden::ScreenMatches(host_, {10, 14}, "╚═══════════════════════════─┘"));
 }
 
+// A window wider than a draw buffer keeps its cells in a buffer of its own width: its frame and
+// interior fill no more of that than a draw buffer holds, and the screen shows its left part.
+TEST_F(DrawingTest, AWindowWiderThanADrawBufferReadsNoCellPastIt) {
+  Open(TRect(0, 2, 200, 6), "Wide", wnNoNumber);
+  std::string top = "╔═[■]";
+  for (int i = 0; i < 75; ++i) top += "═";
+  EXPECT_TRUE(golden::ScreenMatches(host_, {0, 2}, top));
+  EXPECT_TRUE(golden::ScreenMatches(host_, {0, 3}, "║" + Repeat(' ', 79)));
+}
+
 TEST_F(DrawingTest, AWindowCastsAShadowThatKeepsTheCharactersBelow) {
   Open(TRect(10, 5, 40, 15), "One", 1);
   // Two columns wide: the desktop's pattern in the shadow colour, then the desktop's colour.

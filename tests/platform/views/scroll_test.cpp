@@ -157,6 +157,30 @@ TEST_F(ScrollBarTest, AHeldArrowRepeats) {
   EXPECT_GT(horizontal_->Value, 5);
 }
 
+// The tallest screen the machine gives at 80 columns, 204 rows, holds a bar longer than the
+// cells of a draw buffer: every cell of its column is drawn, the down arrow last.
+class TallScreenTest : public ProgramTest {
+ protected:
+  TallScreenTest() : ProgramTest({80, 204, false, true}) {}
+};
+
+TEST_F(TallScreenTest, AScrollBarTallerThanADrawBufferReadsNoCellPastIt) {
+  auto* window = new TWindow(TRect(0, 0, 80, 204), "Tall", wnNoNumber);
+  auto* bar = new TScrollBar(TRect(79, 1, 80, 203));
+  window->Insert(bar);
+  Desktop->Insert(window);
+  // The value, and the screen row its thumb is on.
+  for (auto [value, thumb] : {std::pair{0, 2}, std::pair{50, 102}, std::pair{100, 201}}) {
+    bar->SetParams(value, 0, 100, 10, 1);
+    std::string column;
+    for (int row = 1; row < 203; ++row) {
+      if (row > 1) column += '\n';
+      column += row == 1 ? "▲" : row == 202 ? "▼" : row == thumb ? "■" : "▒";
+    }
+    EXPECT_TRUE(golden::ScreenMatches(host_, {79, 1}, column)) << "value " << value;
+  }
+}
+
 class ScrollerTest : public ScrollBarTest {
  protected:
   void SetUp() override {
