@@ -1,7 +1,8 @@
 // Reading a text file line by line through the machine's DOS, as the viewer loads a file: a
 // megabyte in lines of either ending, the 5000 lines of 80 characters a long file has, and a
 // file of 8 MB with no line end at all, whose one line is kept to its first characters and the
-// rest skipped, against reading the same file from the host and copying its bytes in memory.
+// rest skipped, against reading the same file from the host and copying its bytes in memory;
+// and the 5000 lines again read as UTF-8 text, in ASCII and in accented letters.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "host/headless/headless_host.h"
+#include "machine/dos/utf8_text_setting.h"
 #include "runtime/text_file.h"
 
 namespace {
@@ -88,6 +90,25 @@ void BM_Read5000LinesOf80(benchmark::State& state) {
 void BM_SkipEightMegabyteLine(benchmark::State& state) {
   ReadWhole(state, WriteOneLine(8 << 20));
 }
+// The 5000 lines of 80 characters through the UTF-8 text reading: 80 bytes of ASCII, then 160
+// bytes of two-byte letters a line.
+void BM_Read5000LinesOf80AsUtf8Text(benchmark::State& state) {
+  pc::SetUtf8TextReading(true);
+  ReadWhole(state, WriteLines(5000, 80));
+  pc::SetUtf8TextReading(false);
+}
+void BM_Read5000LinesOf80AccentedAsUtf8Text(benchmark::State& state) {
+  const std::string path = TestFilePath();
+  {
+    std::ofstream file(path, std::ios::binary);
+    std::string line;
+    for (int i = 0; i < 80; ++i) line += "\xC3\xA9";
+    for (int i = 0; i < 5000; ++i) file << line << '\n';
+  }
+  pc::SetUtf8TextReading(true);
+  ReadWhole(state, path);
+  pc::SetUtf8TextReading(false);
+}
 // The floor for any reader of the file: its 8 MB read from the host in the same blocks.
 void BM_ReadEightMegabytesFromHost(benchmark::State& state) {
   const std::string path = WriteOneLine(8 << 20);
@@ -116,6 +137,8 @@ void BM_CopyEightMegabytes(benchmark::State& state) {
 BENCHMARK(BM_ReadDosTextFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadHostTextFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Read5000LinesOf80)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Read5000LinesOf80AsUtf8Text)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Read5000LinesOf80AccentedAsUtf8Text)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SkipEightMegabyteLine)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadEightMegabytesFromHost)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CopyEightMegabytes)->Unit(benchmark::kMillisecond);

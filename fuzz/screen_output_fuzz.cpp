@@ -1,9 +1,13 @@
 // The terminal host's output: random changes to the machine's text memory, attributes, cursor,
 // character generator, blink switch, text mode and terminal size are read into frames and
 // painted as the host paints them, and the bytes are replayed through libvterm, a terminal's
-// own parser and screen. The bytes may hold no control character, DEL or C1 code but the
-// painter's own CSI sequences, and libvterm's screen must end showing exactly the last frame:
-// its characters, colours, attributes and cursor.
+// own parser and screen, and through the tests' terminal model playing a terminal that fills
+// the cells a scroll brings in with the pen's background or one that leaves them in its
+// default, with or without side margins, as the painter is told. The bytes may hold no control
+// character, DEL or C1 code but the painter's own CSI sequences, and both screens must end
+// showing exactly the last frame: its characters, colours, attributes and cursor on libvterm's,
+// characters and colours on the model's; the cells of the terminal outside the frame blank in
+// the terminal's default colours.
 
 #include <fuzzer/FuzzedDataProvider.h>
 #include <vterm.h>
@@ -28,6 +32,7 @@
 #include "machine/glyph_renderings.h"
 #include "machine/machine.h"
 #include "screen/glyph_roles.h"
+#include "terminal_model.h"
 
 namespace {
 
@@ -91,9 +96,9 @@ void CheckBytes(std::string_view out) {
       require(i + 1 < out.size() && out[i + 1] == '[', i, "ESC that starts no CSI");
       size_t end = i + 2;
       while (end < out.size() && out[end] >= 0x20 && out[end] <= 0x3F) ++end;
-      require(
-          end < out.size() && std::string_view("mHCJKXrhlqc").find(out[end]) != std::string::npos,
-          i, "a sequence the painter does not write");
+      require(end < out.size() &&
+                  std::string_view("mHCJKXrhlqcsP@~}").find(out[end]) != std::string::npos,
+              i, "a sequence the painter does not write");
       i = end + 1;
       continue;
     }
@@ -253,7 +258,9 @@ void CheckScreen(const Terminal& terminal, const host::Frame& frame, int rows, i
       if (row < frame.rows && column < frame.columns) {
         CheckCell(terminal, frame, column, row);
       } else {
-        Require(CellText(terminal.Cell(row, column)) == U" ", "the area past the frame shows text");
+        const VTermScreenCell cell = terminal.Cell(row, column);
+        Require(CellText(cell) == U" ", "the area past the frame shows text");
+        Require(VTERM_COLOR_IS_DEFAULT_BG(&cell.bg), "the area past the frame is coloured");
       }
     }
   }
@@ -269,6 +276,28 @@ void CheckScreen(const Terminal& terminal, const host::Frame& frame, int rows, i
   }
 }
 
+// The background a model cell shows, which is all a blank shows.
+int ShownBackground(const terminal_model::Rendition& rendition) {
+  return rendition.reverse ? rendition.foreground : rendition.background;
+}
+
+void CheckModel(const terminal_model::Screen& model, const host::Frame& frame) {
+  for (int row = 0; row < model.rows(); ++row) {
+    for (int column = 0; column < model.columns(); ++column) {
+      const terminal_model::Cell& shown = model.At(column, row);
+      if (row >= frame.rows || column >= frame.columns) {
+        Require(shown == terminal_model::Cell{}, "the model's area past the frame is not blank");
+        continue;
+      }
+      const host::TerminalCell& cell = frame.At(column, row);
+      const auto meant = terminal_model::RenditionOf(host::SgrFor(cell.pen(), frame.colours));
+      Require(shown.text == cell.text(), "a model cell shows another character");
+      Require(ShownBackground(shown.rendition) == ShownBackground(meant),
+              "a model cell has another background");
+    }
+  }
+}
+
 // The machine's screen as the fuzz data changes it, painted as the host paints it.
 class PaintedScreen {
  public:
@@ -278,20 +307,29 @@ class PaintedScreen {
                                       host::ColourDepth::kNone})),
         shapes_(data.ConsumeBool() ? host::ScreenPainter::CursorShapes::kDecscusr
                                    : host::ScreenPainter::CursorShapes::kLinuxConsole),
-        painter_(shapes_),
+        behaviour_{data.ConsumeBool(), data.ConsumeBool()},
+        painter_(shapes_, behaviour_.moved_in_cells_take_pen
+                              ? host::ScreenPainter::MovedInCells::kPenBackground
+                              : host::ScreenPainter::MovedInCells::kUnknown),
         rows_(data.ConsumeIntegralInRange(1, kMostTerminalRows)),
         columns_(data.ConsumeIntegralInRange(1, 140)),
-        terminal_(rows_, columns_) {
+        terminal_(rows_, columns_),
+        model_(columns_, rows_, behaviour_) {
     RegisterRenderings(host_.machine().glyph_renderings());
+    if (behaviour_.side_margins) painter_.SetSideMargins(host::SideMargins::kAvailable);
+    model_.Feed("\x1b[?7l");
     SetMode();
   }
 
   void Run() {
     for (int step = 0; step < kMostOperations && data_.remaining_bytes() > 0; ++step) {
-      switch (data_.ConsumeIntegralInRange(0, 7)) {
+      switch (data_.ConsumeIntegralInRange(0, 8)) {
         case 0:
         case 1:
           WriteCells();
+          break;
+        case 8:
+          MoveBlock();
           break;
         case 2:
           MoveCursor();
@@ -315,6 +353,7 @@ class PaintedScreen {
     }
     const host::Frame frame = Paint();
     CheckScreen(terminal_, frame, rows_, columns_, shapes_);
+    CheckModel(model_, frame);
   }
 
  private:
@@ -338,6 +377,45 @@ class PaintedScreen {
       const auto offset = static_cast<size_t>(cell * 2);
       vga().MutablePlane(0)[offset] = data_.ConsumeIntegral<uint8_t>();
       if (attributes) vga().MutablePlane(1)[offset] = data_.ConsumeIntegral<uint8_t>();
+    }
+  }
+
+  // A rectangle of cells moves by a row or a column, as a window's text does when it scrolls,
+  // and the cells it leaves take a blank in one attribute.
+  void MoveBlock() {
+    const pc::Vga::TextGeometry& geometry = vga().geometry();
+    const int top = data_.ConsumeIntegralInRange(0, geometry.rows - 1);
+    const int bottom = data_.ConsumeIntegralInRange(top, geometry.rows - 1);
+    // Whole rows as often as not: the scrolls a terminal makes without side margins.
+    const bool whole_rows = data_.ConsumeBool();
+    const int left = whole_rows ? 0 : data_.ConsumeIntegralInRange(0, geometry.columns - 1);
+    const int right = whole_rows ? geometry.columns - 1
+                                 : data_.ConsumeIntegralInRange(left, geometry.columns - 1);
+    const int row_step = data_.PickValueInArray({-1, 0, 1});
+    const int column_step = row_step != 0 ? 0 : data_.PickValueInArray({-1, 1});
+    // The attribute the screen's first cell has as often as not, which is the common one.
+    const auto attribute =
+        data_.ConsumeBool() ? vga().MutablePlane(1)[0] : data_.ConsumeIntegral<uint8_t>();
+    const auto offset = [&geometry](int column, int row) {
+      return static_cast<size_t>((row * geometry.columns + column) * 2);
+    };
+    std::vector<std::pair<uint8_t, uint8_t>> moved;
+    for (int row = top; row <= bottom; ++row) {
+      for (int column = left; column <= right; ++column) {
+        const int from_row = row - row_step, from_column = column - column_step;
+        const bool inside =
+            from_row >= top && from_row <= bottom && from_column >= left && from_column <= right;
+        moved.emplace_back(
+            inside ? vga().MutablePlane(0)[offset(from_column, from_row)] : ' ',
+            inside ? vga().MutablePlane(1)[offset(from_column, from_row)] : attribute);
+      }
+    }
+    size_t next = 0;
+    for (int row = top; row <= bottom; ++row) {
+      for (int column = left; column <= right; ++column, ++next) {
+        vga().MutablePlane(0)[offset(column, row)] = moved[next].first;
+        vga().MutablePlane(1)[offset(column, row)] = moved[next].second;
+      }
     }
   }
 
@@ -392,6 +470,8 @@ class PaintedScreen {
     rows_ = data_.ConsumeIntegralInRange(1, kMostTerminalRows);
     columns_ = data_.ConsumeIntegralInRange(1, 140);
     terminal_.Resize(rows_, columns_);
+    model_ = terminal_model::Screen(columns_, rows_, behaviour_);
+    model_.Feed("\x1b[?7l");
     painter_.Forget();
   }
 
@@ -401,9 +481,11 @@ class PaintedScreen {
         host::ReadFrame(vga(), host_.machine().glyph_renderings(), host::StockFont(height), depth_,
                         /*legacy_symbols=*/true),
         columns_, rows_);
+    painter_.SetTerminalSize(columns_, rows_);
     const std::string out = painter_.Paint(frame);
     CheckBytes(out);
     terminal_.Write(out);
+    model_.Feed(out);
     return frame;
   }
 
@@ -411,10 +493,12 @@ class PaintedScreen {
   host::HeadlessHost host_;
   host::ColourDepth depth_;
   host::ScreenPainter::CursorShapes shapes_;
+  terminal_model::Behaviour behaviour_;
   host::ScreenPainter painter_;
   int rows_;
   int columns_;
   Terminal terminal_;
+  terminal_model::Screen model_;
 };
 
 }  // namespace

@@ -2,8 +2,11 @@
 // and prints what a terminal user feels of each: the time and bytes to the first complete
 // frame, the bytes and time per key, peak resident memory and CPU time while idle.
 //
-//   pty_bench [--runs N] [--size COLUMNSxROWS] [--idle-ms MS] [--tmux] [--dump] VIEWER
+//   pty_bench [--runs N] [--size COLUMNSxROWS] [--idle-ms MS] [--tmux] [--no-side-margins]
+//             [--dump] VIEWER
 //
+// --no-side-margins plays a terminal without left and right margins (VTE, kitty, tmux) rather
+// than one with them, as xterm.
 // --dump writes each screen measured to standard error, as the terminal model has it, with
 // the bytes that made it.
 // With --tmux both run as in a tmux pane (TMUX and TMUX_PANE of a private tmux server), so
@@ -38,12 +41,13 @@ struct Options {
   int idle_ms = 3000;
   bool tmux = false;
   bool dump_screens = false;
+  bool side_margins = true;
   std::string viewer;
 };
 
 [[noreturn]] void Usage() {
-  std::cerr << "usage: pty_bench [--runs N] [--size COLUMNSxROWS] [--idle-ms MS] [--tmux] [--dump] "
-               "VIEWER\n";
+  std::cerr << "usage: pty_bench [--runs N] [--size COLUMNSxROWS] [--idle-ms MS] [--tmux] "
+               "[--no-side-margins] [--dump] VIEWER\n";
   std::exit(2);
 }
 
@@ -60,6 +64,8 @@ Options Parse(int argc, char** argv) {
                std::sscanf(argv[++i], "%dx%d", &options.columns, &options.rows) == 2) {
     } else if (argument == "--tmux") {
       options.tmux = true;
+    } else if (argument == "--no-side-margins") {
+      options.side_margins = false;
     } else if (argument == "--dump") {
       options.dump_screens = true;
     } else if (!argument.starts_with("--") && options.viewer.empty()) {
@@ -149,6 +155,7 @@ int main(int argc, char** argv) {
   setup.idle = std::chrono::milliseconds(options.idle_ms);
   setup.first_line = Line(1);
   setup.dump_screens = options.dump_screens;
+  setup.terminal.side_margins = options.side_margins;
   setup.environment = {"TERM=xterm-256color", "HOME=" + home, "LANG=C.UTF-8",
                        std::string("PATH=") + (getenv("PATH") ? getenv("PATH") : "/usr/bin:/bin")};
   std::optional<Tmux> tmux;
@@ -176,7 +183,7 @@ int main(int argc, char** argv) {
 
   std::cout << options.columns << "x" << options.rows << ", " << kLines << " lines, "
             << options.runs << " runs" << (options.tmux ? ", as in a tmux pane" : "")
-            << "; median [min-max]\n";
+            << (options.side_margins ? "" : ", no side margins") << "; median [min-max]\n";
   pty_bench::PrintTable(std::cout, results);
   if (tmux) pty_bench::PrintPaneRead(std::cout, pane_read, results);
   pty_bench::PrintJson(std::cout, results, tmux ? &pane_read : nullptr);

@@ -167,7 +167,7 @@ const std::vector<std::pair<std::string, std::string>>& Figures() {
 
 Sample MeasureOnce(const Program& program, const Setup& setup) {
   Sample sample;
-  PtySession session(program.command, setup.environment, setup.columns, setup.rows);
+  PtySession session(program.command, setup.environment, setup.columns, setup.rows, setup.terminal);
   MeasureFirstFrame(session, program, setup, sample);
   MeasureIdle(session, setup, sample);
   double peak = PeakResidentKb(session.pid());

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "terminal_model.h"
+
 namespace pty_bench {
 
 // A program to measure, and the key that zooms its window before the one-line scroll (none
@@ -24,6 +26,9 @@ struct Setup {
   std::vector<std::string> environment;
   std::string first_line;     // the file's first line, on screen once its first page is
   bool dump_screens = false;  // each screen measured goes to standard error
+  // The terminal the programs see; without side margins it answers their query as VTE, kitty
+  // and tmux do.
+  terminal_model::Behaviour terminal;
 };
 
 // One run's figures by name: times in milliseconds, sizes in bytes or kB. A figure a run could

@@ -40,8 +40,9 @@ std::vector<char*> Pointers(const std::vector<std::string>& strings) {
 }  // namespace
 
 PtySession::PtySession(const std::vector<std::string>& command,
-                       const std::vector<std::string>& environment, int columns, int rows)
-    : screen_(columns, rows) {
+                       const std::vector<std::string>& environment, int columns, int rows,
+                       terminal_model::Behaviour behaviour)
+    : screen_(columns, rows, behaviour) {
   master_ = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
   if (master_ < 0 || grantpt(master_) != 0 || unlockpt(master_) != 0) {
     throw std::runtime_error("no pseudo-terminal");

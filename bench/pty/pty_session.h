@@ -19,7 +19,7 @@ using Clock = std::chrono::steady_clock;
 class PtySession {
  public:
   PtySession(const std::vector<std::string>& command, const std::vector<std::string>& environment,
-             int columns, int rows);
+             int columns, int rows, terminal_model::Behaviour behaviour = {});
   ~PtySession();
   PtySession(const PtySession&) = delete;
   PtySession& operator=(const PtySession&) = delete;

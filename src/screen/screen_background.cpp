@@ -41,15 +41,16 @@ void TScreenBackground::Draw() {
   }
 }
 
-// A cell outside the saved rectangle (the screen has grown since start-up) is drawn as a blank
-// in colour 1, so nothing outside the copy is read.
+// A cell outside the saved rectangle (the screen has grown since start-up) is drawn as the blank
+// a cleared screen holds, light grey on black, so that a larger screen looks like a larger
+// version of the user's screen and nothing outside the copy is read.
 void TScreenBackground::DrawSavedRow(int y, TDrawBuffer& buffer) const {
-  const auto blank = static_cast<uint16_t>(' ' | (GetColor(1) << 8));
+  constexpr uint16_t kBlank = 0x0720;
   const int width = std::min(Size.x, TDrawBuffer::kCells);
   for (int x = 0; x < width; ++x) {
     const long offset = (static_cast<long>(SavedColumns) * y + x) * 2;
     if (x >= SavedColumns || offset + 1 >= SavedScreenSize) {
-      buffer[x] = blank;
+      buffer[x] = kBlank;
       continue;
     }
     uint8_t character = SavedScreen[offset];

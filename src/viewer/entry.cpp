@@ -35,13 +35,6 @@ constexpr uint16_t kStandardOutput = 1;
 
 alignas(TGlyphApplication) std::byte ViewerAppStorage[sizeof(TGlyphApplication)];
 
-bool IsUsageSwitch(std::string_view argument) {
-  for (std::string_view usage_switch : kUsageSwitches) {
-    if (argument == usage_switch) return true;
-  }
-  return false;
-}
-
 // DOS reads what it writes from conventional memory (DS:DX); the text is staged in a block
 // that DOS hands out (INT 21h 48h) and takes back (49h).
 std::optional<uint16_t> AllocateDosBlock(std::size_t bytes) {
@@ -88,6 +81,13 @@ void RunViewer(TGlyphApplication& application, std::string_view fileName) {
 }
 
 }  // namespace
+
+bool IsUsageSwitch(std::string_view argument) {
+  for (std::string_view usage_switch : kUsageSwitches) {
+    if (argument == usage_switch) return true;
+  }
+  return false;
+}
 
 bool InWindowsEnhancedMode() {
   pc::Registers regs;

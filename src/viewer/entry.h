@@ -1,10 +1,16 @@
 #pragma once
 
+#include <string_view>
+
 class TGlyphApplication;
 
 // The one application object while it exists (constructed in static storage, never freed);
 // nullptr before and after.
 extern TGlyphApplication* ViewerApp;
+
+// Whether an argument is one of the six usage switches, which the program answers with its
+// usage text when it comes first.
+bool IsUsageSwitch(std::string_view argument);
 
 // Whether the program runs under Windows in enhanced mode (multiplex INT 2Fh AX=1600h: AL other
 // than 00h and 80h), whose display would not show redefined character shapes.

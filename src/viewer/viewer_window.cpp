@@ -5,6 +5,7 @@
 #include "look/glyph_file_dialog.h"
 #include "look/glyph_message_box.h"
 #include "machine/dos/dos_errors.h"
+#include "machine/dos/utf8_text_setting.h"
 #include "platform/base/format_str.h"
 #include "platform/menus/tmenu.h"
 #include "platform/views/program_globals.h"
@@ -155,8 +156,10 @@ void TViewerWindow::HandleEvent(TEvent& event) {
   ClearEvent(event);
 }
 
+// Files read as UTF-8 text say so ahead of the name, where a long path does not cut it off.
 void TViewerWindow::SetTitle(std::string_view aFileName) {
-  Title = LimitString("Viewer - " + std::string(aFileName));
+  const std::string_view prefix = pc::Utf8TextReading() ? "Viewer (UTF-8) - " : "Viewer - ";
+  Title = LimitString(std::string(prefix) + std::string(aFileName));
   Redraw();
 }
 

@@ -7,7 +7,9 @@
 # shows its pressed state, every kind of message box comes up, then the file dialog, and the
 # window that is not modal opens its system menu on Alt+F10. In a locale that is not UTF-8 the
 # terminal cannot show redefined shapes, the machine answers as Windows in enhanced mode would,
-# and the program draws the plain look.
+# and the program draws the plain look, which reaches the terminal in 7-bit characters: its
+# lines in the line-drawing set, which tmux keeps as that set's letters (q for a horizontal
+# line), the rest as ASCII look-alikes.
 # The results the demo writes afterwards must say how each window ended, and the pane must be
 # given back after each run.
 set -u
@@ -172,6 +174,7 @@ RESULTS
 }
 
 # The plain look: line frames, bracketed icons, crossed check boxes; everything cancelled.
+# Lines are the line-drawing set's letters, blocks and arrows ASCII ones (■ as #, ↑ as ^).
 plain_run() {
   cat >"$work/plain.expected" <<RESULTS
 look=cancel
@@ -187,8 +190,8 @@ file=*.*
 notes=open
 RESULTS
   start_demo plain LC_ALL=C || return
-  wait_for_match "═\[■\]═+ Look ═+" || return
-  expect_shown "▐↓▌" "the framework's history icon"
+  wait_for_match "q\[#\]q+ Look q+" || return
+  expect_shown "|v|" "the framework's history icon"
   expect_not_shown "━━" "a glyph close icon"
   keys Tab Space
   wait_for "[X] Bold" || return
@@ -206,7 +209,7 @@ RESULTS
   wait_for "View a file" || return
   keys Escape
   wait_gone "View a file" || return
-  expect_shown "═1═[↑]═" "the number and zoom icon of the window left on the desktop"
+  expect_shown "q1q[^]q" "the number and zoom icon of the window left on the desktop"
   keys M-x
   finish_demo plain
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "host/headless/headless_host.h"
+#include "machine/dos/utf8_text_setting.h"
 #include "machine/pc.h"
 
 namespace {
@@ -166,6 +167,15 @@ TEST_F(TextFileDeathTest, UsingAFileThatIsNotOpenIsARunTimeError) {
         file.Eof();
       },
       testing::ExitedWithCode(103), "^Runtime error 103 at ");
+}
+
+// Read as UTF-8 text, a line's limit counts the cells the program receives, tabs expanded.
+TEST_F(TextFileTest, ReadAsUtf8TextALineIsCutAfterItsTabsAreExpanded) {
+  const std::string path = FileWith(std::string(40, '\t') + "end\n\xC3\xA9\n");
+  pc::SetUtf8TextReading(true);
+  const Lines lines = ReadAll(path);
+  pc::SetUtf8TextReading(false);
+  EXPECT_EQ(lines, (Lines{std::string(kMaxLine, ' '), "\x82"}));
 }
 
 }  // namespace

@@ -121,9 +121,12 @@ TEST_P(StartCases, KeepsTheModeAndCopiesTheScreenThenPutsEverythingBack) {
     }
     EXPECT_EQ(AppPalette, param.palette);
     EXPECT_FALSE(host_.machine().vga().blink_enabled());
-    // The glyph table of the mode's cell height.
+    // The glyph table of the mode's cell height, each shape one the display has a rendering for.
     EXPECT_EQ(host_.GlyphRows(0xCD), RedefinedRows(0xCD));
     EXPECT_EQ(host_.GlyphRows(0x1C), RedefinedRows(0x1C));
+    for (const uint8_t code : RedefinedCodes) {
+      EXPECT_NE(host_.machine().glyph_renderings().Find(host_.GlyphRows(code)), nullptr) << +code;
+    }
   }
   const auto trace = RecordedTrace();
   EXPECT_EQ(std::count_if(trace.begin(), trace.end(),
@@ -135,11 +138,15 @@ TEST_P(StartCases, KeepsTheModeAndCopiesTheScreenThenPutsEverythingBack) {
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, StartCases,
-    testing::Values(StartCase{"Colour80x25", {80, 25, false, true}, 3, 3, 0xB800, apColor},
-                    StartCase{"Colour80x50", {80, 50, false, true}, 3, 3, 0xB800, apColor},
-                    StartCase{"Monochrome", {80, 25, true, true}, 7, 7, 0xB000, apMonochrome},
-                    StartCase{
-                        "Extended132x43", {132, 43, false, true}, 0x50, 0x5A, 0xB800, apColor}),
+    testing::Values(
+        StartCase{"Colour80x25", {80, 25, false, true}, 3, 3, 0xB800, apColor},
+        StartCase{"Colour80x50", {80, 50, false, true}, 3, 3, 0xB800, apColor},
+        StartCase{"Monochrome", {80, 25, true, true}, 7, 7, 0xB000, apMonochrome},
+        StartCase{"Monochrome80x43", {80, 43, true, true}, 7, 7, 0xB000, apMonochrome},
+        StartCase{"Monochrome100x30", {100, 30, true, true}, 7, 7, 0xB000, apMonochrome},
+        StartCase{"Monochrome132x50", {132, 50, true, true}, 7, 7, 0xB000, apMonochrome},
+        StartCase{"Colour100x30", {100, 30, false, true}, 0x50, 0x5A, 0xB800, apColor},
+        StartCase{"Extended132x43", {132, 43, false, true}, 0x50, 0x5A, 0xB800, apColor}),
     [](const auto& case_info) { return std::string(case_info.param.name); });
 
 TEST_F(GlyphApplicationTest, StartsAndStopsInItsOwnOrder) {

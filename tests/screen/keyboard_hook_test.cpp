@@ -4,9 +4,11 @@
 
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "host/headless/headless_host.h"
+#include "host/terminal/key_translator.h"
 #include "machine/machine.h"
 #include "machine/pc.h"
 #include "platform/base/tevent.h"
@@ -84,6 +86,30 @@ INSTANTIATE_TEST_SUITE_P(
         TapCase{"CtrlAltDel", {0x1D, 0x38, 0xE0, 0x53, 0xE0, 0xD3, 0xB8, 0x9D}, {}},
         TapCase{"ReleaseOfAKeyPressedBeforeAnother", {0x38, 0x2A, 0xB8, 0xAA}, {}}),
     [](const auto& case_info) { return std::string(case_info.param.name); });
+
+// The terminal lost the focus with a modifier held (Alt+Tab to another window, Ctrl+Z): the
+// host lets go of the key, which the hook must not take for a lone tap. A tap after the focus
+// came back is one.
+TEST_F(KeyboardHookTest, KeysLetGoOfForALostFocusMakeNoTap) {
+  using host::Key;
+  using host::KeyAction;
+  for (const auto& [name, key, modifier, tap] :
+       {std::tuple{"Alt", Key::kLeftAlt, host::modifier::kAlt, kbAltTap},
+        std::tuple{"Ctrl", Key::kLeftCtrl, host::modifier::kCtrl, kbCtrlTap},
+        std::tuple{"Shift", Key::kLeftShift, host::modifier::kShift, kbLeftShiftTap}}) {
+    SCOPED_TRACE(name);
+    RecordingApplication application;
+    host::KeyTranslator keys;
+    keys.SetReleasesReported(true);
+    Type(keys.Translate({key, 0, modifier, KeyAction::kPress, 0}));
+    Type(keys.ReleaseAll());
+    EXPECT_TRUE(application.posted.empty());
+    Type(keys.Translate({key, 0, modifier, KeyAction::kPress, 0}));
+    Type(keys.Translate({key, 0, 0, KeyAction::kRelease, 0}));
+    ASSERT_EQ(application.posted.size(), 1u);
+    EXPECT_EQ(application.posted[0].KeyDown.KeyCode, tap);
+  }
+}
 
 TEST_F(KeyboardHookTest, KeysStillReachTheBiosThroughTheChain) {
   RecordingApplication application;

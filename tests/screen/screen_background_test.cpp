@@ -62,8 +62,10 @@ TEST_P(ScreenBackgroundTest, ShowsTheSavedScreenMappedWhileGlyphsAreLoaded) {
   EXPECT_EQ(host_.CharacterAt(14, 2), 0xFF);
 }
 
-// The screen grew after start-up: what lies beyond the copy is blank in the desktop colour.
-TEST_P(ScreenBackgroundTest, DrawsBlanksBeyondTheCopy) {
+// The screen grew after start-up: what lies beyond the copy is the blank a cleared screen holds
+// (light grey on black), as if the user's screen had been that large, not a slab of the
+// desktop's colour.
+TEST_P(ScreenBackgroundTest, DrawsTheScreensOwnBlankBeyondTheCopy) {
   TGlyphApplication application;
   host_.machine().video_bios().FollowHostSize(100, 30);
   ASSERT_TRUE(UpdateScreenSize());
@@ -71,7 +73,7 @@ TEST_P(ScreenBackgroundTest, DrawsBlanksBeyondTheCopy) {
   ASSERT_EQ(ScreenWidth, 100);
   for (auto [column, row] : {std::pair{80, 0}, {99, 2}, {0, 25}, {99, 29}}) {
     EXPECT_EQ(host_.CharacterAt(column, row), ' ') << column << "," << row;
-    EXPECT_EQ(host_.AttributeAt(column, row), 0x87) << column << "," << row;
+    EXPECT_EQ(host_.AttributeAt(column, row), 0x07) << column << "," << row;
   }
   EXPECT_TRUE(golden::ScreenMatches(host_, {0, 0}, GetParam() ? "•───" : "╔═══"));
 }

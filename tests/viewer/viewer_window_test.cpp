@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "machine/dos/utf8_text_setting.h"
 #include "platform/views/program_globals.h"
 #include "support/golden_screen.h"
 #include "viewer/viewer_fixture.h"
@@ -44,6 +45,20 @@ TEST_F(ViewerWindowTest, ShowsTheFileNamedOnTheCommandLine) {
   });
   host_.QueueKey(kbEsc);
   EXPECT_EQ(Run({file}), 0);
+}
+
+// The host's UTF-8 text reading: the lines hold code page 437 with tabs expanded, and the
+// title says the reading is on.
+TEST_F(ViewerWindowTest, FilesReadAsUtf8TextSaySoInTheTitle) {
+  const std::string file = WriteFile("notes.txt", "caf\xC3\xA9\tx\n");
+  pc::SetUtf8TextReading(true);
+  Check([&] {
+    EXPECT_EQ(Title(), "Viewer (UTF-8) - " + file);
+    EXPECT_EQ(LineAt(0), "caf\x82    x");
+  });
+  host_.QueueKey(kbEsc);
+  EXPECT_EQ(Run({file}), 0);
+  pc::SetUtf8TextReading(false);
 }
 
 TEST_F(ViewerWindowTest, CancelledFileDialogKeepsFileAndTitle) {

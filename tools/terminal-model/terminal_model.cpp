@@ -96,9 +96,10 @@ Rendition RenditionOf(std::string_view sgr) {
   return rendition;
 }
 
-Screen::Screen(int columns, int rows)
+Screen::Screen(int columns, int rows, Behaviour behaviour)
     : columns_(columns),
       rows_(rows),
+      behaviour_(behaviour),
       cells_(static_cast<size_t>(columns * rows)),
       bottom_(rows - 1),
       right_(columns - 1) {}
@@ -220,7 +221,7 @@ void Screen::Escape(char c) {
       row_ = saved_row_, column_ = saved_column_, pending_wrap_ = false;
       break;
     case 'c':
-      *this = Screen(columns_, rows_);
+      *this = Screen(columns_, rows_, behaviour_);
       break;
     default:
       break;  // keypad modes and the like change nothing on the screen
@@ -253,6 +254,51 @@ void Screen::Erase(int row, int first, int end) {
   }
 }
 
+void Screen::EraseMovedIn(int row, int first, int end) {
+  if (behaviour_.moved_in_cells_take_pen) return Erase(row, first, end);
+  for (int column = std::max(first, 0); column < std::min(end, columns_); ++column) {
+    CellAt(column, row) = {};
+  }
+}
+
+// Delete and insert character work from the cursor to the right margin where the cursor is
+// inside the margins, else to the row's end.
+void Screen::DeleteCharacters(int count) {
+  const int end = side_margins_mode_ && InsideMargins() ? right_ + 1 : columns_;
+  auto row = cells_.begin() + row_ * columns_;
+  const int moved = std::max(end - column_ - count, 0);
+  std::copy_n(row + column_ + (end - column_ - moved), moved, row + column_);
+  EraseMovedIn(row_, column_ + moved, end);
+}
+
+void Screen::InsertCharacters(int count) {
+  const int end = side_margins_mode_ && InsideMargins() ? right_ + 1 : columns_;
+  auto row = cells_.begin() + row_ * columns_;
+  const int moved = std::max(end - column_ - count, 0);
+  std::copy_backward(row + column_, row + column_ + moved, row + end);
+  Erase(row_, column_, column_ + (end - column_ - moved));
+}
+
+// DECDC and DECIC: the columns from the cursor's to the right margin move left or right in
+// every row of the scroll region, as each row's characters would; outside the margins and the
+// region they do nothing.
+void Screen::DeleteColumns(int count) {
+  if (!InsideMargins() || row_ < top_ || row_ > bottom_) return;
+  const int row = row_;
+  for (row_ = top_; row_ <= bottom_; ++row_) DeleteCharacters(count);
+  row_ = row;
+}
+
+void Screen::InsertColumns(int count) {
+  if (!InsideMargins() || row_ < top_ || row_ > bottom_) return;
+  const int row = row_;
+  for (row_ = top_; row_ <= bottom_; ++row_) {
+    InsertCharacters(count);
+    if (!behaviour_.moved_in_cells_take_pen) EraseMovedIn(row_, column_, column_ + count);
+  }
+  row_ = row;
+}
+
 // Scrolling moves the cells between the left and right margins only.
 void Screen::ScrollUp(int top, int bottom, int count) {
   const int width = right_ - left_ + 1;
@@ -261,7 +307,7 @@ void Screen::ScrollUp(int top, int bottom, int count) {
       std::copy_n(cells_.begin() + (row + 1) * columns_ + left_, width,
                   cells_.begin() + row * columns_ + left_);
     }
-    Erase(bottom, left_, right_ + 1);
+    EraseMovedIn(bottom, left_, right_ + 1);
   }
 }
 
@@ -272,14 +318,14 @@ void Screen::ScrollDown(int top, int bottom, int count) {
       std::copy_n(cells_.begin() + (row - 1) * columns_ + left_, width,
                   cells_.begin() + row * columns_ + left_);
     }
-    Erase(top, left_, right_ + 1);
+    EraseMovedIn(top, left_, right_ + 1);
   }
 }
 
 // DECRPM for DECRQM: 1 set, 2 reset, 0 for a mode the model does not have.
 void Screen::ReportMode(int mode) {
   int state = 0;
-  if (mode == 69) state = side_margins_mode_ ? 1 : 2;
+  if (mode == 69 && behaviour_.side_margins) state = side_margins_mode_ ? 1 : 2;
   replies_ += "\x1b[?" + std::to_string(mode) + ';' + std::to_string(state) + "$y";
 }
 
@@ -288,7 +334,8 @@ void Screen::Mode(std::string_view parameters, bool set) {
   for (const int mode : Parameters(parameters.substr(1))) {
     if (mode == 1) application_cursor_keys_ = set;
     if (mode == 7) auto_wrap_ = set;
-    if (mode == 69) side_margins_mode_ = set, left_ = 0, right_ = columns_ - 1;
+    if (mode == 69 && behaviour_.side_margins)
+      side_margins_mode_ = set, left_ = 0, right_ = columns_ - 1;
     if (mode == 1049 || mode == 1047 || mode == 47) {
       Rendition saved = pen_;
       pen_ = {};
@@ -306,6 +353,11 @@ void Screen::ControlSequence(std::string_view parameters, char final_byte) {
       !parameters.empty() && (parameters.back() == ' ' || parameters.back() == '$');
   if (intermediate && private_mode && final_byte == 'p') ReportMode(std::max(p[0], 0));
   if (intermediate) return;  // DECSCUSR, DECRQM and kin: nothing on the screen
+  if (!parameters.empty() && parameters.back() == '\'') {
+    if (side_margins_mode_ && final_byte == '~') DeleteColumns(Or(p, 0, 1));
+    if (side_margins_mode_ && final_byte == '}') InsertColumns(Or(p, 0, 1));
+    return;
+  }
   const int n = Or(p, 0, 1);
   pending_wrap_ = false;
   switch (final_byte) {
@@ -351,20 +403,12 @@ void Screen::ControlSequence(std::string_view parameters, char final_byte) {
     case 'X':
       Erase(row_, column_, column_ + n);
       break;
-    case 'P': {
-      auto row = cells_.begin() + row_ * columns_;
-      const int moved = std::max(columns_ - column_ - n, 0);
-      std::copy_n(row + column_ + (columns_ - column_ - moved), moved, row + column_);
-      Erase(row_, column_ + moved, columns_);
+    case 'P':
+      DeleteCharacters(n);
       break;
-    }
-    case '@': {
-      auto row = cells_.begin() + row_ * columns_;
-      const int moved = std::max(columns_ - column_ - n, 0);
-      std::copy_backward(row + column_, row + column_ + moved, row + columns_);
-      Erase(row_, column_, column_ + (columns_ - column_ - moved));
+    case '@':
+      InsertCharacters(n);
       break;
-    }
     case 'L':
       if (row_ >= top_ && row_ <= bottom_) ScrollDown(row_, bottom_, n);
       break;

@@ -5,10 +5,10 @@
 // that what painted bytes show can be compared with what was meant. It knows the sequences the
 // terminal host and ordinary full-screen programs use: cursor moves, erases in the pen's
 // background, scroll regions and left and right margins (DECLRMM, DECSLRM) and scrolling in
-// them, insert and delete, SGR with 16, 256 and 24-bit
+// them, insert and delete of characters and of columns (DECIC, DECDC), SGR with 16, 256 and 24-bit
 // colours, auto-wrap, and the queries a terminal answers (cursor position, primary device
 // attributes, private mode reports for the modes it has), whose answers it collects. Other
-// sequences are skipped whole.
+// sequences are skipped whole. Where terminals differ, it behaves as the terminal it is told.
 
 #include <cstdint>
 #include <string>
@@ -31,12 +31,22 @@ struct Cell {
   bool operator==(const Cell&) const = default;
 };
 
+// What a terminal does where terminals differ.
+struct Behaviour {
+  // The cells that a scroll or a delete-character brings in take the pen's background, as erased
+  // cells do (xterm, VTE, tmux, the Linux console); otherwise the default background (kitty).
+  bool moved_in_cells_take_pen = true;
+  // Left and right margins (DECLRMM) and the column operations inside them (DECIC, DECDC), as
+  // xterm has them; without them the mode is unknown to DECRQM and DECSLRM saves the cursor.
+  bool side_margins = true;
+};
+
 // The rendition an SGR sequence ("\x1b[...m") sets from the default one.
 Rendition RenditionOf(std::string_view sgr);
 
 class Screen {
  public:
-  Screen(int columns, int rows);
+  Screen(int columns, int rows, Behaviour behaviour = {});
 
   void Feed(std::string_view bytes);
 
@@ -66,10 +76,17 @@ class Screen {
   void ScrollUp(int top, int bottom, int count);
   void ScrollDown(int top, int bottom, int count);
   void Erase(int row, int first, int end);
+  // Erases cells that a scroll or a deletion vacated.
+  void EraseMovedIn(int row, int first, int end);
+  void DeleteCharacters(int count);
+  void InsertCharacters(int count);
+  void DeleteColumns(int count);
+  void InsertColumns(int count);
   Cell& CellAt(int column, int row) { return cells_[static_cast<size_t>(row * columns_ + column)]; }
   size_t Sequence(std::string_view bytes);
 
   int columns_, rows_;
+  Behaviour behaviour_;
   std::vector<Cell> cells_;
   int row_ = 0, column_ = 0;
   int saved_row_ = 0, saved_column_ = 0;

@@ -7,7 +7,8 @@
 namespace host {
 
 // The host of a process that has no terminal to show its screen in: standard input or output
-// is not a terminal, or the terminal's type says it cannot show a full screen. A real clock and
+// is not a terminal, text piped in finds no controlling terminal to take keys from, or the
+// terminal's type says it cannot show a full screen. A real clock and
 // no display. The program may still print to standard output and end (its usage text, for
 // instance), and waits on the clock take their time; the first time it waits for input the
 // process ends through the exit chain with a one-line message on standard error and exit
@@ -16,6 +17,8 @@ class DetachedHost final : public ProcessHost {
  public:
   static constexpr const char* kNoTerminal =
       "viewer: standard input and output must be a terminal\n";
+  static constexpr const char* kNoControllingTerminal =
+      "viewer: standard input is not a terminal, and there is no terminal for keys\n";
   static constexpr const char* kDumbTerminal =
       "viewer: the terminal type (TERM) is unset or dumb; a full-screen program cannot run\n";
 

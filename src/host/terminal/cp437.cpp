@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <utility>
 
 namespace host {
@@ -30,23 +31,83 @@ constexpr std::array<char32_t, 256> kCodePoints{
     U' ',
 };
 
-struct Utf8Table {
-  std::array<std::array<char, 4>, 256> bytes{};
-  std::array<uint8_t, 256> sizes{};
+// The printable ASCII character most like each code, for terminals that are sent nothing above
+// 127: letters without their accents, lines as - | +, blocks and shades as # : . and the
+// pictures of the control codes as the nearest sign.
+constexpr std::string_view kAsciiLookAlikes =
+    " oo****.#o#o+dd*"   // 00h
+    "><|!PS_|^v><L-^v"   // 10h
+    " !\"#$%&'()*+,-./"  // 20h
+    "0123456789:;<=>?"   // 30h
+    "@ABCDEFGHIJKLMNO"   // 40h
+    "PQRSTUVWXYZ[\\]^_"  // 50h
+    "`abcdefghijklmno"   // 60h
+    "pqrstuvwxyz{|}~^"   // 70h
+    "CueaaaaceeeiiiAA"   // 80h
+    "EaAooouuyOUcLYPf"   // 90h
+    "aiounNao?--//!<>"   // A0h
+    ".:#|++++++|+++++"   // B0h
+    "++++-++++++++-++"   // C0h
+    "+++++++++++#_||-"   // D0h
+    "aBGpSsutFOOd8fen"   // E0h
+    "=+><()/~o..vn2# ";  // F0h
+
+// The codes that DEC special graphics draws, with the character that draws each there: lines and
+// corners (double ones as single), the shades as its checkerboard, and a few signs.
+constexpr std::array<std::pair<uint8_t, char>, 53> kDecGraphics{{
+    {0x04, '`'}, {0x07, '~'}, {0x9C, '}'}, {0xB0, 'a'}, {0xB1, 'a'}, {0xB2, 'a'}, {0xB3, 'x'},
+    {0xB4, 'u'}, {0xB5, 'u'}, {0xB6, 'u'}, {0xB7, 'k'}, {0xB8, 'k'}, {0xB9, 'u'}, {0xBA, 'x'},
+    {0xBB, 'k'}, {0xBC, 'j'}, {0xBD, 'j'}, {0xBE, 'j'}, {0xBF, 'k'}, {0xC0, 'm'}, {0xC1, 'v'},
+    {0xC2, 'w'}, {0xC3, 't'}, {0xC4, 'q'}, {0xC5, 'n'}, {0xC6, 't'}, {0xC7, 't'}, {0xC8, 'm'},
+    {0xC9, 'l'}, {0xCA, 'v'}, {0xCB, 'w'}, {0xCC, 't'}, {0xCD, 'q'}, {0xCE, 'n'}, {0xCF, 'v'},
+    {0xD0, 'v'}, {0xD1, 'w'}, {0xD2, 'w'}, {0xD3, 'm'}, {0xD4, 'm'}, {0xD5, 'l'}, {0xD6, 'l'},
+    {0xD7, 'n'}, {0xD8, 'n'}, {0xD9, 'j'}, {0xDA, 'l'}, {0xE3, '{'}, {0xF1, 'g'}, {0xF2, 'z'},
+    {0xF3, 'y'}, {0xF8, 'f'}, {0xF9, '~'}, {0xFA, '~'},
+}};
+static_assert(kAsciiLookAlikes.size() == 256);
+
+// The bytes each of the 256 codes is sent as, held in place so that a look-up hands out a view.
+class CodeForms {
+ public:
+  void Set(int code, std::string_view form) {
+    auto& bytes = bytes_[static_cast<size_t>(code)];
+    assert(form.size() <= bytes.size());
+    std::copy(form.begin(), form.end(), bytes.begin());
+    sizes_[static_cast<size_t>(code)] = static_cast<uint8_t>(form.size());
+  }
+  std::string_view Of(uint8_t code) const { return {bytes_[code].data(), sizes_[code]}; }
+
+ private:
+  std::array<std::array<char, 7>, 256> bytes_{};  // the longest: a designated line character
+  std::array<uint8_t, 256> sizes_{};
 };
 
-const Utf8Table& Utf8Forms() {
-  static const Utf8Table table = [] {
-    Utf8Table built;
+const CodeForms& Utf8Forms() {
+  static const CodeForms forms = [] {
+    CodeForms built;
     for (int code = 0; code < 256; ++code) {
       std::string text;
       AppendUtf8(kCodePoints[static_cast<size_t>(code)], text);
-      std::copy(text.begin(), text.end(), built.bytes[static_cast<size_t>(code)].begin());
-      built.sizes[static_cast<size_t>(code)] = static_cast<uint8_t>(text.size());
+      built.Set(code, text);
     }
     return built;
   }();
-  return table;
+  return forms;
+}
+
+// Each code as sent in DEC special graphics where that set draws it, else in ASCII.
+const CodeForms& DecGraphicsForms() {
+  static const CodeForms forms = [] {
+    CodeForms built;
+    for (int code = 0; code < 256; ++code) {
+      built.Set(code, kAsciiLookAlikes.substr(static_cast<size_t>(code), 1));
+    }
+    for (const auto& [code, drawn] : kDecGraphics) {
+      built.Set(code, std::string("\x1b(0") + drawn + "\x1b(B");
+    }
+    return built;
+  }();
+  return forms;
 }
 
 // Code points in ascending order with their codes, for the reverse lookup. The blanks at 0x00
@@ -79,9 +140,20 @@ constexpr std::array<ReverseEntry, 6> kAlternatives{{
 
 }  // namespace
 
+std::string_view Cp437ForTerminal(uint8_t code, TerminalCharset charset) {
+  switch (charset) {
+    case TerminalCharset::kUtf8:
+      return Cp437ToUtf8(code);
+    case TerminalCharset::kDecGraphics:
+      return DecGraphicsForms().Of(code);
+    case TerminalCharset::kAscii:
+      break;
+  }
+  return kAsciiLookAlikes.substr(code, 1);
+}
+
 std::string_view Cp437ToUtf8(uint8_t code) {
-  const auto& table = Utf8Forms();
-  return {table.bytes[code].data(), table.sizes[code]};
+  return Utf8Forms().Of(code);
 }
 
 char32_t Cp437ToCodePoint(uint8_t code) {

@@ -11,20 +11,22 @@ namespace host {
 
 namespace {
 
-// How each of the 256 codes is shown at the moment.
+// How each of the 256 codes is shown at the moment: its cell in attribute 0.
 struct CodeLook {
-  std::string_view text;
+  TerminalCell cell;
   bool reverse = false;
 };
 
 std::array<CodeLook, 256> LookOfCodes(const pc::DisplaySource& vga,
                                       const pc::GlyphRenderings& renderings,
-                                      std::span<const uint8_t> stock_font, bool legacy_symbols) {
+                                      std::span<const uint8_t> stock_font, bool legacy_symbols,
+                                      TerminalCharset charset) {
   const auto height = static_cast<size_t>(vga.geometry().character_height);
   std::array<CodeLook, 256> looks;
   for (int code = 0; code < 256; ++code) {
     CodeLook& look = looks[static_cast<size_t>(code)];
-    look.text = Cp437ToUtf8(static_cast<uint8_t>(code));
+    look.cell = TerminalCell(Cp437ForTerminal(static_cast<uint8_t>(code), charset), Pen{0});
+    if (charset != TerminalCharset::kUtf8) continue;
     const auto offset = static_cast<size_t>(code) * height;
     if (height > pc::DisplaySource::kGlyphSlotBytes || stock_font.size() < offset + height)
       continue;
@@ -35,7 +37,7 @@ std::array<CodeLook, 256> LookOfCodes(const pc::DisplaySource& vga,
     }
     if (const pc::GlyphRendering* rendering = renderings.Find(shape)) {
       const bool common = !legacy_symbols && !rendering->common_text.empty();
-      look.text = common ? rendering->common_text : rendering->text;
+      look.cell = TerminalCell(common ? rendering->common_text : rendering->text, Pen{0});
       look.reverse = rendering->reverse;
     }
   }
@@ -71,9 +73,10 @@ TerminalCell::TerminalCell(std::string_view text, Pen pen) : pen_(pen) {
 }
 
 Frame ReadFrame(const pc::DisplaySource& vga, const pc::GlyphRenderings& renderings,
-                std::span<const uint8_t> stock_font, ColourDepth depth, bool legacy_symbols) {
+                std::span<const uint8_t> stock_font, ColourDepth depth, bool legacy_symbols,
+                TerminalCharset charset) {
   const auto& geometry = vga.geometry();
-  const auto looks = LookOfCodes(vga, renderings, stock_font, legacy_symbols);
+  const auto looks = LookOfCodes(vga, renderings, stock_font, legacy_symbols, charset);
   Frame frame;
   frame.columns = geometry.columns;
   frame.rows = geometry.rows;
@@ -82,7 +85,7 @@ Frame ReadFrame(const pc::DisplaySource& vga, const pc::GlyphRenderings& renderi
   frame.cells.reserve(static_cast<size_t>(geometry.columns * geometry.rows));
   for (int cell = 0; cell < geometry.columns * geometry.rows; ++cell) {
     const CodeLook& look = looks[vga.CharacterAt(cell)];
-    frame.cells.emplace_back(look.text, Pen{vga.AttributeAt(cell), look.reverse});
+    frame.cells.push_back(look.cell.WithPen(Pen{vga.AttributeAt(cell), look.reverse}));
   }
   return frame;
 }

@@ -5,9 +5,11 @@
 #include <cstring>
 #include <span>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "host/terminal/colour.h"
+#include "host/terminal/cp437.h"
 
 namespace pc {
 class GlyphRenderings;
@@ -17,6 +19,8 @@ class DisplaySource;
 namespace host {
 
 // What one terminal cell shows: the UTF-8 of one character and the pen it is drawn with.
+// Equal cells have equal bytes (the bytes past the text are always zero, and a cell has no
+// padding), so that runs of cells compare as bytes.
 class TerminalCell {
  public:
   static constexpr size_t kCapacity = 14;
@@ -26,6 +30,11 @@ class TerminalCell {
 
   std::string_view text() const { return {text_.data(), size_}; }
   const Pen& pen() const { return pen_; }
+  TerminalCell WithPen(Pen pen) const {
+    TerminalCell cell = *this;
+    cell.pen_ = pen;
+    return cell;
+  }
   // Cells compare whole, a word at a time: the bytes of text_ past its size are always zero
   // (past the blank of an empty text), so equal texts leave equal arrays.
   bool operator==(const TerminalCell& other) const {
@@ -53,6 +62,13 @@ struct TerminalCursor {
   bool operator==(const TerminalCursor&) const = default;
 };
 
+static_assert(std::has_unique_object_representations_v<TerminalCell>);
+
+// Whether `count` cells from `a` and from `b` are the same, compared as bytes.
+inline bool SameCells(const TerminalCell* a, const TerminalCell* b, int count) {
+  return std::memcmp(a, b, sizeof(TerminalCell) * static_cast<size_t>(count)) == 0;
+}
+
 // The picture the terminal is to show: the machine's text screen, cell by cell.
 struct Frame {
   int columns = 0;
@@ -71,8 +87,11 @@ struct Frame {
 // ROM shapes at the current character height, 256 glyphs of that many rows) and a rendering is
 // registered for the shape it has (its common text where the rendering has one and the
 // terminal does not draw the symbols for legacy computing); the cursor from the CRT controller.
+// A terminal sent only 7-bit characters (`charset`) is sent each code as that set has it, and
+// no rendering, which is UTF-8.
 Frame ReadFrame(const pc::DisplaySource& vga, const pc::GlyphRenderings& renderings,
-                std::span<const uint8_t> stock_font, ColourDepth depth, bool legacy_symbols);
+                std::span<const uint8_t> stock_font, ColourDepth depth, bool legacy_symbols,
+                TerminalCharset charset = TerminalCharset::kUtf8);
 
 // The part of `frame` that fits a terminal of `columns` by `rows`; a terminal smaller than the
 // machine's screen (narrower than the smallest text mode) shows its top left.

@@ -13,6 +13,7 @@ namespace {
 
 constexpr uint8_t kGreyPrefix = 0xE0;
 constexpr uint8_t kBreakBit = 0x80;
+constexpr uint8_t kOverrun = 0xFF;
 constexpr uint8_t kLeftShiftCode = 0x2A;
 constexpr uint8_t kLeftAltCode = 0x38;
 
@@ -238,6 +239,15 @@ std::vector<uint8_t> KeyTranslator::TypeCodeOnKeypad(uint8_t code) const {
 
 std::vector<uint8_t> KeyTranslator::ReleaseAll() {
   std::vector<uint8_t> out;
+  if (made_.empty() && std::all_of(std::begin(held_), std::end(held_),
+                                   [](const auto& held) { return held.empty(); })) {
+    return out;
+  }
+  // Keys let go of this way were not seen going up, and others may have gone down meanwhile (the
+  // Tab of an Alt+Tab to another window). The breaks follow a keyboard overrun, FFh in scan code
+  // set 1, which a PC keyboard sends when it lost track of keys and the BIOS ignores: no break
+  // then directly follows its own key's make, which a keyboard hook would take for a lone tap.
+  out.push_back(kOverrun);
   for (const Made& made : made_) Break(made.scan, out);
   made_.clear();
   for (auto& held : held_) {

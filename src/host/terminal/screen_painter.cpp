@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -12,6 +13,7 @@ namespace {
 
 constexpr std::string_view kBeginUpdate = "\x1b[?2026h";  // synchronised output: no tearing
 constexpr std::string_view kEndUpdate = "\x1b[?2026l";
+constexpr std::string_view kDefaultPen = "\x1b[0m";
 constexpr std::string_view kClear = "\x1b[0m\x1b[2J";
 constexpr std::string_view kEraseScreen = "\x1b[2J";    // ED 2, in the pen's background
 constexpr std::string_view kEraseToLineEnd = "\x1b[K";  // EL 0, the cursor stays
@@ -164,32 +166,46 @@ std::string SgrChange(const std::string& from, const std::string& to) {
 }
 
 // DECSTBM: the rows a scroll moves; the cursor goes home.
-std::string ScrollRegion(const RowScroll& scroll) {
-  return "\x1b[" + std::to_string(scroll.top + 1) + ';' + std::to_string(scroll.bottom + 1) + 'r';
+std::string ScrollRegion(int top, int bottom) {
+  return "\x1b[" + std::to_string(top + 1) + ';' + std::to_string(bottom + 1) + 'r';
 }
 
 // DECSLRM: the columns a scroll moves; the cursor goes home.
-std::string SideMarginsOf(const RowScroll& scroll) {
-  return "\x1b[" + std::to_string(scroll.left + 1) + ';' + std::to_string(scroll.right + 1) + 's';
+std::string SideMarginsOf(int left, int right) {
+  return "\x1b[" + std::to_string(left + 1) + ';' + std::to_string(right + 1) + 's';
 }
 
 }  // namespace
 
+const TerminalCell* ScreenPainter::ShownRows::Row(int row) const {
+  if (moved != nullptr && row >= moved_top && row < moved_top + moved->rows) {
+    return &moved->At(0, row - moved_top);
+  }
+  return shown != nullptr ? &shown->At(0, row) : nullptr;
+}
+
 void ScreenPainter::Forget() {
   shown_.reset();
-  pen_.reset();
+  state_.pen.reset();
   cursor_shown_.reset();
-  cursor_row_ = cursor_column_ = -1;
+  state_.cursor_row = state_.cursor_column = -1;
+}
+
+void ScreenPainter::SetTerminalSize(int columns, int rows) {
+  if (columns == terminal_columns_ && rows == terminal_rows_) return;
+  terminal_columns_ = columns;
+  terminal_rows_ = rows;
+  Forget();
 }
 
 std::string ScreenPainter::Paint(Frame frame) {
   std::string out;
   if (!shown_ || !SameShape(*shown_, frame)) {
     Clear(frame, out);
-  } else if (Erasable(frame.colours)) {
-    ScrollRows(frame, out);
+  } else if (Erasable(frame.colours) && !ScrollRows(frame, out)) {
+    ShiftColumns(frame, out);
   }
-  PaintCells(frame, out);
+  PaintRows(frame, 0, frame.rows - 1, ShownRows{shown_ ? &*shown_ : nullptr}, out);
   PaintCursor(frame.cursor, out);
   shown_ = std::move(frame);
   if (out.empty()) return out;
@@ -197,129 +213,281 @@ std::string ScreenPainter::Paint(Frame frame) {
 }
 
 // The screen is erased in the pen of most of the frame's blanks, which then need no writing.
+// Cells of a larger terminal outside the frame are erased in the terminal's default colours,
+// and the frame's rows then in that pen.
 void ScreenPainter::Clear(const Frame& frame, std::string& out) {
   Forget();
-  if (scroll_region_) out += kWholeScreenRegion;
-  scroll_region_.reset();
+  if (state_.scroll_region) out += kWholeScreenRegion;
+  state_.scroll_region.reset();
   const std::optional<Pen> blank_pen = CommonBlankPen(frame);
   if (!Erasable(frame.colours) || !blank_pen) {
     out += kClear;
     return;
   }
-  SetPen(*blank_pen, frame.colours, out);
-  out += kEraseScreen;
+  if (TerminalLarger(frame)) {
+    out += kClear;
+    for (int row = 0; row < frame.rows; ++row) {
+      MoveTo(row, 0, out);
+      SetPen(*blank_pen, frame.colours, out);
+      out += EraseCharacters(frame.columns);
+    }
+  } else {
+    SetPen(*blank_pen, frame.colours, out);
+    out += kEraseScreen;
+  }
   shown_ = frame;
   std::fill(shown_->cells.begin(), shown_->cells.end(), TerminalCell(" ", *blank_pen));
 }
 
-// Of the scrolls worth trying, the one after which the frame takes the fewest bytes, if that
-// is fewer than without a scroll: each is tried on a copy of the painter.
-void ScreenPainter::ScrollRows(const Frame& frame, std::string& out) {
-  if (shown_->cells == frame.cells) return;
-  const TerminalCell blank(" ", CommonBlankPen(frame).value_or(frame.cells.front().pen()));
+// Of the scrolls worth trying, the one after which the rows they span take the fewest bytes,
+// if that is fewer than without a scroll. Each trial stops once it costs more than the best so
+// far, so that only the cheapest is written out whole. Returns whether the frame's change is
+// dealt with: scrolled, or nothing to change.
+bool ScreenPainter::ScrollRows(const Frame& frame, std::string& out) {
+  if (SameCells(shown_->cells.data(), frame.cells.data(), frame.columns * frame.rows)) return true;
+  const std::vector<RowScroll> scrolls = FindRowScrolls(*shown_, frame, side_margins_);
+  if (scrolls.empty()) return false;
+  const TerminalCell blank = BlankOf(frame);
+  int top = frame.rows, bottom = 0;
+  for (const RowScroll& scroll : scrolls) {
+    top = std::min(top, scroll.top);
+    bottom = std::max(bottom, scroll.bottom);
+  }
   std::optional<RowScroll> chosen;
-  size_t fewest = CellBytesAfter(nullptr, blank, frame);
-  for (const RowScroll& scroll : FindRowScrolls(*shown_, frame, blank, side_margins_)) {
-    const size_t bytes = CellBytesAfter(&scroll, blank, frame);
+  size_t fewest = std::string::npos;
+  for (const RowScroll& scroll : scrolls) {
+    const size_t bytes = BytesWith(&scroll, blank, frame, top, bottom, fewest);
     if (bytes < fewest) chosen = scroll, fewest = bytes;
   }
-  if (chosen) Scroll(*chosen, blank, frame, out);
+  if (!chosen || BytesWith(nullptr, blank, frame, top, bottom, fewest) <= fewest) return false;
+  Scroll(*chosen, blank, frame, out);
+  return true;
 }
 
-size_t ScreenPainter::CellBytesAfter(const RowScroll* scroll, const TerminalCell& blank,
-                                     const Frame& frame) const {
-  ScreenPainter trial = *this;
-  std::string bytes;
-  if (scroll != nullptr) trial.Scroll(*scroll, blank, frame, bytes);
-  trial.PaintCells(frame, bytes);
-  return bytes.size();
+// The bytes that scroll (if any) and then rows `top` to `bottom` take, counted up to just past
+// `budget`; the painter is left as it was.
+size_t ScreenPainter::BytesWith(const RowScroll* scroll, const TerminalCell& blank,
+                                const Frame& frame, int top, int bottom, size_t budget) {
+  if (scroll == nullptr) return TrialBytes(nullptr, nullptr, 0, frame, top, bottom, budget);
+  Frame moved = ShownBand(scroll->top, scroll->bottom);
+  RowScroll within = *scroll;
+  within.top = 0;
+  within.bottom = moved.rows - 1;
+  ApplyRowScroll(moved, within, MovedInFill(blank));
+  return TrialBytes([&](std::string& bytes) { ScrollSequence(*scroll, blank, frame, bytes); },
+                    &moved, scroll->top, frame, top, bottom, budget);
+}
+
+size_t ScreenPainter::TrialBytes(const std::function<void(std::string&)>& sequence,
+                                 const Frame* moved, int moved_top, const Frame& frame, int top,
+                                 int bottom, size_t budget) {
+  const TerminalState saved = state_;
+  trial_.clear();
+  if (sequence) sequence(trial_);
+  PaintRows(frame, top, bottom, ShownRows{&*shown_, moved, moved_top}, trial_, budget);
+  state_ = saved;
+  return trial_.size();
+}
+
+Frame ScreenPainter::ShownBand(int top, int bottom) const {
+  Frame band;
+  band.columns = shown_->columns;
+  band.rows = bottom - top + 1;
+  const auto first = shown_->cells.begin() + static_cast<ptrdiff_t>(top) * band.columns;
+  band.cells.assign(first, first + static_cast<ptrdiff_t>(band.rows) * band.columns);
+  return band;
+}
+
+TerminalCell ScreenPainter::BlankOf(const Frame& frame) {
+  return TerminalCell(" ", CommonBlankPen(frame).value_or(frame.cells.front().pen()));
+}
+
+const TerminalCell& ScreenPainter::MovedInFill(const TerminalCell& blank) const {
+  // No frame holds a control character: a cell that never matches one.
+  static const TerminalCell kUnknown("\x01", Pen{});
+  return moved_in_ == MovedInCells::kPenBackground ? blank : kUnknown;
 }
 
 void ScreenPainter::Scroll(const RowScroll& scroll, const TerminalCell& blank, const Frame& frame,
                            std::string& out) {
-  const bool full_width = scroll.left == 0 && scroll.right == frame.columns - 1;
+  ScrollSequence(scroll, blank, frame, out);
+  ApplyRowScroll(*shown_, scroll, MovedInFill(blank));
+}
+
+// A scroll across the frame's width where the terminal is wider either keeps to the frame's
+// columns with side margins or, without them, scrolls the terminal's whole rows: cells beyond
+// the frame are all in the default colours, and only the vacated row's, which the terminal may
+// bring in in the pen's background, are erased again.
+void ScreenPainter::ScrollSequence(const RowScroll& scroll, const TerminalCell& blank,
+                                   const Frame& frame, std::string& out) {
+  const bool whole_rows =
+      scroll.left == 0 && scroll.right == frame.columns - 1 &&
+      (terminal_columns_ <= frame.columns || side_margins_ == SideMargins::kNone);
   SetPen(blank.pen(), frame.colours, out);
-  if (scroll_region_ != std::pair{scroll.top, scroll.bottom}) {
-    out += ScrollRegion(scroll);
-    scroll_region_ = std::pair{scroll.top, scroll.bottom};
-    cursor_row_ = cursor_column_ = 0;
-  }
-  if (!full_width) {
-    if (!side_margins_set_) out += kSideMarginsOn;
-    side_margins_set_ = true;
-    out += SideMarginsOf(scroll);
-    cursor_row_ = cursor_column_ = 0;
-  }
+  SetMargins(scroll.top, scroll.bottom, scroll.left, scroll.right, whole_rows, out);
   // An index scrolls only with the cursor inside the margins, and leaves it where it is.
   MoveTo(scroll.VacatedRow(), scroll.left, out);
   out += scroll.direction == RowScroll::Direction::kUp ? kIndex : kReverseIndex;
-  if (!full_width) {
-    out += kFullWidthMargins;
-    cursor_row_ = cursor_column_ = 0;
+  if (!whole_rows) {
+    ResetSideMargins(out);
+  } else if (terminal_columns_ > frame.columns && moved_in_ == MovedInCells::kPenBackground) {
+    MoveTo(scroll.VacatedRow(), frame.columns, out);
+    out += kDefaultPen;
+    out += kEraseToLineEnd;
+    state_.pen.reset();
   }
-  ApplyRowScroll(*shown_, scroll, blank);
 }
 
-bool ScreenPainter::Changed(const Frame& frame, int column, int row) const {
-  if (!shown_) return true;
-  const TerminalCell& shown = shown_->At(column, row);
+void ScreenPainter::SetMargins(int top, int bottom, int left, int right, bool whole_rows,
+                               std::string& out) {
+  if (state_.scroll_region != std::pair{top, bottom}) {
+    out += ScrollRegion(top, bottom);
+    state_.scroll_region = std::pair{top, bottom};
+    state_.cursor_row = state_.cursor_column = 0;
+  }
+  if (whole_rows) return;
+  if (!state_.side_margins_set) out += kSideMarginsOn;
+  state_.side_margins_set = true;
+  out += SideMarginsOf(left, right);
+  state_.cursor_row = state_.cursor_column = 0;
+}
+
+void ScreenPainter::ResetSideMargins(std::string& out) {
+  out += kFullWidthMargins;
+  state_.cursor_row = state_.cursor_column = 0;
+}
+
+namespace {
+
+// Whether the cell at (column, row) must be written over what the terminal shows in the row.
+bool Changed(const Frame& frame, const TerminalCell* shown, int column, int row) {
+  if (shown == nullptr) return true;
   const TerminalCell& wanted = frame.At(column, row);
-  if (shown == wanted) return false;
+  if (shown[column] == wanted) return false;
   const bool under_cursor =
       frame.cursor.visible && frame.cursor.row == row && frame.cursor.column == column;
-  return under_cursor || !BlanksAlike(shown, wanted, frame.colours);
+  return under_cursor || !BlanksAlike(shown[column], wanted, frame.colours);
 }
 
-bool ScreenPainter::RowShown(const Frame& frame, int row) const {
-  if (!shown_) return false;
-  const auto first = frame.cells.begin() + static_cast<std::ptrdiff_t>(row) * frame.columns;
-  return std::equal(first, first + frame.columns,
-                    shown_->cells.begin() + static_cast<std::ptrdiff_t>(row) * frame.columns);
+}  // namespace
+
+// A trial (one with a budget) goes row by row, so that it can stop as soon as it is past the
+// budget; the frame itself is written with its runs in pen order.
+size_t ScreenPainter::ChangedTextCells(const Frame& frame, int row) const {
+  const TerminalCell* shown = &shown_->At(0, row);
+  size_t count = 0;
+  for (int column = 0; column < frame.columns; ++column) {
+    count += !IsBlank(frame.At(column, row)) && Changed(frame, shown, column, row);
+  }
+  return count;
 }
 
-void ScreenPainter::PaintCells(const Frame& frame, std::string& out) {
-  for (int row = 0; row < frame.rows; ++row) {
-    if (RowShown(frame, row)) continue;  // a row the terminal shows as it is has nothing to write
-    int column = 0;
-    while (column < frame.columns) {
-      if (!Changed(frame, column, row)) {
-        ++column;
-        continue;
-      }
-      // The run goes on over unchanged cells in the same pen where writing them again takes
-      // fewer bytes than a cursor move past them.
-      int end = column + 1;
-      int gap = 0;
-      for (int next = end; next < frame.columns; ++next) {
-        if (Changed(frame, next, row)) {
-          if (gap > 0 && gap >= MoveLength(row, next - gap, next)) break;
-          end = next + 1;
-          gap = 0;
-        } else if (IsAsciiInPen(frame.At(next, row), frame.At(end - 1, row).pen())) {
-          ++gap;
-        } else {
-          break;
-        }
-      }
-      column = PaintRun(frame, row, column, end, out);
+void ScreenPainter::PaintRows(const Frame& frame, int top, int bottom, const ShownRows& shown,
+                              std::string& out, size_t budget) {
+  std::vector<Run> runs;
+  for (int row = top; row <= bottom && out.size() <= budget; ++row) {
+    CollectRuns(frame, row, shown.Row(row), runs);
+    if (budget == std::string::npos) continue;
+    for (const Run& run : runs) PaintRun(frame, run.row, run.first, run.end, out);
+    runs.clear();
+  }
+  PaintInPenOrder(frame, runs, out);
+}
+
+// The column from which the row ends in blanks of one pen, which an erase to the row's end
+// writes at once; the row's width where it cannot end so.
+int ScreenPainter::ErasableTail(const Frame& frame, int row) const {
+  const int last = frame.columns - 1;
+  if (!Erasable(frame.colours) || frame.columns < terminal_columns_ ||
+      !IsBlank(frame.At(last, row))) {
+    return frame.columns;
+  }
+  int tail = last;
+  while (tail > 0 && frame.At(tail - 1, row) == frame.At(last, row)) --tail;
+  return tail;
+}
+
+void ScreenPainter::CollectRuns(const Frame& frame, int row, const TerminalCell* shown,
+                                std::vector<Run>& runs) const {
+  // A row the terminal shows as it is has nothing to write.
+  if (shown != nullptr && SameCells(shown, &frame.At(0, row), frame.columns)) return;
+  const int tail = ErasableTail(frame, row);
+  int column = 0;
+  while (column < frame.columns) {
+    if (!Changed(frame, shown, column, row)) {
+      ++column;
+      continue;
     }
+    // The run goes on over unchanged cells in the same pen where writing them again takes
+    // fewer bytes than a cursor move past them.
+    int end = column + 1;
+    int gap = 0;
+    for (int next = end; next < frame.columns; ++next) {
+      if (Changed(frame, shown, next, row)) {
+        if (gap > 0 && gap >= MoveLength(row, next - gap, next)) break;
+        end = next + 1;
+        gap = 0;
+      } else if (IsAsciiInPen(frame.At(next, row), frame.At(end - 1, row).pen())) {
+        ++gap;
+      } else {
+        break;
+      }
+    }
+    runs.push_back({row, column, end});
+    // A run that reaches the row's blank tail erases the rest of the row (see PaintRun).
+    const int erased_from = std::max(column, tail);
+    const bool erases_rest =
+        erased_from < end && frame.columns - erased_from > static_cast<int>(kEraseToLineEnd.size());
+    column = erases_rest ? frame.columns : end;
+  }
+}
+
+// The runs go in their order, except that one that starts in the pen the terminal has goes
+// before those that would change it: a change that alternates between pens, as a scroll bar's
+// cells and a new line of text do, sets each pen once where it can.
+void ScreenPainter::PaintInPenOrder(const Frame& frame, const std::vector<Run>& runs,
+                                    std::string& out) {
+  const auto pen_key = [](const Pen& pen) { return pen.attribute * 2 + pen.reverse; };
+  const auto run_key = [&](const Run& run) { return pen_key(frame.At(run.first, run.row).pen()); };
+  std::vector<bool> done(runs.size(), false);
+  std::vector<std::pair<int, size_t>> next_in_pen;  // for each pen, the first run left to look at
+  size_t earliest = 0;
+  for (size_t painted = 0; painted < runs.size(); ++painted) {
+    size_t pick = runs.size();
+    if (state_.pen) {
+      const int key = pen_key(*state_.pen);
+      auto found = std::find_if(next_in_pen.begin(), next_in_pen.end(),
+                                [key](const auto& entry) { return entry.first == key; });
+      if (found == next_in_pen.end()) found = next_in_pen.insert(next_in_pen.end(), {key, 0});
+      size_t& next = found->second;
+      while (next < runs.size() && (done[next] || run_key(runs[next]) != key)) ++next;
+      pick = next;
+    }
+    if (pick == runs.size()) {
+      while (done[earliest]) ++earliest;
+      pick = earliest;
+    }
+    done[pick] = true;
+    PaintRun(frame, runs[pick].row, runs[pick].first, runs[pick].end, out);
   }
 }
 
 // Writes the cells from `first` to `end`, erasing the blank runs that cost less erased: one
-// that reaches the row's end with EL, one inside the run with ECH and a cursor move past it.
-// Returns the column up to which the row is now painted.
+// that reaches the terminal's row end with EL, one inside the run with ECH and a cursor move
+// past it. Returns the column up to which the row is now painted.
 int ScreenPainter::PaintRun(const Frame& frame, int row, int first, int end, std::string& out) {
   const bool erasable = Erasable(frame.colours);
+  const bool row_ends_with_terminal = frame.columns >= terminal_columns_;
   MoveTo(row, first, out);
   int column = first;
   while (column < end) {
     const TerminalCell& cell = frame.At(column, row);
     const int blanks = erasable ? BlankRunLength(frame, row, column) : 0;
-    if (column + blanks == frame.columns && blanks > static_cast<int>(kEraseToLineEnd.size())) {
+    if (row_ends_with_terminal && column + blanks == frame.columns &&
+        blanks > static_cast<int>(kEraseToLineEnd.size())) {
       SetPen(cell.pen(), frame.colours, out);
       out += kEraseToLineEnd;
-      cursor_column_ = column;
+      state_.cursor_column = column;
       return frame.columns;
     }
     const int erased = std::min(blanks, end - column);
@@ -328,7 +496,7 @@ int ScreenPainter::PaintRun(const Frame& frame, int row, int first, int end, std
         EraseCharactersLength(erased) + (after < end ? MoveLength(row, column, after) : 0)) {
       SetPen(cell.pen(), frame.colours, out);
       out += EraseCharacters(erased);
-      cursor_column_ = column;
+      state_.cursor_column = column;
       column = after;
       if (column < end) MoveTo(row, column, out);
       continue;
@@ -338,26 +506,42 @@ int ScreenPainter::PaintRun(const Frame& frame, int row, int first, int end, std
     ++column;
     // After the last column the terminal holds its cursor in a pending wrap: not a place to
     // continue from.
-    cursor_column_ = column < frame.columns ? column : -1;
+    state_.cursor_column = column < frame.columns ? column : -1;
   }
   return end;
 }
 
+// The change from one pen to another is worked out once for each pair and kept, as trials ask
+// for the same few changes again and again.
 void ScreenPainter::SetPen(const Pen& pen, const ColourSettings& colours, std::string& out) {
-  if (pen_ && *pen_ == pen) return;
-  const std::string sgr = SgrFor(pen, colours);
-  out += pen_ ? SgrChange(SgrFor(*pen_, colours), sgr) : sgr;
-  pen_ = pen;
+  if (state_.pen && *state_.pen == pen) return;
+  if (!(colours == pen_changes_colours_)) {
+    pen_changes_.clear();
+    pen_changes_colours_ = colours;
+  }
+  const auto key = [](const Pen& p) { return static_cast<uint32_t>(p.attribute * 2 + p.reverse); };
+  // Without a known pen the change is the whole SGR, kept under a key no pair of pens has.
+  const uint32_t change = state_.pen ? key(*state_.pen) << 9 | key(pen) : 1u << 18 | key(pen);
+  auto found = pen_changes_.find(change);
+  if (found == pen_changes_.end()) {
+    const std::string sgr = SgrFor(pen, colours);
+    found = pen_changes_
+                .emplace(change, state_.pen ? SgrChange(SgrFor(*state_.pen, colours), sgr) : sgr)
+                .first;
+  }
+  out += found->second;
+  state_.pen = pen;
 }
 
 void ScreenPainter::MoveTo(int row, int column, std::string& out) {
-  if (row == cursor_row_ && column == cursor_column_) return;
-  const bool forward = row == cursor_row_ && cursor_column_ >= 0 && column > cursor_column_;
-  const int count = column - cursor_column_;
+  if (row == state_.cursor_row && column == state_.cursor_column) return;
+  const bool forward =
+      row == state_.cursor_row && state_.cursor_column >= 0 && column > state_.cursor_column;
+  const int count = column - state_.cursor_column;
   const bool shorter = forward && CursorForwardLength(count) < CursorMoveLength(row, column);
   out += shorter ? CursorForward(count) : CursorMove(row, column);
-  cursor_row_ = row;
-  cursor_column_ = column;
+  state_.cursor_row = row;
+  state_.cursor_column = column;
 }
 
 // DECSCUSR 1 and 3 are a blinking block and underline, as the PC's cursor blinks; the Linux

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
+#include <vector>
 
+#include "host/terminal/column_shift.h"
 #include "host/terminal/frame.h"
 #include "host/terminal/scroll_finder.h"
 
@@ -11,69 +15,137 @@ namespace host {
 
 // Turns frames into the bytes that bring the terminal from the last frame to the next: rows
 // that moved up or down a row inside a band scrolled by the terminal itself (inside left and
-// right margins too, where the terminal has them), then only the
-// cells that still differ, each run reached with one cursor move, blank runs erased rather than
-// written where that is shorter, the pen set only when it changes, and the cursor's position,
-// shape and visibility at the end.
+// right margins too, where the terminal has them), or cells that moved a column sideways
+// shifted by the terminal (deleting and inserting columns inside margins, or characters row by
+// row), then only the cells that still differ, each run reached with one cursor move, the runs
+// in the pen the terminal has first, blank runs erased rather than written where that is
+// shorter, the pen set only when it changes, and the cursor's position, shape and visibility
+// at the end.
 //
-// Erasing and scrolling rely on the terminal filling erased and vacated cells with the
-// background colour of its pen (as xterm, tmux, VTE, kitty and the Linux console do); they are
-// used only where the pen is plain colours, never in the monochrome renditions, whose reverse and
-// underline erased cells would not show.
+// Erasing relies on the terminal filling erased cells with the background colour of its pen (as
+// xterm, tmux, VTE, kitty and the Linux console do); the cells a scroll brings in are counted on
+// only where the terminal is known to fill them so too. Both are used only where the pen is
+// plain colours, never in the monochrome renditions, whose reverse and underline erased cells
+// would not show.
 class ScreenPainter {
  public:
   // How the terminal is told the cursor's shape: DECSCUSR (CSI n SP q) in terminal emulators;
   // the Linux console has its own CSI ? n c, and would show DECSCUSR's final byte as text.
   enum class CursorShapes : uint8_t { kDecscusr, kLinuxConsole };
+  // What the cells show that a scroll brings in: blanks in the pen's background, as erased
+  // cells (xterm, VTE, tmux, the Linux console), or something the painter cannot count on
+  // (kitty shows its own default background there): then it writes them again.
+  enum class MovedInCells : uint8_t { kPenBackground, kUnknown };
 
-  explicit ScreenPainter(CursorShapes shapes = CursorShapes::kDecscusr) : shapes_(shapes) {}
+  explicit ScreenPainter(CursorShapes shapes = CursorShapes::kDecscusr,
+                         MovedInCells moved_in = MovedInCells::kUnknown)
+      : shapes_(shapes), moved_in_(moved_in) {}
 
   // The bytes to write; empty when the terminal already shows `frame`.
   std::string Paint(Frame frame);
+
+  // The terminal's size, where it may be larger than the frames: its cells beyond them are
+  // kept in the terminal's default colours. A new size forgets what the terminal shows.
+  void SetTerminalSize(int columns, int rows);
 
   // Whether the terminal takes left and right margins: then a scroll may leave the columns at
   // its sides alone. The terminal's mode for them (DECLRMM) is set with the first such scroll,
   // so that a program that never needs them never waits for it; kNone forgets that it was set.
   void SetSideMargins(SideMargins margins) {
     side_margins_ = margins;
-    if (margins == SideMargins::kNone) side_margins_set_ = false;
+    if (margins == SideMargins::kNone) state_.side_margins_set = false;
   }
   // Whether the painter has set the terminal's mode for left and right margins.
-  bool side_margins_set() const { return side_margins_set_; }
+  bool side_margins_set() const { return state_.side_margins_set; }
 
   // The terminal's contents are no longer known (it was just taken, resized or given back):
   // the next frame clears it and is written whole.
   void Forget();
 
  private:
+  // What the painter knows of the terminal's modes, pen and cursor: what a trial puts back.
+  struct TerminalState {
+    bool side_margins_set = false;
+    std::optional<Pen> pen;
+    // The scroll region (DECSTBM) left set by the last scroll, first and last row; nil for the
+    // whole screen. Text, erases and cursor moves do not heed it; it is reset before a clear,
+    // and the host resets it as it gives the terminal back.
+    std::optional<std::pair<int, int>> scroll_region;
+    int cursor_row = -1;  // where the terminal's cursor is after the last write; -1 unknown
+    int cursor_column = -1;
+  };
+  // The rows the terminal shows: those of `moved` from row `moved_top` on where a trial moved
+  // them, else the shown frame's; none where it is unknown.
+  struct ShownRows {
+    const Frame* shown = nullptr;
+    const Frame* moved = nullptr;
+    int moved_top = 0;
+    const TerminalCell* Row(int row) const;
+  };
+
   void Clear(const Frame& frame, std::string& out);
-  void ScrollRows(const Frame& frame, std::string& out);
+  bool ScrollRows(const Frame& frame, std::string& out);
+  size_t BytesWith(const RowScroll* scroll, const TerminalCell& blank, const Frame& frame, int top,
+                   int bottom, size_t budget);
+  size_t TrialBytes(const std::function<void(std::string&)>& sequence, const Frame* moved,
+                    int moved_top, const Frame& frame, int top, int bottom, size_t budget);
+  // Rows `top` to `bottom` of the shown frame.
+  Frame ShownBand(int top, int bottom) const;
+  // The blank the frame has most of, which a scroll or shift brings in where the terminal fills.
+  static TerminalCell BlankOf(const Frame& frame);
+  void SetMargins(int top, int bottom, int left, int right, bool whole_rows, std::string& out);
+  void ResetSideMargins(std::string& out);
+  // The cells of `row` other than blanks that the terminal does not show as they are.
+  size_t ChangedTextCells(const Frame& frame, int row) const;
+  void ShiftColumns(const Frame& frame, std::string& out);
+  void ShiftInMargins(const ColumnShift& shift, const TerminalCell& blank, const Frame& frame,
+                      std::string& out);
+  void ShiftRowSequence(const ColumnShift& shift, int row, const TerminalCell& blank,
+                        const Frame& frame, std::string& out);
+  const TerminalCell& ShiftedInCell(const ColumnShift& shift, int row, const TerminalCell& blank,
+                                    const Frame& frame) const;
+  void ShiftRowByRow(const ColumnShift& shift, const TerminalCell& blank, const Frame& frame,
+                     std::string& out);
   void Scroll(const RowScroll& scroll, const TerminalCell& blank, const Frame& frame,
               std::string& out);
-  size_t CellBytesAfter(const RowScroll* scroll, const TerminalCell& blank,
-                        const Frame& frame) const;
-  void PaintCells(const Frame& frame, std::string& out);
+  void ScrollSequence(const RowScroll& scroll, const TerminalCell& blank, const Frame& frame,
+                      std::string& out);
+  const TerminalCell& MovedInFill(const TerminalCell& blank) const;
+  void PaintRows(const Frame& frame, int top, int bottom, const ShownRows& shown, std::string& out,
+                 size_t budget = std::string::npos);
+  // Cells [first, end) of a row, written in one go.
+  struct Run {
+    int row;
+    int first;
+    int end;
+  };
+  int ErasableTail(const Frame& frame, int row) const;
+  void CollectRuns(const Frame& frame, int row, const TerminalCell* shown,
+                   std::vector<Run>& runs) const;
+  void PaintInPenOrder(const Frame& frame, const std::vector<Run>& runs, std::string& out);
   int PaintRun(const Frame& frame, int row, int first, int end, std::string& out);
   void PaintCursor(const TerminalCursor& cursor, std::string& out);
   std::string_view CursorShapeSequence(bool underline) const;
   void MoveTo(int row, int column, std::string& out);
   void SetPen(const Pen& pen, const ColourSettings& colours, std::string& out);
-  bool Changed(const Frame& frame, int column, int row) const;
-  // Whether the terminal already shows row `row` of `frame` cell for cell.
-  bool RowShown(const Frame& frame, int row) const;
+  // Whether the frame leaves cells of the terminal outside it.
+  bool TerminalLarger(const Frame& frame) const {
+    return terminal_columns_ > frame.columns || terminal_rows_ > frame.rows;
+  }
 
   CursorShapes shapes_;
+  MovedInCells moved_in_;
   SideMargins side_margins_ = SideMargins::kNone;
-  bool side_margins_set_ = false;
+  int terminal_columns_ = 0;  // 0 until told: the size of the frames
+  int terminal_rows_ = 0;
+  TerminalState state_;
   std::optional<Frame> shown_;  // nil while any cell of the terminal is unknown
-  std::optional<Pen> pen_;
   std::optional<TerminalCursor> cursor_shown_;
-  // The scroll region (DECSTBM) left set by the last scroll, first and last row; nil for the
-  // whole screen. Text, erases and cursor moves do not heed it; it is reset before a clear, and
-  // the host resets it as it gives the terminal back.
-  std::optional<std::pair<int, int>> scroll_region_;
-  int cursor_row_ = -1;  // where the terminal's cursor is after the last write; -1 unknown
-  int cursor_column_ = -1;
+  std::string trial_;  // the bytes of the trial being weighed
+  // The SGR that changes one pen into another, by the two pens, for the colour settings of
+  // `pen_changes_colours_`.
+  std::unordered_map<uint32_t, std::string> pen_changes_;
+  ColourSettings pen_changes_colours_;
 };
 
 }  // namespace host

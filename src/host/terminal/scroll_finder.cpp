@@ -26,113 +26,126 @@ Stretch BestStretch(const std::vector<int>& values, int first_row) {
   return best;
 }
 
-// The cells saved, cell by cell, by moving the rows of `shown` by `step` (-1 up, +1 down)
-// before painting: row r of `next` compared where it stands and where the scroll brings row
-// r - step from. And, for each row as the vacated one, the cells lost by blanking it, summed
-// from the row's start.
-class ScrollGains {
+const TerminalCell* RowOf(const Frame& frame, int row) {
+  return frame.cells.data() + static_cast<ptrdiff_t>(row) * frame.columns;
+}
+
+// What moving the rows of `shown` by one row (`step` -1 up, +1 down) does for `next`, row by
+// row: each row of `next` against the row of `shown` where it stands and the one the move
+// brings there.
+class RowMove {
  public:
-  ScrollGains(const Frame& shown, const Frame& next, const TerminalCell& blank, int step)
-      : columns_(next.columns), first_row_(step < 0 ? 0 : 1) {
-    for (int row = first_row_; row < next.rows - 1 + first_row_; ++row) {
-      for (int column = 0; column < columns_; ++column) {
-        const TerminalCell& cell = next.At(column, row);
-        moved_.push_back(!(cell == shown.At(column, row)) -
-                         !(cell == shown.At(column, row - step)));
-      }
-    }
-    for (int row = 0; row < next.rows; ++row) {
-      int sum = 0;
-      blanked_.push_back(0);
-      for (int column = 0; column < columns_; ++column) {
-        const TerminalCell& cell = next.At(column, row);
-        sum += !(cell == blank) - !(cell == shown.At(column, row));
-        blanked_.push_back(sum);
-      }
-    }
-  }
+  RowMove(const Frame& shown, const Frame& next, int step)
+      : shown_(shown), next_(next), step_(step), first_row_(step < 0 ? 0 : 1) {}
 
   int first_row() const { return first_row_; }
-  int rows() const { return static_cast<int>(moved_.size()) / columns_; }
-  int Moved(int index, int column) const {
-    return moved_[static_cast<size_t>(index * columns_ + column)];
+  int last_row() const { return next_.rows - 2 + first_row_; }
+  int step() const { return step_; }
+
+  bool SameInPlace(int row) const { return Same(row, row); }
+  bool SameMoved(int row) const { return Same(row, row - step_); }
+
+  // Whether any whole row would show what it should after the move and does not now.
+  bool MovesAWholeRow() const {
+    for (int row = first_row(); row <= last_row(); ++row) {
+      if (SameMoved(row) && !SameInPlace(row)) return true;
+    }
+    return false;
   }
-  // The cells lost by blanking columns [left, right] of `row`.
-  int Blanked(int row, int left, int right) const {
-    const auto start = static_cast<size_t>(row * (columns_ + 1));
-    return blanked_[start + static_cast<size_t>(right) + 1] -
-           blanked_[start + static_cast<size_t>(left)];
+
+  // The cells of columns [left, right] the move puts right, less those it puts wrong.
+  int Gain(int row, int left, int right) const {
+    const bool full = left == 0 && right == next_.columns - 1;
+    if (full && SameMoved(row)) return SameInPlace(row) ? 0 : next_.columns;
+    const TerminalCell* wanted = RowOf(next_, row);
+    int gain = 0;
+    for (int column = left; column <= right; ++column) {
+      gain += !(wanted[column] == RowOf(shown_, row)[column]) -
+              !(wanted[column] == RowOf(shown_, row - step_)[column]);
+    }
+    return gain;
+  }
+
+  // The columns from the first to the last that differ in `row`, where the move puts all of
+  // them right.
+  std::optional<std::pair<int, int>> MovedSpan(int row) const {
+    if (SameInPlace(row)) return std::nullopt;
+    const TerminalCell* wanted = RowOf(next_, row);
+    const TerminalCell* here = RowOf(shown_, row);
+    int left = 0, right = next_.columns - 1;
+    while (wanted[left] == here[left]) ++left;
+    while (wanted[right] == here[right]) --right;
+    if (!SameCells(wanted + left, RowOf(shown_, row - step_) + left, right - left + 1)) {
+      return std::nullopt;
+    }
+    return std::pair{left, right};
   }
 
  private:
-  int columns_;
+  // Rows are compared whole, as bytes, which stops at the first difference.
+  bool Same(int row, int shown_row) const {
+    return SameCells(RowOf(next_, row), RowOf(shown_, shown_row), next_.columns);
+  }
+
+  const Frame& shown_;
+  const Frame& next_;
+  int step_;
   int first_row_;
-  std::vector<int> moved_;    // by row index from first_row_, then column
-  std::vector<int> blanked_;  // by row, then column + 1; 0 in front of each row
 };
 
-// The band between columns `left` and `right` that saves the most cells, if one saves any.
-std::optional<RowScroll> BandBetween(const ScrollGains& gains, int step, int left, int right) {
-  std::vector<int> row_gains(static_cast<size_t>(gains.rows()), 0);
-  for (int i = 0; i < gains.rows(); ++i) {
-    for (int column = left; column <= right; ++column) {
-      row_gains[static_cast<size_t>(i)] += gains.Moved(i, column);
-    }
+// The band between columns `left` and `right` that gains the most cells, if one gains any.
+std::optional<RowScroll> BandBetween(const RowMove& move, int left, int right) {
+  std::vector<int> row_gains;
+  for (int row = move.first_row(); row <= move.last_row(); ++row) {
+    row_gains.push_back(move.Gain(row, left, right));
   }
-  const Stretch stretch = BestStretch(row_gains, gains.first_row());
+  const Stretch stretch = BestStretch(row_gains, move.first_row());
   if (stretch.sum <= 0) return std::nullopt;
-  RowScroll scroll;
-  if (step < 0) {
-    scroll = {stretch.first, stretch.last + 1, left, right, RowScroll::Direction::kUp};
-  } else {
-    scroll = {stretch.first - 1, stretch.last, left, right, RowScroll::Direction::kDown};
+  if (move.step() < 0) {
+    return RowScroll{stretch.first, stretch.last + 1, left, right, RowScroll::Direction::kUp};
   }
-  if (stretch.sum <= gains.Blanked(scroll.VacatedRow(), left, right)) return std::nullopt;
-  return scroll;
+  return RowScroll{stretch.first - 1, stretch.last, left, right, RowScroll::Direction::kDown};
 }
 
-// The columns a window's moved interior takes: the rows that gain most from moving, each by
-// its best run of columns, and over those rows the run of columns that gains most.
-std::optional<std::pair<int, int>> MovedColumns(const ScrollGains& gains, int columns) {
-  std::vector<int> row_best;
-  for (int i = 0; i < gains.rows(); ++i) {
-    std::vector<int> cells;
-    for (int column = 0; column < columns; ++column) cells.push_back(gains.Moved(i, column));
-    row_best.push_back(BestStretch(cells, 0).sum);
+// The columns a window's moved interior takes: those between the first and the last change of
+// every row that the move puts right in all its changed cells.
+std::optional<std::pair<int, int>> MovedColumns(const RowMove& move) {
+  std::optional<std::pair<int, int>> columns;
+  for (int row = move.first_row(); row <= move.last_row(); ++row) {
+    const auto span = move.MovedSpan(row);
+    if (!span) continue;
+    if (!columns) columns = span;
+    columns->first = std::min(columns->first, span->first);
+    columns->second = std::max(columns->second, span->second);
   }
-  const Stretch rows = BestStretch(row_best, 0);
-  if (rows.sum <= 0) return std::nullopt;
-  std::vector<int> column_sums(static_cast<size_t>(columns), 0);
-  for (int i = rows.first; i <= rows.last; ++i) {
-    for (int column = 0; column < columns; ++column) {
-      column_sums[static_cast<size_t>(column)] += gains.Moved(i, column);
-    }
-  }
-  const Stretch band = BestStretch(column_sums, 0);
-  if (band.sum <= 0) return std::nullopt;
-  return std::pair{band.first, band.last};
+  return columns;
 }
 
 }  // namespace
 
-std::vector<RowScroll> FindRowScrolls(const Frame& shown, const Frame& next,
-                                      const TerminalCell& blank, SideMargins margins) {
+std::vector<RowScroll> FindRowScrolls(const Frame& shown, const Frame& next, SideMargins margins) {
   std::vector<RowScroll> scrolls;
   if (next.rows < 2) return scrolls;
   for (const int step : {-1, 1}) {
-    const ScrollGains gains(shown, next, blank, step);
-    if (const auto full = BandBetween(gains, step, 0, next.columns - 1)) scrolls.push_back(*full);
+    const RowMove move(shown, next, step);
+    if (move.MovesAWholeRow()) {
+      if (const auto full = BandBetween(move, 0, next.columns - 1)) scrolls.push_back(*full);
+    }
     if (margins == SideMargins::kNone) continue;
-    const auto moved = MovedColumns(gains, next.columns);
-    if (!moved || (moved->first == 0 && moved->second == next.columns - 1)) continue;
-    if (const auto narrow = BandBetween(gains, step, moved->first, moved->second)) {
+    const auto moved = MovedColumns(move);
+    // Margins take two columns at least.
+    if (!moved || moved->first == moved->second ||
+        (moved->first == 0 && moved->second == next.columns - 1)) {
+      continue;
+    }
+    if (const auto narrow = BandBetween(move, moved->first, moved->second)) {
       scrolls.push_back(*narrow);
     }
   }
   return scrolls;
 }
 
-void ApplyRowScroll(Frame& frame, const RowScroll& scroll, const TerminalCell& blank) {
+void ApplyRowScroll(Frame& frame, const RowScroll& scroll, const TerminalCell& fill) {
   const auto cell = [&frame](int column, int row) {
     return frame.cells.begin() + static_cast<long>(row) * frame.columns + column;
   };
@@ -146,7 +159,7 @@ void ApplyRowScroll(Frame& frame, const RowScroll& scroll, const TerminalCell& b
       std::copy_n(cell(scroll.left, row - 1), width, cell(scroll.left, row));
     }
   }
-  std::fill_n(cell(scroll.left, scroll.VacatedRow()), width, blank);
+  std::fill_n(cell(scroll.left, scroll.VacatedRow()), width, fill);
 }
 
 }  // namespace host

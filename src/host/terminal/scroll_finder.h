@@ -26,14 +26,14 @@ struct RowScroll {
 // Whether a scroll may leave columns at the sides where they are.
 enum class SideMargins : uint8_t { kNone, kAvailable };
 
-// The scrolls worth trying when `shown` becomes `next`: for each direction the band that saves
-// the most cells across the full width, and where margins are available the one between the
-// columns a window's moved interior takes. Both frames have the same size. The vacated row
-// counts as blanks in the pen `blank`.
-std::vector<RowScroll> FindRowScrolls(const Frame& shown, const Frame& next,
-                                      const TerminalCell& blank, SideMargins margins);
+// The scrolls worth trying when `shown` becomes `next`: for each direction in which a whole row
+// moved, the band that saves the most cells across the full width, and where margins are
+// available the one between the columns a window's moved interior takes. Rows are matched by a
+// hash of their cells first, so that a change that moves no row costs little to rule out. Both
+// frames have the same size. Which scroll pays is for the caller to weigh.
+std::vector<RowScroll> FindRowScrolls(const Frame& shown, const Frame& next, SideMargins margins);
 
-// `frame` as the terminal shows it after `scroll`, the vacated row filled with `blank`.
-void ApplyRowScroll(Frame& frame, const RowScroll& scroll, const TerminalCell& blank);
+// `frame` as the terminal shows it after `scroll`, the vacated row filled with `fill`.
+void ApplyRowScroll(Frame& frame, const RowScroll& scroll, const TerminalCell& fill);
 
 }  // namespace host

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "host/terminal/frame.h"
+#include "host/terminal/reply_drain.h"
 #include "host/terminal/stock_font.h"
 #include "runtime/runtime.h"
 
@@ -29,6 +30,12 @@ namespace {
 constexpr std::string_view kTakeSequence =
     "\x1b[?1049;1002;1006;1004;2004h\x1b[?7l\x1b[?1036;1039s\x1b[?1036;1039h";
 constexpr std::string_view kKeyboardQuery = "\x1b[?u\x1b[c";
+// Every write of queries ends with a primary device-attributes query: terminals answer in order,
+// so its answer says that every answer before it has come too. Answers still on their way when
+// the terminal is given back are waited for, this long at most, and dropped, so that they never
+// land on the shell's command line.
+constexpr std::string_view kDeviceAttributesQuery = "\x1b[c";
+constexpr auto kAnswerPatience = std::chrono::milliseconds(300);
 // DECRQM for DECLRMM: whether the terminal takes left and right margins, which let a scroll
 // leave the columns beside a window alone. Not asked of the Linux console, which would print
 // the query's last byte. On a positive answer the painter may use them, and sets them with its
@@ -95,7 +102,9 @@ TerminalHost::TerminalHost(int input_fd, int output_fd, TerminalTraits traits)
       machine_size_(MachineSizeFor(device_.size())),
       startup_screen_(traits_, machine_size_.columns, machine_size_.rows),
       painter_(traits_.linux_console ? ScreenPainter::CursorShapes::kLinuxConsole
-                                     : ScreenPainter::CursorShapes::kDecscusr) {}
+                                     : ScreenPainter::CursorShapes::kDecscusr,
+               traits_.moved_in_cells_take_pen ? ScreenPainter::MovedInCells::kPenBackground
+                                               : ScreenPainter::MovedInCells::kUnknown) {}
 
 TerminalHost::~TerminalHost() {
   GiveBack();
@@ -131,8 +140,14 @@ bool TerminalHost::Take() {
       // One write, so that the terminal has the queries at once.
       std::string take(kTakeSequence);
       take += kSideMarginsQuery;
-      take += kitty_keyboard_ ? kKittyPush : kKeyboardQuery;
+      if (kitty_keyboard_) {
+        take += kKittyPush;
+        take += kDeviceAttributesQuery;
+      } else {
+        take += kKeyboardQuery;
+      }
       device_.Write(take);
+      ++answers_awaited_;
     }
     taken_ = true;
   }
@@ -150,15 +165,19 @@ void TerminalHost::EndWithoutRawMode(const std::error_code& error) {
 
 // Runs from the run-time's end of process too, possibly inside a signal handler, like the exit
 // procedures before it: apart from the Linux console's last picture it only writes fixed
-// sequences and sets the line mode back.
+// sequences, reads and drops the answers still on their way, and sets the line mode back.
 void TerminalHost::GiveBack() {
   if (!taken_) return;
-  // The Linux console has no alternate screen: what it shows afterwards is the machine's last
-  // picture, so the screen the program put back at its end is presented first.
-  if (traits_.linux_console) Present();
   taken_ = false;
   if (kitty_keyboard_) device_.Write(kKittyPop);
   device_.Write(kWholeScreenRegion);
+  // The Linux console has no alternate screen: what it shows afterwards is the machine's last
+  // picture, so the screen the program put back at its end is presented, with the cursor where
+  // the program left it. The scroll region is reset first, since resetting it homes the cursor.
+  if (traits_.linux_console) {
+    painter_.Forget();
+    Present();
+  }
   if (painter_.side_margins_set()) device_.Write(kSideMarginsOff);
   painter_.SetSideMargins(SideMargins::kNone);
   if (traits_.linux_console) {
@@ -168,6 +187,8 @@ void TerminalHost::GiveBack() {
     device_.Write(kDefaultCursorShape);
     device_.Write(kGiveBackSequence);
   }
+  DropUntilAnswered(device_.input_fd(), answers_awaited_, kAnswerPatience);
+  answers_awaited_ = 0;
   device_.RestoreMode();
 }
 
@@ -215,8 +236,9 @@ void TerminalHost::Present() {
   present_due_.reset();
   Frame frame =
       ReadFrame(display, display.glyph_renderings(), StockFont(display.geometry().character_height),
-                traits_.colour_depth, traits_.draws_legacy_symbols);
+                traits_.colour_depth, traits_.draws_legacy_symbols, traits_.charset);
   const auto terminal = device_.size().value_or(machine_size_);
+  painter_.SetTerminalSize(terminal.columns, terminal.rows);
   Frame shown = CroppedFrame(std::move(frame), terminal.columns, terminal.rows);
   if (screen_dump_) screen_dump_->Write(shown);
   const std::string bytes = painter_.Paint(std::move(shown));
@@ -240,7 +262,14 @@ bool TerminalHost::DeliverAll(const std::vector<InputEvent>& events) {
         TerminationSignalsBlocked blocked;
         device_.Write(kKittyPush);
         device_.Write(kKittyFlagsQuery);
+        device_.Write(kDeviceAttributesQuery);
+        ++answers_awaited_;
       }
+      continue;
+    }
+    if (const auto* reply = std::get_if<ReplyEvent>(&event);
+        reply && reply->kind == ReplyEvent::Kind::kDeviceAttributes) {
+      if (answers_awaited_ > 0) --answers_awaited_;
       continue;
     }
     if (const auto* reply = std::get_if<ReplyEvent>(&event);

@@ -89,6 +89,8 @@ class TerminalHost final : public ProcessHost {
   std::optional<ScreenDump> screen_dump_ = ScreenDump::FromEnvironment();
   volatile bool taken_ = false;  // read by the give-back, which may run in a signal handler
   bool kitty_keyboard_ = false;
+  // Device-attributes queries sent whose answers have not come yet; read by the give-back.
+  int answers_awaited_ = 0;
 
   InputDecoder decoder_;
   std::optional<uint64_t> presented_changes_;

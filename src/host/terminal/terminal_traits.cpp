@@ -65,6 +65,16 @@ bool DrawsLegacySymbols(const EnvironmentLookup& environment) {
   return !vte.empty() && std::strtol(vte.c_str(), nullptr, 10) >= kVteDrawingThem;
 }
 
+// tmux draws its pane itself, whatever terminal it runs in, so it comes first; kitty's programs
+// may run inside it with KITTY_WINDOW_ID set. xterm names itself in XTERM_VERSION.
+bool MovedInCellsTakePen(const EnvironmentLookup& environment) {
+  if (!Get(environment, "TMUX").empty() || Get(environment, "TERM") == "linux") return true;
+  if (Get(environment, "TERM") == "xterm-kitty" || !Get(environment, "KITTY_WINDOW_ID").empty()) {
+    return false;
+  }
+  return !Get(environment, "XTERM_VERSION").empty() || !Get(environment, "VTE_VERSION").empty();
+}
+
 }  // namespace
 
 bool TermCanShowAScreen(const char* term) {
@@ -78,7 +88,12 @@ TerminalTraits TraitsFromEnvironment(const EnvironmentLookup& environment,
   const std::string term = Get(environment, "TERM");
   traits.linux_console = term == "linux";
   traits.draws_legacy_symbols = DrawsLegacySymbols(environment);
-  traits.shows_redefined_glyphs = LocaleIsUtf8(environment) && !traits.linux_console;
+  traits.moved_in_cells_take_pen = MovedInCellsTakePen(environment);
+  const bool utf8 = LocaleIsUtf8(environment);
+  traits.shows_redefined_glyphs = utf8 && !traits.linux_console;
+  if (!utf8) {
+    traits.charset = traits.linux_console ? TerminalCharset::kAscii : TerminalCharset::kDecGraphics;
+  }
   if (!Get(environment, "TMUX").empty()) traits.tmux_pane = Get(environment, "TMUX_PANE");
   traits.console_device = ConsoleDeviceFor(terminal_name);
   return traits;

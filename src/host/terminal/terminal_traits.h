@@ -4,6 +4,7 @@
 #include <string>
 
 #include "host/terminal/colour.h"
+#include "host/terminal/cp437.h"
 
 namespace host {
 
@@ -16,7 +17,15 @@ struct TerminalTraits {
   // The terminal draws the symbols for legacy computing itself, whatever its font: kitty, and
   // the VTE widget from 0.70 on.
   bool draws_legacy_symbols = false;
+  // What the terminal can be sent: UTF-8 in a UTF-8 locale; otherwise 7-bit characters, with
+  // DEC special graphics for lines except on the Linux console, whose UTF-8 mode ignores the
+  // designation of that set.
+  TerminalCharset charset = TerminalCharset::kUtf8;
   bool linux_console = false;  // TERM=linux: the Linux virtual console's own sequences
+  // The cells a scroll or a delete-character brings in show the background of the pen, as
+  // erased cells do: known of xterm, VTE, tmux and the Linux console; kitty shows its default
+  // background there, and of other terminals it is not known.
+  bool moved_in_cells_take_pen = false;
   std::string tmux_pane;       // the program's own tmux pane (TMUX_PANE); empty outside tmux
   std::string console_device;  // the Linux virtual console's /dev/vcsaN; empty elsewhere
 

@@ -40,7 +40,9 @@ std::optional<TextMode> FindTextMode(uint8_t number, int host_columns, int host_
 }
 
 StartupMode StartupModeFor(int columns, int rows, bool monochrome) {
-  if (monochrome) return {kFixedModes[2], false};
+  // Mode 7 takes the 8-row font for more than 25 rows, as the colour modes do: a program that
+  // counts more than 25 rows then loads its shapes for 8-row cells and finds them in force.
+  if (monochrome) return {kFixedModes[2], rows > 25};
   columns = std::clamp(columns, 1, VideoBios::kMaxColumns);
   rows = std::clamp(rows, 1, VideoBios::MaxRows(columns));
   if (columns == 80 && rows == 25) return {kFixedModes[1], false};

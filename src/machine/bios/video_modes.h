@@ -23,7 +23,8 @@ std::optional<TextMode> FindTextMode(uint8_t number, int host_columns, int host_
 
 // The mode a screen of this size starts in: 80 by 25 colour is mode 3; 80 by 43 and 80 by 50 are
 // mode 3 with the 8-row font loaded afterwards (`needs_8_row_font`); other sizes an extended
-// mode; monochrome is mode 7. The size is clamped to what the text window holds.
+// mode; monochrome is mode 7, with the 8-row font above 25 rows. The size is clamped to what
+// the text window holds.
 struct StartupMode {
   TextMode mode;
   bool needs_8_row_font = false;

@@ -23,6 +23,14 @@ constexpr std::array<char32_t, 128> kUpperHalf{
     U'°', U'∙', U'·', U'√', U'ⁿ', U'²', U'■', U'\u00A0',
 };
 
+// Codes 01h to 1Fh as the PC's character generator draws them; 7Fh is kDelete's.
+constexpr std::array<char32_t, 31> kControlPictures{
+    U'☺', U'☻', U'♥', U'♦', U'♣', U'♠', U'•', U'◘', U'○', U'◙', U'♂', U'♀', U'♪', U'♫', U'☼', U'►',
+    U'◄', U'↕', U'‼', U'¶', U'§', U'▬', U'↨', U'↑', U'↓', U'→', U'←', U'∟', U'↔', U'▲', U'▼',
+};
+constexpr uint8_t kDelete = 0x7F;
+constexpr char32_t kDeletePicture = U'⌂';
+
 using Reverse = std::array<std::pair<char32_t, uint8_t>, 128>;
 
 const Reverse& ReverseTable() {
@@ -48,6 +56,13 @@ std::optional<uint8_t> Cp437UpperCode(char32_t character) {
   const auto it = std::lower_bound(table.begin(), table.end(), std::pair{character, uint8_t{0}});
   if (it == table.end() || it->first != character) return std::nullopt;
   return it->second;
+}
+
+std::optional<uint8_t> Cp437ControlPictureCode(char32_t character) {
+  if (character == kDeletePicture) return kDelete;
+  const auto* it = std::find(kControlPictures.begin(), kControlPictures.end(), character);
+  if (it == kControlPictures.end()) return std::nullopt;
+  return static_cast<uint8_t>(1 + (it - kControlPictures.begin()));
 }
 
 }  // namespace pc

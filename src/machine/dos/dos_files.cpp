@@ -8,6 +8,8 @@
 #include <cerrno>
 
 #include "machine/dos/dos_errors.h"
+#include "machine/dos/utf8_text_reader.h"
+#include "machine/dos/utf8_text_setting.h"
 #include "machine/program_end.h"
 
 namespace pc {
@@ -113,7 +115,11 @@ DosResult DosFiles::Open(const std::string& path, uint8_t access_mode) {
     close(fd);
     return DosResult::Failed(dos_error::kAccessDenied);
   }
-  return Adopt(fd, S_ISFIFO(status.st_mode));
+  const DosResult adopted = Adopt(fd, S_ISFIFO(status.st_mode));
+  if (adopted.ok() && flags == O_RDONLY && Utf8TextReading()) {
+    text_readers_[adopted.value] = std::make_unique<Utf8TextReader>();
+  }
+  return adopted;
 }
 
 DosResult DosFiles::Create(const std::string& path, uint16_t attributes) {
@@ -131,11 +137,20 @@ DosResult DosFiles::Close(uint16_t handle) {
   const int fd = FileDescriptor(handle);
   if (fd == kNoFile) return DosResult::Failed(dos_error::kInvalidHandle);
   host_fds_[handle] = kNoFile;
+  text_readers_[handle].reset();
   if (close(fd) != 0 && errno != EINTR) return HostFailure();
   return DosResult::Ok(0);
 }
 
 DosResult DosFiles::Read(uint16_t handle, std::span<uint8_t> into) {
+  if (handle < kHandleCount && text_readers_[handle] != nullptr) {
+    return text_readers_[handle]->Read(
+        into, [this, handle](std::span<uint8_t> bytes) { return ReadHost(handle, bytes); });
+  }
+  return ReadHost(handle, into);
+}
+
+DosResult DosFiles::ReadHost(uint16_t handle, std::span<uint8_t> into) {
   // The keyboard reaches the program through the BIOS, and the auxiliary port and the printer
   // have nothing to give: reading the devices finds the end at once.
   if (IsDevice(handle)) return DosResult::Ok(0);
@@ -172,6 +187,7 @@ DosResult DosFiles::Seek(uint16_t handle, uint8_t origin, int64_t offset) {
   if (IsDevice(handle)) return DosResult::Ok(0);
   const int fd = FileDescriptor(handle);
   if (fd == kNoFile) return DosResult::Failed(dos_error::kInvalidHandle);
+  if (text_readers_[handle] != nullptr) text_readers_[handle]->Restart();
   const off_t position = lseek(fd, static_cast<off_t>(offset), kWhence[origin]);
   if (position < 0) {
     return DosResult::Failed(errno == EINVAL ? dos_error::kSeekError : DosErrorForErrno(errno));

@@ -2,10 +2,13 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 
 namespace pc {
+
+class Utf8TextReader;
 
 // What a DOS call gives back: a value (a handle, a count, a position) or a DOS error code.
 struct [[nodiscard]] DosResult {
@@ -23,7 +26,9 @@ struct [[nodiscard]] DosResult {
 // paths, used as given. Only regular files and pipes open: any other kind of host file (a
 // directory, a device) is refused as access denied. A read from a pipe waits on the host until
 // the pipe has something to give, with termination requests let through. The table holds 20
-// handles, as a DOS process's own handle table does.
+// handles, as a DOS process's own handle table does. While UTF-8 text reading is on
+// (utf8_text_setting.h), a file opened for reading only reads as UTF-8 text, and its positions
+// stay the host file's.
 class DosFiles {
  public:
   static constexpr uint16_t kHandleCount = 20;
@@ -57,11 +62,14 @@ class DosFiles {
 
   // Gives the host file a handle; `is_pipe` says whether its reads may have to wait.
   DosResult Adopt(int host_fd, bool is_pipe);
+  DosResult ReadHost(uint16_t handle, std::span<uint8_t> into);
   int FileDescriptor(uint16_t handle) const;  // kNoFile unless `handle` is an open file
 
   std::array<int, kHandleCount> host_fds_;
   // A regular file always has its bytes at hand, so only a pipe's read waits first.
   std::array<bool, kHandleCount> is_pipe_{};
+  // The UTF-8 text reading of a handle; null for a file read as its bytes.
+  std::array<std::unique_ptr<Utf8TextReader>, kHandleCount> text_readers_;
 };
 
 }  // namespace pc

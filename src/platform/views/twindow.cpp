@@ -172,17 +172,20 @@ void TWindow::CalcBounds(TRect& bounds, TPoint delta) {
   TPoint max;
   SizeLimits(min, max);
   // A zoomed window fills its owner, or where the owner is smaller than the smallest window,
-  // has that size at the owner's top left corner.
+  // has that size at the owner's top left corner. A window the owner shrank to its own size is
+  // not zoomed, though it fills the owner.
   const TPoint old_owner_size = max - delta;
   const TPoint zoomed_size{std::max(min.x, old_owner_size.x), std::max(min.y, old_owner_size.y)};
-  if (GetBounds() == TRect({0, 0}, zoomed_size)) {
+  if (GetBounds() == TRect({0, 0}, zoomed_size) && !fit_.CutTo(Size)) {
     bounds = TRect({0, 0}, max);
+    FitWithin(bounds, min, max);
+    fit_ = {};
   } else {
     TView::CalcBounds(bounds, delta);
+    fit_.Fit(bounds, Size, min, max);
   }
-  FitWithin(bounds, min, max);
   // The place a zoomed window goes back to must lie within the owner too.
-  FitWithin(ZoomRect, min, max);
+  zoom_fit_.Fit(ZoomRect, ZoomRect.B - ZoomRect.A, min, max);
 }
 
 void TWindow::FitInto(TPoint owner_size) {
@@ -190,8 +193,33 @@ void TWindow::FitInto(TPoint owner_size) {
   TPoint max;
   SizeLimits(min, max);
   TRect bounds = GetBounds();
-  FitWithin(bounds, min, owner_size);
+  fit_.Fit(bounds, Size, min, owner_size);
   if (bounds != GetBounds()) ChangeBounds(bounds);
+}
+
+bool TWindow::SizeBeforeFit::CutTo(TPoint size) const {
+  return before.has_value() && size == fitted;
+}
+
+// A rectangle that an owner too small for it cut grows back towards the size it had before, so
+// that a window shrunk by a small screen regains its size as the screen grows; a size changed
+// since by other means (a resize) is the one kept instead.
+void TWindow::SizeBeforeFit::Fit(TRect& bounds, TPoint size, TPoint min, TPoint max) {
+  if (!CutTo(size)) before.reset();
+  const TPoint wanted = before.value_or(size);
+  if (before) {
+    bounds.B = bounds.A + TPoint{std::max(bounds.B.x - bounds.A.x, wanted.x),
+                                 std::max(bounds.B.y - bounds.A.y, wanted.y)};
+  }
+  FitWithin(bounds, min, max);
+  const TPoint now = bounds.B - bounds.A;
+  const bool cut = (now.x < wanted.x && now.x == max.x) || (now.y < wanted.y && now.y == max.y);
+  if (cut) {
+    before = wanted;
+    fitted = now;
+  } else {
+    before.reset();
+  }
 }
 
 void TWindow::Zoom() {

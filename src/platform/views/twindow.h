@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -63,7 +64,8 @@ class TWindow : public TGroup {
 
   // As the owner's size changes: a zoomed window fills the owner again, and a window that no
   // longer fits is moved, and if need be shrunk within its size limits, so that its frame and
-  // its icons stay within the owner; so is the place a zoomed window goes back to.
+  // its icons stay within the owner; so is the place a zoomed window goes back to. A window
+  // shrunk so grows back towards its size, within the owner, as the owner grows again.
   void CalcBounds(TRect& bounds, TPoint delta) override;
   TPalette GetPalette() const override;
   void HandleEvent(TEvent& event) override;
@@ -86,7 +88,21 @@ class TWindow : public TGroup {
   static TFrame* NewFrame(const TRect& extent);
 
  private:
+  // The size a rectangle had before an owner too small for it cut it to `fitted`; `before` is
+  // nil when no fit has cut it since its size was last chosen.
+  struct SizeBeforeFit {
+    std::optional<TPoint> before;
+    TPoint fitted{};
+    // Whether a rectangle now of `size` is the one the last fit cut.
+    bool CutTo(TPoint size) const;
+    // Moves `bounds` (now of `size`), and if need be shrinks it to no less than `min`, to lie
+    // within an owner of size `max`, first growing it back towards the size it was cut from.
+    void Fit(TRect& bounds, TPoint size, TPoint min, TPoint max);
+  };
+
   void KeyboardDrag();
 
   FrameFactory init_frame_;
+  SizeBeforeFit fit_;       // of the window's bounds
+  SizeBeforeFit zoom_fit_;  // of ZoomRect
 };

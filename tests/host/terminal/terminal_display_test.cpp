@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "host/headless/headless_host.h"
@@ -255,11 +257,77 @@ TEST(ReadFrame, ShowsRedefinedShapesWithTheirRegisteredRendering) {
             TerminalCell("▛", Pen{0x70, true}))
       << "the common text where the terminal does not draw the symbols for legacy computing";
 
+  EXPECT_EQ(host::ReadFrame(vga, renderings, stock, ColourDepth::kAnsi16, true,
+                            host::TerminalCharset::kDecGraphics)
+                .At(0, 0),
+            TerminalCell("\x1b(0l\x1b(B", Pen{0x70}))
+      << "a terminal sent 7-bit characters gets no rendering, which is UTF-8";
+
   // Loading the stock shape back restores the stock character.
   std::fill_n(plane2.begin() + 0xC9 * 32, 16, 0x00);
   EXPECT_EQ(host::ReadFrame(vga, renderings, stock, ColourDepth::kAnsi16, true).At(0, 0),
             TerminalCell("╔", Pen{0x70}));
 }
+
+// A terminal outside a UTF-8 locale is sent nothing above 127, so that no byte of the screen
+// becomes a C1 control there (9Bh is CSI) or a character of the terminal's own 8-bit set:
+// each code goes as printable ASCII, or as a character of the line-drawing set between its
+// designation and ASCII's, which leaves the terminal in ASCII after every cell.
+class SevenBitCharsets : public testing::TestWithParam<host::TerminalCharset> {};
+
+TEST_P(SevenBitCharsets, NoByteAbove127AndEveryCodeOneCharacter) {
+  const host::TerminalCharset charset = GetParam();
+  Frame frame = BlankFrame(16, 16);
+  for (int code = 0; code < 256; ++code) {
+    frame.cells[static_cast<size_t>(code)] =
+        TerminalCell(host::Cp437ForTerminal(static_cast<uint8_t>(code), charset), Pen{0x07});
+  }
+  // Painted over a screen of x so that the blanks among the codes are written too.
+  host::ScreenPainter painter;
+  Frame xs = BlankFrame(16, 16);
+  for (TerminalCell& cell : xs.cells) cell = TerminalCell("x", Pen{0x07});
+  painter.Paint(xs);
+  const std::string output = painter.Paint(frame);
+  int characters = 0;
+  bool line_drawing = false;
+  for (size_t i = 0; i < output.size(); ++i) {
+    const auto byte = static_cast<uint8_t>(output[i]);
+    ASSERT_LT(byte, 0x80) << "at " << i;
+    if (output.compare(i, 3, "\x1b(0") == 0 || output.compare(i, 3, "\x1b(B") == 0) {
+      line_drawing = output[i + 2] == '0';
+      i += 2;
+    } else if (output.compare(i, 2, "\x1b[") == 0) {
+      i += 2;
+      while (i < output.size() && !(output[i] >= 0x40 && output[i] <= 0x7E)) ++i;
+    } else {
+      ASSERT_TRUE(byte >= 0x20 && byte < 0x7F) << "control " << +byte << " at " << i;
+      ++characters;
+    }
+  }
+  EXPECT_FALSE(line_drawing) << "left in the line-drawing set";
+  EXPECT_EQ(characters, 256);
+  const bool dec = charset == host::TerminalCharset::kDecGraphics;
+  for (const auto& [text, expected, expected_in_dec] :
+       {std::tuple{"A\xCD\xBA\xC9\xB1", "A-|+:", "A!q!x!l!a"},
+        std::tuple{"\x82\x9B\xE1\xFE\x1E", "ecB#^", "ecB#^"},
+        std::tuple{"\x01\x1B\x7F\xFF", "o<^ ", "o<^ "}}) {
+    std::string got;
+    for (const char c : std::string_view(text)) {
+      const std::string_view form = host::Cp437ForTerminal(static_cast<uint8_t>(c), charset);
+      got += form.size() == 1 ? std::string(form) : "!" + std::string(1, form[3]);
+    }
+    EXPECT_EQ(got, dec ? expected_in_dec : expected) << text;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Charsets, SevenBitCharsets,
+                         testing::Values(host::TerminalCharset::kDecGraphics,
+                                         host::TerminalCharset::kAscii),
+                         [](const testing::TestParamInfo<host::TerminalCharset>& charset_info) {
+                           return charset_info.param == host::TerminalCharset::kAscii
+                                      ? "Ascii"
+                                      : "DecGraphics";
+                         });
 
 TEST(Cp437, ReadsBackEveryCodeItShows) {
   for (int code = 1; code < 0xFF; ++code) {

@@ -14,6 +14,7 @@
 
 #include "machine/machine.h"
 #include "machine/pc.h"
+#include "terminal_model.h"
 
 namespace {
 
@@ -201,6 +202,28 @@ TEST_F(TerminalHostOnAPty, LosingTheFocusLetsGoOfHeldKeys) {
   EXPECT_EQ(pc::Peek8(pc::bda::kShiftFlags) & kCtrlDown, 0);
 }
 
+// The answers to the take's queries may still be on their way when the terminal is given back
+// (a program ended or stopped at once): they are read and dropped, whether they are already
+// there or come a little later, so that none reaches the shell reading the terminal next.
+TEST_F(TerminalHostOnAPty, AnswersStillOnTheirWayAreDroppedAtTheGiveBack) {
+  for (const auto delay : {0ms, 50ms}) {
+    SCOPED_TRACE(delay.count());
+    Start(host::TerminalTraits{});
+    Wait(0ms);
+    Written();
+    const std::string answers = "\x1b[?69;2$y\x1b[?62;22c";
+    std::thread terminal([&] {
+      std::this_thread::sleep_for(delay);
+      Type(answers);
+    });
+    if (delay == 0ms) terminal.join();
+    host_.reset();  // the give-back
+    if (terminal.joinable()) terminal.join();
+    pollfd fd{terminal_, POLLIN, 0};
+    EXPECT_EQ(poll(&fd, 1, 50), 0) << "an answer is left for the next reader";
+  }
+}
+
 TEST_F(TerminalHostOnAPty, LoneEscIsTheKeyAfterAShortWait) {
   Wait(0ms);
   Written();
@@ -299,6 +322,42 @@ void DrawWindowFrom(int first) {
       pc::Poke16({0xB800, offset}, static_cast<uint16_t>(0x1700 | ('a' + letter % 26)));
     }
   }
+}
+
+// The Linux console keeps the last picture after the give-back, with the shell going on below
+// the program's output: the cursor stays where the program put it, though the painter's last
+// scroll left a scroll region to reset, and resetting it homes the cursor.
+TEST_F(TerminalHostOnAPty, TheLinuxConsoleIsGivenBackWithTheCursorWhereTheProgramLeftIt) {
+  host::TerminalTraits traits;
+  traits.linux_console = true;
+  Start(traits);
+  terminal_model::Screen screen(80, 25);
+  const auto draw_lines_from = [](int first) {
+    for (int cell = 0; cell < 80 * 25; ++cell) {
+      const int letter = (first + cell / 80) * 5 + cell % 80;
+      pc::Poke16({0xB800, static_cast<uint16_t>(2 * cell)},
+                 static_cast<uint16_t>(0x0700 | ('a' + letter % 26)));
+    }
+  };
+  draw_lines_from(0);
+  Wait(0ms);
+  screen.Feed(Written());
+  draw_lines_from(1);
+  Wait(50ms);
+  const std::string scrolled = Written();
+  EXPECT_NE(scrolled.find("\x1b"
+                          "D"),
+            std::string::npos)
+      << "the lines are scrolled";
+  screen.Feed(scrolled);
+  pc::Registers regs;
+  regs.set_ah(0x02);
+  regs.dx = 0x0900;  // row 9, column 0
+  pc::Intr(0x10, regs);
+  host_.reset();
+  screen.Feed(Written());
+  EXPECT_EQ(screen.cursor_row(), 9);
+  EXPECT_EQ(screen.cursor_column(), 0);
 }
 
 // The margins' mode is set just before the first scroll that uses it, never by the answer

@@ -151,7 +151,7 @@ TEST(KeyTranslator, ReleaseAllBreaksWhatIsStillMade) {
   translator.SetReleasesReported(true);
   translator.Translate(K(Key::kRightAlt, mod::kAlt));
   translator.Translate(Char('q', mod::kAlt));
-  EXPECT_EQ(translator.ReleaseAll(), (Codes{0x90, 0xE0, 0xB8}));
+  EXPECT_EQ(translator.ReleaseAll(), (Codes{0xFF, 0x90, 0xE0, 0xB8})) << "after an overrun";
   EXPECT_EQ(translator.ReleaseAll(), Codes{});
 }
 

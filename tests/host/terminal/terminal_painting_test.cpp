@@ -1,9 +1,12 @@
 // What the painter's bytes leave on a terminal: each frame, painted after the one before, is
-// what a terminal model shows, whether the painter scrolled, erased or wrote the cells.
+// what a terminal model shows, whether the painter scrolled, erased or wrote the cells, on a
+// terminal that fills the cells a scroll brings in with the pen's background and has side
+// margins, and on one that does neither.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -11,6 +14,7 @@
 #include "host/terminal/cp437.h"
 #include "host/terminal/frame.h"
 #include "host/terminal/screen_painter.h"
+#include "host/terminal/terminal_traits.h"
 #include "terminal_model.h"
 
 namespace {
@@ -96,10 +100,33 @@ struct Step {
   Frame frame;
 };
 
+// A terminal as the model plays it, and the painter as the host sets it up for that terminal.
+struct TerminalKind {
+  const char* name;
+  terminal_model::Behaviour behaviour;
+  host::ScreenPainter::MovedInCells moved_in;
+};
+
+const TerminalKind kFillingWithMargins{
+    "FillingWithMargins", {true, true}, host::ScreenPainter::MovedInCells::kPenBackground};
+const TerminalKind kDefaultWithoutMargins{
+    "DefaultWithoutMargins", {false, false}, host::ScreenPainter::MovedInCells::kUnknown};
+
+void PrintTo(const TerminalKind& kind, std::ostream* os) {
+  *os << kind.name;
+}
+
+host::ScreenPainter PainterFor(const TerminalKind& kind) {
+  host::ScreenPainter painter(host::ScreenPainter::CursorShapes::kDecscusr, kind.moved_in);
+  if (kind.behaviour.side_margins) painter.SetSideMargins(host::SideMargins::kAvailable);
+  return painter;
+}
+
 // Frames painted one after the other, each checked on the terminal; returns the bytes of each.
-std::vector<size_t> PaintSteps(const std::vector<Step>& steps) {
-  host::ScreenPainter painter;
-  terminal_model::Screen screen(steps.front().frame.columns, steps.front().frame.rows);
+std::vector<size_t> PaintSteps(const std::vector<Step>& steps, const TerminalKind& kind) {
+  host::ScreenPainter painter = PainterFor(kind);
+  terminal_model::Screen screen(steps.front().frame.columns, steps.front().frame.rows,
+                                kind.behaviour);
   std::vector<size_t> bytes;
   for (const Step& step : steps) {
     const std::string out = painter.Paint(step.frame);
@@ -110,44 +137,170 @@ std::vector<size_t> PaintSteps(const std::vector<Step>& steps) {
   return bytes;
 }
 
-TEST(Painting, EveryChangeLeavesTheFrameOnTheTerminal) {
+class PaintingOn : public testing::TestWithParam<TerminalKind> {};
+
+TEST_P(PaintingOn, EveryChangeLeavesTheFrameOnTheTerminal) {
   Frame thumb_moved = Page(6);
   Put(thumb_moved, 39, 4, "\xDB", kText);
   Frame cleared_middle = Page(6);
   Put(cleared_middle, 1, 3, std::string(30, ' '), kText);
   Frame partly_grey = Blank(40, 10, kStatus);
   Put(partly_grey, 0, 0, std::string(40, ' '), kText);
-  PaintSteps({
-      {"first page", Page(0)},
-      {"one line down", Page(1)},
-      {"two lines down", Page(2)},
-      {"one line up", Page(1)},
-      {"a page down", Page(9)},
-      {"a line down and the scroll bar's thumb moved", Page(5)},
-      {"thumb", thumb_moved},
-      {"a row's middle cleared", cleared_middle},
-      {"everything blank", Blank(40, 10, kText)},
-      {"blank in two colours", partly_grey},
-      {"a page again", Page(3)},
-      {"true colour, painted afresh", Page(3, 40, 10, ColourDepth::kTrueColour)},
-      {"true colour, a line down", Page(4, 40, 10, ColourDepth::kTrueColour)},
-      {"no colour", Page(4, 40, 10, ColourDepth::kNone)},
-      {"no colour, a line down", Page(5, 40, 10, ColourDepth::kNone)},
-  });
+  PaintSteps(
+      {
+          {"first page", Page(0)},
+          {"one line down", Page(1)},
+          {"two lines down", Page(2)},
+          {"one line up", Page(1)},
+          {"a page down", Page(9)},
+          {"a line down and the scroll bar's thumb moved", Page(5)},
+          {"thumb", thumb_moved},
+          {"a row's middle cleared", cleared_middle},
+          {"everything blank", Blank(40, 10, kText)},
+          {"blank in two colours", partly_grey},
+          {"a page again", Page(3)},
+          {"true colour, painted afresh", Page(3, 40, 10, ColourDepth::kTrueColour)},
+          {"true colour, a line down", Page(4, 40, 10, ColourDepth::kTrueColour)},
+          {"no colour", Page(4, 40, 10, ColourDepth::kNone)},
+          {"no colour, a line down", Page(5, 40, 10, ColourDepth::kNone)},
+      },
+      GetParam());
 }
 
-TEST(Painting, OneLineScrollWritesLittleMoreThanTheNewLine) {
-  const std::vector<size_t> bytes = PaintSteps({
-      {"page", Page(0, 80, 25)},
-      {"one line down", Page(1, 80, 25)},
-      {"one line up", Page(0, 80, 25)},
-  });
+TEST_P(PaintingOn, OneLineScrollWritesLittleMoreThanTheNewLine) {
+  const std::vector<size_t> bytes = PaintSteps(
+      {
+          {"page", Page(0, 80, 25)},
+          {"one line down", Page(1, 80, 25)},
+          {"one line up", Page(0, 80, 25)},
+      },
+      GetParam());
   // The new line of text is at most 28 letters and the status line's number: sequences for the
   // scroll region, the erase of the rest and the update's brackets come on top, while a repaint
   // of the 23 moved rows would take about a thousand bytes.
   EXPECT_LT(bytes[1], 110u);
   EXPECT_LT(bytes[2], 110u);
 }
+
+Frame ShortLines(int first) {
+  Frame frame = Blank(40, 10, kText);
+  for (int row = 0; row < frame.rows; ++row) {
+    Put(frame, 0, row, "line " + std::to_string(first + row), kText);
+  }
+  return frame;
+}
+
+// A window over the whole screen as the zoomed viewer shows it: a menu row, the text between
+// a frame column on the left and a scroll bar on the right (arrows, track and thumb in a pen of
+// their own), and a status row.
+Frame ZoomedWindow(int first, int offset = 0) {
+  constexpr uint8_t kFrame = kText, kScrollBar = 0x31;
+  Frame frame = Blank(80, 25, kText);
+  Put(frame, 0, 0, std::string(80, ' '), kStatus);
+  Put(frame, 0, 24, (" line " + std::to_string(first) + std::string(80, ' ')).substr(0, 80),
+      kStatus);
+  for (int row = 1; row < 24; ++row) {
+    Put(frame, 0, row, "\xBA", kFrame);
+    const int line = first + row;
+    std::string text;
+    for (int i = offset; i < 10 + line * 13 % 90 && text.size() < 78; ++i) {
+      text += static_cast<char>('a' + (line + i / 3) % 26);
+    }
+    Put(frame, 1, row, text, kText);
+    const char bar = row == 1                 ? '\x18'
+                     : row == 23              ? '\x19'
+                     : row == 2 + first / 100 ? '\xFE'
+                                              : '\xB1';
+    Put(frame, 79, row, std::string(1, bar), kScrollBar);
+  }
+  return frame;
+}
+
+size_t PenChanges(const std::string& bytes) {
+  size_t count = 0;
+  for (size_t at = bytes.find("\x1b["); at != std::string::npos; at = bytes.find("\x1b[", at + 1)) {
+    const size_t end = bytes.find_first_not_of("0123456789;", at + 2);
+    count += end != std::string::npos && bytes[end] == 'm';
+  }
+  return count;
+}
+
+// Without side margins the scroll bar's column moves with the text and is repaired in its own
+// pen; writing its cells and the new line row by row changed the pen four times or more.
+TEST_P(PaintingOn, OneLineScrollOfAZoomedWindowSetsEachPenOnce) {
+  host::ScreenPainter painter = PainterFor(GetParam());
+  terminal_model::Screen screen(80, 25, GetParam().behaviour);
+  for (const int first : {10, 11, 12}) {
+    const std::string out = painter.Paint(ZoomedWindow(first));
+    screen.Feed(out);
+    EXPECT_TRUE(Shows(screen, ZoomedWindow(first))) << "from line " << first;
+    if (first > 11) {
+      EXPECT_LE(PenChanges(out), 3u)
+          << "from line " << first << ": " << testing::PrintToString(out);
+    }
+  }
+}
+
+// A window's text moved by a column was written again whole, about a thousand bytes; the
+// terminal shifts it itself, inside margins where it has them and row by row elsewhere.
+TEST_P(PaintingOn, OneColumnShiftIsMadeByTheTerminal) {
+  host::ScreenPainter painter = PainterFor(GetParam());
+  terminal_model::Screen screen(80, 25, GetParam().behaviour);
+  std::vector<size_t> bytes;
+  for (const int offset : {0, 1, 2, 1}) {
+    const std::string out = painter.Paint(ZoomedWindow(10, offset));
+    screen.Feed(out);
+    EXPECT_TRUE(Shows(screen, ZoomedWindow(10, offset))) << "at column " << offset;
+    bytes.push_back(out.size());
+  }
+  const size_t most = *std::max_element(bytes.begin() + 1, bytes.end());
+  EXPECT_LE(most, GetParam().behaviour.side_margins ? 400u : 600u);
+}
+
+// A terminal that leaves the row a scroll brings in in its own default background (kitty)
+// showed the ends of the window's new text rows in that colour.
+TEST_P(PaintingOn, ScrolledInRowShowsTheWindowsBackground) {
+  PaintSteps({{"short lines", ShortLines(0)}, {"a line down", ShortLines(1)}}, GetParam());
+}
+
+// The cells of a terminal larger than the frame, right of it and below it.
+testing::AssertionResult OutsideIsDefault(const terminal_model::Screen& screen,
+                                          const Frame& frame) {
+  for (int row = 0; row < screen.rows(); ++row) {
+    for (int column = 0; column < screen.columns(); ++column) {
+      if (row < frame.rows && column < frame.columns) continue;
+      if (!(screen.At(column, row) == terminal_model::Cell{})) {
+        return testing::AssertionFailure() << "row " << row << " column " << column;
+      }
+    }
+  }
+  return testing::AssertionSuccess();
+}
+
+// Past the machine's screen, the cells of a larger terminal took the pen's background from
+// erases to the end of a row, from the row a scroll brought in and from every full repaint.
+TEST_P(PaintingOn, CellsOutsideTheFrameKeepTheTerminalsDefault) {
+  host::ScreenPainter painter = PainterFor(GetParam());
+  painter.SetTerminalSize(50, 13);
+  terminal_model::Screen screen(50, 13, GetParam().behaviour);
+  const std::vector<Step> steps = {{"short lines", ShortLines(0)},
+                                   {"a line down", ShortLines(1)},
+                                   {"a page", Page(4)},
+                                   {"repainted whole", ShortLines(7)},
+                                   {"a line up", ShortLines(6)}};
+  for (const Step& step : steps) {
+    if (std::string_view(step.name) == "repainted whole") painter.Forget();
+    screen.Feed(painter.Paint(step.frame));
+    EXPECT_TRUE(Shows(screen, step.frame)) << step.name;
+    EXPECT_TRUE(OutsideIsDefault(screen, step.frame)) << step.name;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Terminals, PaintingOn,
+                         testing::Values(kFillingWithMargins, kDefaultWithoutMargins),
+                         [](const testing::TestParamInfo<TerminalKind>& kind) {
+                           return std::string(kind.param.name);
+                         });
 
 // A window over a screen of shell output that differs from row to row: its interior shows the
 // lines from `first` on.
@@ -251,6 +404,37 @@ TEST(Painting, BlankScreenIsOneEraseInItsColour) {
   host::ScreenPainter painter;
   EXPECT_EQ(painter.Paint(Blank(80, 25, 0x1F)),
             "\x1b[?2026h\x1b[0;97;44m\x1b[2J\x1b[?25l\x1b[?2026l");
+}
+
+struct EnvironmentCase {
+  const char* name;
+  std::map<std::string, std::string> environment;
+  bool moved_in_cells_take_pen;
+};
+
+// The painter counts on the cells a scroll brings in only where the terminal is known to fill
+// them with the pen's background; kitty does not, and inside tmux it is tmux that draws them.
+TEST(PaintingTraits, MovedInCellsAreTrustedOnlyWhereKnown) {
+  const std::vector<EnvironmentCase> cases = {
+      {"xterm", {{"TERM", "xterm-256color"}, {"XTERM_VERSION", "XTerm(379)"}}, true},
+      {"vte", {{"TERM", "xterm-256color"}, {"VTE_VERSION", "7002"}}, true},
+      {"linux console", {{"TERM", "linux"}}, true},
+      {"tmux in kitty",
+       {{"TERM", "tmux-256color"}, {"TMUX", "socket,1,0"}, {"KITTY_WINDOW_ID", "1"}},
+       true},
+      {"kitty", {{"TERM", "xterm-kitty"}, {"KITTY_WINDOW_ID", "1"}}, false},
+      {"kitty with another TERM", {{"TERM", "xterm-256color"}, {"KITTY_WINDOW_ID", "1"}}, false},
+      {"unknown", {{"TERM", "xterm-256color"}}, false},
+  };
+  for (const EnvironmentCase& c : cases) {
+    const auto lookup = [&c](const char* name) -> const char* {
+      const auto found = c.environment.find(name);
+      return found == c.environment.end() ? nullptr : found->second.c_str();
+    };
+    EXPECT_EQ(host::TraitsFromEnvironment(lookup, "").moved_in_cells_take_pen,
+              c.moved_in_cells_take_pen)
+        << c.name;
+  }
 }
 
 }  // namespace

@@ -80,6 +80,7 @@ struct TraitsCase {
   std::string pane;
   std::string console;
   bool legacy_symbols = false;  // the terminal draws the symbols for legacy computing
+  host::TerminalCharset charset = host::TerminalCharset::kUtf8;
 };
 
 void PrintTo(const TraitsCase& c, std::ostream* os) {
@@ -101,11 +102,13 @@ TEST_P(Traits, FollowTheEnvironment) {
   EXPECT_EQ(traits.tmux_pane, c.pane);
   EXPECT_EQ(traits.console_device, c.console);
   EXPECT_EQ(traits.draws_legacy_symbols, c.legacy_symbols);
+  EXPECT_EQ(traits.charset, c.charset);
   EXPECT_EQ(traits.linux_console,
             c.environment.count("TERM") && c.environment.at("TERM") == "linux");
 }
 
 using D = host::ColourDepth;
+using Charset = host::TerminalCharset;
 INSTANTIATE_TEST_SUITE_P(
     Environments, Traits,
     testing::Values(
@@ -162,14 +165,18 @@ INSTANTIATE_TEST_SUITE_P(
                    D::kAnsi16,
                    false,
                    "",
-                   ""},
+                   "",
+                   false,
+                   Charset::kDecGraphics},
         TraitsCase{"LcAllOverridesLang",
                    {{"TERM", "xterm"}, {"LC_ALL", "C"}, {"LANG", "C.UTF-8"}},
                    "",
                    D::kAnsi16,
                    false,
                    "",
-                   ""},
+                   "",
+                   false,
+                   Charset::kDecGraphics},
         TraitsCase{"LinuxConsole",
                    {{"TERM", "linux"}, {"LANG", "C.UTF-8"}},
                    "/dev/tty2",
@@ -193,8 +200,20 @@ INSTANTIATE_TEST_SUITE_P(
                    D::kAnsi16,
                    false,
                    "",
-                   ""},
-        TraitsCase{"Dumb", {{"TERM", "dumb"}}, "", D::kNone, false, "", ""}),
+                   "",
+                   false,
+                   Charset::kDecGraphics},
+        TraitsCase{"LinuxConsoleInTheCLocale",
+                   {{"TERM", "linux"}, {"LANG", "C"}},
+                   "/dev/tty2",
+                   D::kAnsi16,
+                   false,
+                   "",
+                   "/dev/vcsa2",
+                   false,
+                   Charset::kAscii},
+        TraitsCase{
+            "Dumb", {{"TERM", "dumb"}}, "", D::kNone, false, "", "", false, Charset::kDecGraphics}),
     [](const testing::TestParamInfo<TraitsCase>& case_info) {
       return std::string(case_info.param.name);
     });

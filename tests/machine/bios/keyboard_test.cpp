@@ -60,6 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
         TranslationCase{"One", {0x02}, K{0x0231}, K{0x0231}},
         TranslationCase{"ShiftOne", {kShift, 0x02}, K{0x0221}, K{0x0221}},
         TranslationCase{"CtrlOneGivesNothing", {kCtrl, 0x02}, kNone, kNone},
+        // A keyboard overrun (FFh) is no key and changes no shift state.
+        TranslationCase{"OverrunIsIgnored", {kAlt, 0xFF, 0x2D}, K{0x2D00}, K{0x2D00}},
         TranslationCase{"CtrlTwo", {kCtrl, 0x03}, K{0x0300}, K{0x0300}},
         TranslationCase{"CtrlSix", {kCtrl, 0x07}, K{0x071E}, K{0x071E}},
         TranslationCase{"AltOne", {kAlt, 0x02}, K{0x7800}, K{0x7800}},

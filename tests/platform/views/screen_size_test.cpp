@@ -87,6 +87,44 @@ INSTANTIATE_TEST_SUITE_P(
         FitCase{"NeverBelowItsSmallestSize", {10, 5, 70, 20}, 0, {12, 4}, {0, 0, 16, 6}}),
     [](const testing::TestParamInfo<FitCase>& param) { return std::string(param.param.name); });
 
+// A window that a small screen shrank grows back towards its size as the screen grows again,
+// no further than the screen; filling the small screen does not make it a zoomed one.
+TEST_F(ScreenSizeTest, AWindowAScreenShrankGrowsBackAsTheScreenGrows) {
+  auto* w = new TWindow(TRect(10, 5, 60, 20), "Shrunk", 1);
+  w->GrowMode = 0;
+  Desktop->Insert(w);
+  host_.QueueResize(30, 10);
+  host_.QueueAction([&] { EXPECT_EQ(w->GetBounds(), TRect(0, 0, 30, 10)); });
+  host_.QueueResize(40, 12);
+  host_.QueueAction([&] { EXPECT_EQ(w->GetBounds(), TRect(0, 0, 40, 12)); });
+  host_.QueueResize(100, 30);
+  RunScript();
+  EXPECT_EQ(w->GetBounds(), TRect(0, 0, 50, 15));
+  EXPECT_EQ(w->ZoomRect.B - w->ZoomRect.A, (TPoint{50, 15})) << "the place to unzoom to grew too";
+}
+
+// A size chosen after the screen shrank the window is the one it keeps; so is one fitted into
+// the screen it was built on, until that screen grows.
+TEST_F(ScreenSizeTest, AWindowKeepsASizeChosenSinceItWasShrunk) {
+  auto* resized = new TWindow(TRect(10, 5, 60, 20), "Resized", 1);
+  resized->GrowMode = 0;
+  Desktop->Insert(resized);
+  auto* built = new TWindow(TRect(0, 0, 100, 20), "Built", 2);
+  built->GrowMode = 0;
+  built->FitInto(Desktop->Size);
+  Desktop->Insert(built);
+  EXPECT_EQ(built->GetBounds(), TRect(0, 0, 80, 20));
+  host_.QueueResize(30, 10);
+  host_.QueueAction([&] {
+    TRect chosen(2, 2, 22, 8);
+    resized->Locate(chosen);
+  });
+  host_.QueueResize(120, 30);
+  RunScript();
+  EXPECT_EQ(resized->GetBounds(), TRect(2, 2, 22, 8));
+  EXPECT_EQ(built->GetBounds(), TRect(0, 0, 100, 20));
+}
+
 TEST_F(ScreenSizeTest, AWindowInsertedAfterAResizeIsCentredInTheNewSize) {
   host_.QueueResize(120, 40);
   host_.QueueAction([] {

@@ -1,0 +1,65 @@
+#include "host/terminal/column_shift.h"
+
+#include <algorithm>
+#include <array>
+
+namespace host {
+
+namespace {
+
+const TerminalCell* RowOf(const Frame& frame, int row) {
+  return frame.cells.data() + static_cast<ptrdiff_t>(row) * frame.columns;
+}
+
+// The rows found to have moved in one direction, and the rectangle they span.
+struct MovedRows {
+  int count = 0;
+  ColumnShift shift;
+
+  void Add(int row, int first, int last) {
+    if (count++ == 0) {
+      shift.top = row, shift.left = first, shift.right = last;
+    }
+    shift.bottom = row;
+    shift.left = std::min(shift.left, first);
+    shift.right = std::max(shift.right, last);
+  }
+};
+
+}  // namespace
+
+std::optional<ColumnShift> FindColumnShift(const Frame& shown, const Frame& next) {
+  std::array<MovedRows, 2> moved;
+  moved[0].shift.direction = ColumnShift::Direction::kLeft;
+  moved[1].shift.direction = ColumnShift::Direction::kRight;
+  for (int row = 0; row < next.rows; ++row) {
+    const TerminalCell* wanted = RowOf(next, row);
+    const TerminalCell* here = RowOf(shown, row);
+    if (SameCells(wanted, here, next.columns)) continue;
+    int first = 0, last = next.columns - 1;
+    while (wanted[first] == here[first]) ++first;
+    while (wanted[last] == here[last]) --last;
+    const int width = last - first;  // one less than the changed cells: those that can move
+    if (width == 0) continue;
+    if (SameCells(wanted + first, here + first + 1, width)) {
+      moved[0].Add(row, first, last);
+    } else if (SameCells(wanted + first + 1, here + first, width)) {
+      moved[1].Add(row, first, last);
+    }
+  }
+  const MovedRows& most = moved[0].count >= moved[1].count ? moved[0] : moved[1];
+  if (most.count == 0) return std::nullopt;
+  return most.shift;
+}
+
+void ApplyColumnShift(Frame& frame, const ColumnShift& shift, int row, const TerminalCell& fill) {
+  const auto first = frame.cells.begin() + static_cast<ptrdiff_t>(row) * frame.columns;
+  if (shift.direction == ColumnShift::Direction::kLeft) {
+    std::copy(first + shift.left + 1, first + shift.right + 1, first + shift.left);
+  } else {
+    std::copy_backward(first + shift.left, first + shift.right, first + shift.right + 1);
+  }
+  first[shift.VacatedColumn()] = fill;
+}
+
+}  // namespace host
