@@ -2,13 +2,17 @@
 // that let the Esc timeout pass. Two kinds of input:
 // - raw bytes: decoding never crashes, holds a bounded number of bytes, costs a bounded time
 //   per byte, and gives the same events however the bytes are split into reads without pauses;
-// - a terminal's stream of keys, replies to the host's queries and bracketed pastes, split and
-//   paused anywhere a terminal or a user could: it gives exactly the events of its parts, so no
-//   reply becomes keys and every paste gives exactly its text.
+// - a terminal's stream of keys, replies to the host's queries, bracketed pastes, malformed
+//   control sequences, mouse reports at and past the screen's top and left edges, and strings
+//   left open by a user who typed Alt+P, Alt+] or Alt+_ with a character that begins one, split
+//   and paused anywhere a terminal or a user could: it gives exactly the events of its parts, so
+//   no reply becomes keys, every paste gives exactly its text, a malformed sequence types
+//   nothing, every mouse report counts, and an open string gives back its keys once silent.
 
 #include <fuzzer/FuzzedDataProvider.h>
 #include <time.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -99,8 +103,9 @@ class Splits {
   size_t scale_;
 };
 
-// Where a pause may fall in a stream, before each byte and at the end.
-enum Pause : uint8_t { kNoPause, kMayPause, kMustPause };
+// Where a pause may fall in a stream, before each byte and at the end; a silence is a pause
+// long enough to end an open string.
+enum Pause : uint8_t { kNoPause, kMayPause, kMustPause, kMustSilence };
 
 // Feeds `bytes` in reads, with pauses (past the Esc timeout or not) where `pauses` allows them,
 // if it is given, and past the timeout where it asks for one.
@@ -112,11 +117,14 @@ Events Feed(std::string_view bytes, uint32_t seed, bool paused,
   const auto long_pause = [&splits] {
     return 60ms + std::chrono::milliseconds(splits.Pick(0, 500));
   };
+  const auto silence = [&splits] {
+    return InputDecoder::kStringSilence + std::chrono::milliseconds(splits.Pick(1, 500));
+  };
   InputDecoder::Duration pause{};
   for (size_t at = 0; at < bytes.size();) {
     size_t size = std::min(splits.Next(), bytes.size() - at);
     for (size_t end = at + 1; pauses != nullptr && end < at + size; ++end) {
-      if ((*pauses)[end] == kMustPause) {
+      if ((*pauses)[end] >= kMustPause) {
         size = end - at;
         break;
       }
@@ -125,10 +133,15 @@ Events Feed(std::string_view bytes, uint32_t seed, bool paused,
     at += size;
     const Pause may = pauses != nullptr ? (*pauses)[at] : kMayPause;
     pause = 0ms;
-    if (may == kMustPause) {
+    if (may == kMustSilence) {
+      pause = silence();
+    } else if (may == kMustPause) {
       pause = long_pause();
     } else if (paused && may == kMayPause && splits.Pick(0, 3) == 0) {
-      pause = splits.Pick(0, 1) == 0 ? 10ms : long_pause();
+      // Raw bytes may fall silent anywhere; a terminal's stream only where it says so.
+      const size_t kinds = pauses == nullptr ? 2 : 1;
+      const size_t kind = splits.Pick(0, kinds);
+      pause = kind == 0 ? 10ms : kind == 1 ? long_pause() : silence();
     }
   }
   const double seconds = ThreadSeconds() - start;
@@ -166,7 +179,9 @@ struct Stream {
     events.insert(events.end(), part_events.begin(), part_events.end());
   }
   // The user paused past the timeout before the part that comes next.
-  void MustPause() { pauses.back() = kMustPause; }
+  void MustPause() { pauses.back() = std::max(pauses.back(), kMustPause); }
+  // The input fell silent for long enough to end an open string before the part that comes next.
+  void MustFallSilent() { pauses.back() = kMustSilence; }
 };
 
 std::string Number(FuzzedDataProvider& data, int low, int high) {
@@ -251,14 +266,75 @@ std::string PasteText(FuzzedDataProvider& data) {
   return text;
 }
 
+// A CSI with a parameter byte after its intermediate bytes, which is dropped whole.
+std::string MalformedSequence(FuzzedDataProvider& data) {
+  constexpr std::string_view kParameters = "0123456789;:<=>?";
+  constexpr std::string_view kIntermediates = " !\"#$%&'()*+,-./";
+  const auto some = [&data](std::string_view from, size_t fewest) {
+    std::string bytes;
+    for (size_t n = data.ConsumeIntegralInRange<size_t>(fewest, 6); n > 0; --n) {
+      bytes += from[data.ConsumeIntegralInRange<size_t>(0, from.size() - 1)];
+    }
+    return bytes;
+  };
+  std::string bytes = "\x1b[" + some(kParameters, 0) + some(kIntermediates, 1);
+  bytes += some(kParameters, 1) + some(kIntermediates, 0);
+  return bytes + static_cast<char>(data.ConsumeIntegralInRange('@', '~'));
+}
+
+// An SGR mouse report at or past the screen's top or left edge, which counts at the edge.
+std::pair<std::string, Events> EdgeMouseReport(FuzzedDataProvider& data) {
+  using host::MouseEvent;
+  const int button = data.ConsumeIntegralInRange(0, 2);
+  const int column = data.ConsumeIntegralInRange(0, 2);
+  const int row = data.ConsumeIntegralInRange(0, 2);
+  const bool press = data.ConsumeBool();
+  MouseEvent event{press ? MouseEvent::Kind::kPress : MouseEvent::Kind::kRelease,
+                   static_cast<MouseEvent::Button>(button), std::max(column - 1, 0),
+                   std::max(row - 1, 0), 0};
+  return {"\x1b[<" + std::to_string(button) + ";" + std::to_string(column) + ";" +
+              std::to_string(row) + (press ? "M" : "m"),
+          {event}};
+}
+
+// Alt with ], P or _ and a character that begins a string, then a few more keys: a string that
+// never ends, which gives back exactly those keys once the input falls silent.
+std::pair<std::string, Events> TypedOpenString(FuzzedDataProvider& data) {
+  const char introducer = data.PickValueInArray({']', 'P', '_'});
+  std::string typed(1, static_cast<char>(data.ConsumeIntegralInRange('0', '?')));
+  constexpr std::string_view kTyped = "abcxyz0123456789 ;\r\x1a";
+  for (size_t n = data.ConsumeIntegralInRange<size_t>(0, 20); n > 0; --n) {
+    typed += kTyped[data.ConsumeIntegralInRange<size_t>(0, kTyped.size() - 1)];
+  }
+  Events events{host::KeyEvent{host::Key::kCharacter, static_cast<char32_t>(introducer),
+                               host::modifier::kAlt}};
+  const Events keys = EventsOf(typed);
+  events.insert(events.end(), keys.begin(), keys.end());
+  return {std::string("\x1b") + introducer + typed, events};
+}
+
 void TerminalStream(FuzzedDataProvider& data) {
   const auto seed = data.ConsumeIntegral<uint32_t>();
   Stream stream;
   bool esc_before = false;  // the part before was a lone Esc
   while (data.remaining_bytes() > 0) {
-    const int kind = data.ConsumeIntegralInRange(0, 9);
+    const int kind = data.ConsumeIntegralInRange(0, 12);
     bool lone_esc = false;
-    if (kind <= 2) {
+    if (kind == 10) {
+      // Right after an Esc a sequence that means nothing is taken with it, as Alt with a key
+      // the host does not know.
+      if (esc_before) stream.MustPause();
+      stream.Add(MalformedSequence(data), {}, 3);
+    } else if (kind == 11) {
+      auto [bytes, events] = EdgeMouseReport(data);
+      stream.Add(bytes, events, 3);
+    } else if (kind == 12) {
+      // A user who types Alt with the introducer after a lone Esc paused between them.
+      if (esc_before) stream.MustPause();
+      auto [bytes, events] = TypedOpenString(data);
+      stream.Add(bytes, events, 3);
+      stream.MustFallSilent();
+    } else if (kind <= 2) {
       // Right after an Esc, with or without a pause, a reply or a paste leaves it the Esc key.
       auto [bytes, events] = Reply(data);
       stream.Add(bytes, events, 3);

@@ -29,6 +29,13 @@ class HostLink {
   // Returns at once when input is already there.
   virtual void WaitForInput(std::optional<Duration> deadline, WaitKind kind) = 0;
 
+  // Blocks until host file descriptor `fd`, a file or pipe the machine reads, has bytes to give
+  // or has come to its end (at once for a file on disk), with termination requests let in
+  // meanwhile. A host with input of its own goes on reading it during the wait: a key that
+  // interrupts the program ends it there as a termination request does, and the rest is kept
+  // in order for the program until after the read.
+  virtual void WaitForFile(int fd);
+
   // Whether the display shows the registered renderings of redefined glyph shapes; the machine's
   // answer to the Windows enhanced-mode check depends on it.
   virtual bool ShowsRedefinedGlyphs() const = 0;

@@ -73,6 +73,7 @@ uint16_t TextFile::TryOpen(std::string_view path) {
   bytes_.clear();
   position_ = 0;
   file_ended_ = false;
+  text_cut_ = false;
   return 0;
 }
 
@@ -104,7 +105,7 @@ const uint8_t* TextFile::FindLineOrTextEnd() {
 }
 
 bool TextFile::HasCharacter() {
-  return position_ < bytes_.size() || Fill();
+  return !text_cut_ && (position_ < bytes_.size() || Fill());
 }
 
 bool TextFile::Eof() {
@@ -120,7 +121,8 @@ std::string TextFile::ReadLine(size_t max_chars) {
 std::string_view TextFile::ReadLine(size_t max_chars, std::string& spill) {
   CheckOpen();
   spill.clear();
-  bool spilled = false;  // whether the line began in a buffer read before this one
+  bool spilled = false;   // whether the line began in a buffer read before this one
+  size_t line_bytes = 0;  // read of the line so far, kept or skipped
   while (HasCharacter()) {
     const uint8_t* begin = bytes_.data() + position_;
     const uint8_t* stop = FindLineOrTextEnd();
@@ -128,9 +130,11 @@ std::string_view TextFile::ReadLine(size_t max_chars, std::string& spill) {
     const std::string_view part(reinterpret_cast<const char*>(begin),
                                 std::min(static_cast<size_t>(stop - begin), room));
     position_ = static_cast<size_t>(stop - bytes_.data());
+    line_bytes += static_cast<size_t>(stop - begin);
     if (position_ == bytes_.size()) {  // the line goes on in the next buffer
       spill.append(part);
       spilled = true;
+      text_cut_ = line_bytes >= kLongestLine;
       continue;
     }
     const uint8_t end = *stop;

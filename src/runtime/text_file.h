@@ -16,6 +16,10 @@ namespace pc {
 // line without a line end is read up to the end of the file; a file ending with a line end
 // gives no empty line behind it. Bytes are taken as they are.
 //
+// A line is read for at most kLongestLine bytes: the text ends there, as if the rest of that
+// line had been skipped to its end and nothing followed it. So no read of a file runs on
+// without end, whatever it holds (a file of terabytes with no line end, /proc/self/pagemap).
+//
 // Every DOS error ends the process as run-time error <DOS error code>, as the run-time's I/O
 // checking does: 2 when the file does not exist, 3 when its directory does not, 5 when access
 // is denied (a directory, say). Using a file that is not open is run-time error 103.
@@ -23,6 +27,7 @@ class TextFile {
  public:
   // Bytes asked of DOS per read.
   static constexpr uint16_t kBufferSize = 8192;
+  static constexpr size_t kLongestLine = 16 * 1024 * 1024;
   static constexpr int kFileNotOpen = 103;
 
   TextFile() = default;
@@ -70,6 +75,7 @@ class TextFile {
   size_t next_carriage_return_ = 0;
   size_t next_end_of_text_ = 0;
   bool file_ended_ = false;
+  bool text_cut_ = false;  // a line ran past kLongestLine
 };
 
 }  // namespace pc

@@ -1,9 +1,11 @@
 #include "runtime/text_file.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -12,6 +14,7 @@
 #include "host/headless/headless_host.h"
 #include "machine/dos/utf8_text_setting.h"
 #include "machine/pc.h"
+#include "runtime/runtime.h"
 
 namespace {
 
@@ -134,6 +137,26 @@ TEST_F(TextFileTest, SkipsAnOverlongLineWithoutKeepingIt) {
   EXPECT_EQ(ReadAll(FileWith(huge + "\r\nnext")), (Lines{std::string(kMaxLine, 'x'), "next"}));
 }
 
+// Regression: a line with no end was read to the end of the file to be skipped, which for a
+// sparse file of a terabyte took half an hour. The text now ends once a line passes its bound;
+// a line a little shorter is skipped to its end as before.
+TEST_F(TextFileTest, ALineLongerThanItsBoundEndsTheText) {
+  constexpr size_t kBound = pc::TextFile::kLongestLine;
+  const struct {
+    size_t line_length;
+    Lines lines;
+  } cases[] = {
+      {kBound - 2 * pc::TextFile::kBufferSize, {"first", std::string(kMaxLine, '\0'), "after"}},
+      {kBound + pc::TextFile::kBufferSize, {"first", std::string(kMaxLine, '\0')}},
+  };
+  for (const auto& c : cases) {
+    const std::string path = FileWith("first\n");
+    std::filesystem::resize_file(path, 6 + c.line_length);  // a hole reads as zero bytes
+    std::ofstream(path, std::ios::binary | std::ios::app) << "\nafter\n";
+    EXPECT_EQ(ReadAll(path), c.lines) << "a line of " << c.line_length << " bytes";
+  }
+}
+
 using TextFileDeathTest = TextFileTest;
 
 TEST_F(TextFileDeathTest, DosErrorsEndTheProcessAsRunTimeErrors) {
@@ -167,6 +190,23 @@ TEST_F(TextFileDeathTest, UsingAFileThatIsNotOpenIsARunTimeError) {
         file.Eof();
       },
       testing::ExitedWithCode(103), "^Runtime error 103 at ");
+}
+
+// Regression: a read of a file on disk never waited on the host, so a termination request held
+// back while the program ran was taken only once the whole load was over (14 s for a file of
+// 20 GB); it is taken at the next read.
+TEST_F(TextFileDeathTest, ATerminationRequestIsTakenAtTheNextReadOfAFileOnDisk) {
+  const std::string path = FileWith(std::string(3 * pc::TextFile::kBufferSize, 'x') + "\n");
+  EXPECT_EXIT(
+      {
+        pc::InstallProcessEndHandlers();
+        pc::TextFile file;
+        file.Open(path);
+        raise(SIGTERM);  // held back: the program runs
+        file.ReadLine(kMaxLine);
+        std::exit(0);
+      },
+      testing::ExitedWithCode(128 + SIGTERM), "");
 }
 
 // Read as UTF-8 text, a line's limit counts the cells the program receives, tabs expanded.

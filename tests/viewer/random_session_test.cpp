@@ -1,7 +1,9 @@
 // A long session of random input over random files: keys with and without modifiers, mouse
-// moves, clicks, double clicks, drags and the wheel, and changes of the screen's size up to the
-// tallest screen the machine gives. After every step the program still runs and the viewer
-// window is sound; at the end Esc ends it.
+// moves, clicks, double clicks, drags and the wheel, changes of the screen's size up to the
+// tallest screen the machine gives, and bytes as a terminal sends them (malformed control
+// sequences, strings left open, mouse reports past the screen's edges) through the terminal
+// host's decoder. After every step the program still runs and the viewer window is sound; at
+// the end Esc ends it.
 // A step that ends the program (Alt-X, Exit, the close icon) ends one run, and the session goes
 // on in a new run of the program. VIEWER_RANDOM_EVENTS sets how many steps, VIEWER_RANDOM_SEED
 // the seed; a failure names both, so that it can be run again.
@@ -16,8 +18,11 @@
 #include <random>
 #include <string>
 
+#include "host/terminal/input_decoder.h"
+#include "host/terminal/machine_input.h"
 #include "machine/bios/video_bios.h"
 #include "machine/machine.h"
+#include "machine/pc.h"
 #include "platform/base/tevent.h"
 #include "viewer/line_indicator.h"
 #include "viewer/viewer_fixture.h"
@@ -122,7 +127,7 @@ class RandomSessionTest : public ViewerTest {
       return;
     }
     const TPoint cell = RandomCell();
-    switch (Below(12)) {
+    switch (Below(13)) {
       case 0:
       case 1:
       case 2:
@@ -150,10 +155,67 @@ class RandomSessionTest : public ViewerTest {
       case 10:
         host_.QueueWait(std::chrono::milliseconds(Below(600)));
         break;
+      case 11:
+        QueueTerminalBytes(cell);
+        break;
       default:
         host_.QueueText(std::string(1, static_cast<char>('a' + Below(26))));
         break;
     }
+  }
+
+  // Bytes a terminal may send that the decoder must not turn into stray keys or lose a release
+  // of: a control sequence with a parameter byte after its intermediate bytes, Alt with ], P or
+  // _ and a character that opens a string (the string stays open until the input falls
+  // silent), and the release of a press reported past the screen's top, left, bottom or right
+  // edge.
+  void QueueTerminalBytes(TPoint cell) {
+    switch (Below(3)) {
+      case 0:
+        QueueDecoded("\x1b[" + std::string(1, "?1 "[Below(3)]) + "$" + std::to_string(Below(10)) +
+                     "~uqcA"[Below(5)]);
+        break;
+      case 1:
+        QueueDecoded(std::string("\x1b") + "]P_"[Below(3)] + std::to_string(Below(10)) +
+                     static_cast<char>('a' + Below(26)));
+        break;
+      default:
+        QueueEdgeRelease(cell);
+        break;
+    }
+  }
+  void QueueDecoded(const std::string& bytes) {
+    host_.QueueAction([this, bytes] {
+      for (const host::InputEvent& event : decoder_.Decode(bytes, host_.Now())) {
+        terminal_input_.Queue(event);
+      }
+      terminal_input_.DeliverQueued();
+    });
+  }
+  // The press is scripted, so that the script goes on while the program tracks the mouse; the
+  // release comes from the terminal, and must let go of the button by itself.
+  void QueueEdgeRelease(TPoint cell) {
+    const int column = Below(2) == 0 ? ScreenWidth + 5 : 0;
+    const int row = Below(2) == 0 ? ScreenHeight + 5 : 0;
+    host_.QueueMouseDown(cell.x, cell.y);
+    QueueDecoded("\x1b[<0;" + std::to_string(column) + ";" + std::to_string(row) + "m");
+    host_.QueueAction([] {
+      pc::Registers regs;
+      regs.ax = 0x0003;
+      pc::Intr(0x33, regs);
+      EXPECT_EQ(regs.bx, 0) << "a button stays down after its release past the screen's edge";
+    });
+    host_.QueueMouseUp(std::min(column, ScreenWidth - 1), std::min(row, ScreenHeight - 1));
+  }
+
+  // An open string the terminal's bytes left once the input fell silent, and the events decoded
+  // and not yet taken.
+  void DeliverTerminalInput() {
+    const auto due = decoder_.timeout_due();
+    if (due && host_.Now() >= *due) {
+      for (const host::InputEvent& event : decoder_.TimeOut()) terminal_input_.Queue(event);
+    }
+    terminal_input_.DeliverQueued();
   }
 
   // Most sizes are those of common terminals; one in four is a tall one, up to the tallest
@@ -227,6 +289,7 @@ class RandomSessionTest : public ViewerTest {
     host_.QueueAction([this] {
       SCOPED_TRACE("after step " + std::to_string(step_));
       ExpectSoundWindow();
+      DeliverTerminalInput();
       size_before_resize_.reset();
       if (HasFailure() || step_ >= events_) {
         for (int i = 0; i < kEscapesToEnd; ++i) host_.QueueKey(kbEsc);
@@ -242,6 +305,8 @@ class RandomSessionTest : public ViewerTest {
   unsigned seed_;
   mutable std::mt19937 random_;
   long step_ = 0;
+  host::InputDecoder decoder_;
+  host::MachineInput terminal_input_{host_.machine().input(), host_.machine().display()};
   // The window is built for the screen it starts on and then follows it; a screen resized while
   // the window is being built (its loader's message up) is not followed.
   bool window_follows_screen_ = true;

@@ -19,6 +19,10 @@ bool IsParameterByte(char c) {
 bool IsIntermediateByte(char c) {
   return c >= 0x20 && c <= 0x2F;
 }
+// The bytes between a CSI and its final byte, parameter and intermediate bytes alike.
+bool IsSequenceByte(char c) {
+  return IsParameterByte(c) || IsIntermediateByte(c);
+}
 bool IsFinalByte(char c) {
   return c >= 0x40 && c <= 0x7E;
 }
@@ -182,9 +186,10 @@ std::optional<InputEvent> InterpretKeyNumber(const ControlSequence& sequence) {
 std::optional<InputEvent> InterpretSgrMouse(const ControlSequence& sequence) {
   const int code = sequence.Field(0);
   MouseEvent event;
-  event.column = sequence.Field(1, 0, 1) - 1;
-  event.row = sequence.Field(2, 0, 1) - 1;
-  if (event.column < 0 || event.row < 0) return std::nullopt;
+  // A terminal reports a drag past its top or left edge as 0 (or less); the report still counts,
+  // at the edge, so that a release there is never lost.
+  event.column = std::max(sequence.Field(1, 0, 1) - 1, 0);
+  event.row = std::max(sequence.Field(2, 0, 1) - 1, 0);
   const int button = code & 3;
   if (code & 64) {
     if (button > 1) return std::nullopt;  // horizontal wheel
@@ -242,6 +247,10 @@ ParsedSequence ParseCsi(std::string_view bytes) {
   while (i < end && IsParameterByte(bytes[i])) ++i;
   const size_t parameters_end = i;
   while (i < end && IsIntermediateByte(bytes[i])) ++i;
+  // A parameter byte after an intermediate byte is out of order: the sequence is malformed, but
+  // it still runs to its final byte, so that none of it is taken for keys.
+  const bool malformed = i < end && IsParameterByte(bytes[i]);
+  while (i < end && IsSequenceByte(bytes[i])) ++i;
   parsed.length = i;
   if (i == kLongestSequence) parsed.status = ParsedSequence::Status::kOverlong;
   if (i == bytes.size() || i == kLongestSequence) return parsed;
@@ -249,7 +258,8 @@ ParsedSequence ParseCsi(std::string_view bytes) {
     parsed.status = ParsedSequence::Status::kBroken;
     return parsed;
   }
-  parsed.status = ParsedSequence::Status::kComplete;
+  parsed.status =
+      malformed ? ParsedSequence::Status::kMalformed : ParsedSequence::Status::kComplete;
   parsed.length = i + 1;
   parsed.sequence.final = bytes[i];
   parsed.sequence.fields =

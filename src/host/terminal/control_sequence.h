@@ -23,15 +23,18 @@ struct ControlSequence {
 // The outcome of reading one sequence from the bytes after its introducer.
 struct ParsedSequence {
   // kOverlong: the sequence is already too long to mean anything; `length` bytes were read.
-  enum class Status : uint8_t { kComplete, kIncomplete, kBroken, kOverlong };
+  // kMalformed: a whole sequence, final byte included, whose bytes are out of order (a
+  // parameter byte after an intermediate byte); it means nothing.
+  enum class Status : uint8_t { kComplete, kIncomplete, kBroken, kOverlong, kMalformed };
   Status status = Status::kIncomplete;
   size_t length = 0;  // bytes read after the introducer, final byte included
   ControlSequence sequence;
 };
 
 // Reads the parameters and final byte of a CSI sequence. A sequence is broken by a byte that
-// cannot belong to it (it ends before that byte); one that runs too long is overlong as soon
-// as it does, wherever its end comes.
+// cannot belong to it (it ends before that byte), malformed when its parameter and
+// intermediate bytes are out of order; one that runs too long is overlong as soon as it does,
+// wherever its end comes.
 ParsedSequence ParseCsi(std::string_view bytes);
 
 // The event a complete CSI or SS3 sequence stands for; nothing for one that means nothing to

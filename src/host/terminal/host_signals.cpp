@@ -6,6 +6,8 @@
 #include <atomic>
 #include <cerrno>
 
+#include "runtime/runtime.h"
+
 namespace host {
 
 namespace {
@@ -73,6 +75,14 @@ void HostSignals::StopProcess() {
   raise(SIGTSTP);
   sigprocmask(SIG_SETMASK, &saved, nullptr);
   sigaction(SIGTSTP, &ours, nullptr);
+}
+
+void RaiseInterrupt() {
+  const sigset_t mask = pc::SignalMaskForWaits();
+  sigprocmask(SIG_SETMASK, &mask, nullptr);
+  raise(SIGINT);
+  // Only where SIGINT is ignored does the process come back here.
+  pc::Halt(pc::kSignalExitBase + SIGINT);
 }
 
 TerminationSignalsBlocked::TerminationSignalsBlocked() {

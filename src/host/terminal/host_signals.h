@@ -32,6 +32,10 @@ class HostSignals {
   int read_fd_ = -1;
 };
 
+// Ends the process as a SIGINT sent to it would: through the run-time's handler, with exit
+// code 128 + SIGINT.
+[[noreturn]] void RaiseInterrupt();
+
 // Blocks SIGTERM, SIGHUP and SIGINT for its lifetime, so that the handler that gives the
 // terminal back never runs in the middle of an escape sequence or of taking the terminal.
 class TerminationSignalsBlocked {

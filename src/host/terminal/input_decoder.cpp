@@ -17,6 +17,10 @@ size_t MarkerStartAtEnd(std::string_view bytes) {
   return 0;
 }
 
+bool IsString(Opened opened) {
+  return opened == Opened::kOscString || opened == Opened::kString;
+}
+
 bool IsContinuationByte(char c) {
   return (static_cast<uint8_t>(c) & 0xC0) == 0x80;
 }
@@ -38,14 +42,27 @@ std::vector<InputEvent> InputDecoder::Decode(std::string_view bytes, Duration no
   Run(false, events);
   timeout_due_.reset();
   if (open_ == Opened::kNothing && !held_.empty()) timeout_due_ = now + kEscapeTimeout;
+  if (IsString(open_)) timeout_due_ = now + kStringSilence;
   return events;
 }
 
 std::vector<InputEvent> InputDecoder::TimeOut() {
   std::vector<InputEvent> events;
   timeout_due_.reset();
+  if (IsString(open_)) EndSilentString(events);
   Run(true, events);
   return events;
+}
+
+// The string's bytes come back as keys ahead of what is held after them (at most the Esc that
+// may have begun its terminator).
+void InputDecoder::EndSilentString(std::vector<InputEvent>& events) {
+  open_ = Opened::kNothing;
+  if (string_.size() <= kLongestTypedString) {
+    events.push_back(KeyEvent{Key::kCharacter, static_cast<char32_t>(string_[1]), modifier::kAlt});
+    held_.insert(0, string_, 2);
+  }
+  string_.clear();
 }
 
 // Takes the held bytes unit by unit, each as the unit under way takes them, until what is left
@@ -68,8 +85,7 @@ void InputDecoder::Run(bool at_timeout, std::vector<InputEvent>& events) {
       case Opened::kString:
         step = SkipString(rest);
         break;
-      case Opened::kCsiParameters:
-      case Opened::kCsiIntermediates:
+      case Opened::kCsi:
         step = SkipCsi(rest);
         break;
     }
@@ -89,6 +105,7 @@ size_t InputDecoder::DecodeKeys(std::string_view bytes, bool at_timeout,
     if (step.event) events.push_back(std::move(*step.event));
     if (step.opened != Opened::kNothing) {
       open_ = step.opened;
+      if (IsString(open_)) string_.assign(bytes.substr(taken - step.length, step.length));
       break;
     }
   }
@@ -129,26 +146,32 @@ size_t InputDecoder::SkipString(std::string_view bytes) {
   for (size_t i = 0; i < bytes.size(); ++i) {
     if (bell_ends && bytes[i] == '\a') {
       open_ = Opened::kNothing;
+      string_.clear();
       return i + 1;
     }
     if (bytes[i] != '\x1b') continue;
+    KeepStringBytes(bytes.substr(0, i));
     if (i + 1 == bytes.size()) return i;  // the terminator's second byte may come next
     open_ = Opened::kNothing;
+    string_.clear();
     return bytes[i + 1] == '\\' ? i + 2 : i;
   }
+  KeepStringBytes(bytes);
   return bytes.size();
 }
 
-// A CSI's parameter bytes come before its intermediate bytes, and a final byte ends it; any
-// other byte breaks it off and is the next unit's.
+// Past the length of a typed string only the length matters: the string will be dropped.
+void InputDecoder::KeepStringBytes(std::string_view bytes) {
+  string_.append(
+      bytes.substr(0, kLongestTypedString + 1 - std::min(string_.size(), kLongestTypedString + 1)));
+}
+
+// Parameter and intermediate bytes, in whatever order, go on with a CSI, and a final byte ends
+// it; any other byte breaks it off and is the next unit's.
 size_t InputDecoder::SkipCsi(std::string_view bytes) {
   for (size_t i = 0; i < bytes.size(); ++i) {
     const char c = bytes[i];
-    if (c >= 0x20 && c <= 0x2F) {
-      open_ = Opened::kCsiIntermediates;
-      continue;
-    }
-    if (c >= 0x30 && c <= 0x3F && open_ == Opened::kCsiParameters) continue;
+    if (c >= 0x20 && c <= 0x3F) continue;
     open_ = Opened::kNothing;
     return c >= 0x40 && c <= 0x7E ? i + 1 : i;
   }

@@ -27,15 +27,25 @@ class InputDecoder {
   // and LF; the rest of it up to its end marker is left out. The program's input lines hold
   // far less, and every pasted character is a key the program must take.
   static constexpr size_t kLongestPaste = 64 * 1024;
+  // A string (OSC, DCS, APC) whose bytes stop for this long before its end is ended there: a
+  // terminal writes its strings at once, so one that falls silent was cut short, or was never a
+  // string but keys typed after Alt with its introducer. One of at most kLongestTypedString
+  // bytes gives them back as those keys; a longer one is dropped. Either way the bytes that
+  // follow are keys again.
+  static constexpr Duration kStringSilence = std::chrono::seconds(1);
+  static constexpr size_t kLongestTypedString = 64;
 
   // Decodes the bytes one read returned at `now`.
   std::vector<InputEvent> Decode(std::string_view bytes, Duration now);
-  // When the bytes held are to be taken as they stand, unless more have come by then.
+  // When the bytes held are to be taken as they stand, or the open string ended, unless more
+  // have come by then.
   std::optional<Duration> timeout_due() const { return timeout_due_; }
-  // Takes the bytes held as they stand, no more having come within the Esc timeout.
+  // Takes the bytes held as they stand, no more having come within the Esc timeout, or ends the
+  // open string that fell silent.
   std::vector<InputEvent> TimeOut();
-  // Bytes held back: the start of a unit not complete yet, and the open paste's text.
-  size_t held_bytes() const { return held_.size() + paste_.size(); }
+  // Bytes held back: the start of a unit not complete yet, the open paste's text, and the start
+  // of the open string.
+  size_t held_bytes() const { return held_.size() + paste_.size() + string_.size(); }
 
  private:
   void Run(bool at_timeout, std::vector<InputEvent>& events);
@@ -43,12 +53,17 @@ class InputDecoder {
   size_t TakePaste(std::string_view bytes, std::vector<InputEvent>& events);
   void AddPasteText(std::string_view text, std::vector<InputEvent>& events);
   size_t SkipString(std::string_view bytes);
+  void KeepStringBytes(std::string_view bytes);
+  void EndSilentString(std::vector<InputEvent>& events);
   size_t SkipCsi(std::string_view bytes);
 
   Opened open_ = Opened::kNothing;  // the unit under way that runs on past its first bytes
   std::string held_;                // bytes received and not taken yet
   std::string paste_;               // the open paste's text so far
   bool paste_full_ = false;         // the open paste reached kLongestPaste and was handed out
+  // The open string's bytes from its introducer on, as far as one more than a typed string
+  // holds.
+  std::string string_;
   std::optional<Duration> timeout_due_;
 };
 

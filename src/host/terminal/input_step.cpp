@@ -1,5 +1,7 @@
 #include "host/terminal/input_step.h"
 
+#include <algorithm>
+
 #include "host/terminal/control_sequence.h"
 #include "host/terminal/cp437.h"
 
@@ -82,8 +84,9 @@ Step DecodeX10Mouse(std::string_view bytes) {
   if (bytes.size() < kLength) return Incomplete();
   const int code = static_cast<uint8_t>(bytes[3]) - 32;
   MouseEvent event;
-  event.column = static_cast<uint8_t>(bytes[4]) - 33;
-  event.row = static_cast<uint8_t>(bytes[5]) - 33;
+  // A blank (32) stands for the cell left of or above the screen: the report counts at its edge.
+  event.column = std::max(static_cast<uint8_t>(bytes[4]) - 33, 0);
+  event.row = std::max(static_cast<uint8_t>(bytes[5]) - 33, 0);
   const int button = code & 3;
   if (code & 64) {
     event.kind = MouseEvent::Kind::kWheel;
@@ -95,7 +98,6 @@ Step DecodeX10Mouse(std::string_view bytes) {
     event.kind = button == 3 ? MouseEvent::Kind::kRelease : MouseEvent::Kind::kPress;
     event.button = static_cast<MouseEvent::Button>(button);
   }
-  if (event.column < 0 || event.row < 0) return Dropped(kLength);
   return Decoded(kLength, event);
 }
 
@@ -108,13 +110,6 @@ Step DecodeLinuxFunctionKey(std::string_view bytes) {
   return Decoded(4, KeyEvent{static_cast<Key>(static_cast<int>(Key::kF1) + (letter - 'A'))});
 }
 
-// A CSI too long to be anything the host knows is skipped to its end, wherever that comes.
-Step OverlongCsi(std::string_view bytes, size_t length) {
-  const char last = bytes[length - 1];
-  return Opening(length,
-                 last >= 0x20 && last <= 0x2F ? Opened::kCsiIntermediates : Opened::kCsiParameters);
-}
-
 Step DecodeCsi(std::string_view bytes) {
   if (bytes.size() > 2 && bytes[2] == '[') return DecodeLinuxFunctionKey(bytes);
   if (bytes.starts_with(kPasteStart)) return Opening(kPasteStart.size(), Opened::kPaste);
@@ -123,9 +118,11 @@ Step DecodeCsi(std::string_view bytes) {
     case ParsedSequence::Status::kIncomplete:
       return Incomplete();
     case ParsedSequence::Status::kBroken:
+    case ParsedSequence::Status::kMalformed:
       return Dropped(2 + parsed.length);
     case ParsedSequence::Status::kOverlong:
-      return OverlongCsi(bytes, 2 + parsed.length);
+      // Too long to be anything the host knows: skipped to its end, wherever that comes.
+      return Opening(2 + parsed.length, Opened::kCsi);
     case ParsedSequence::Status::kComplete:
       break;
   }

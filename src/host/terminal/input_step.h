@@ -12,11 +12,10 @@ namespace host {
 // takes byte by byte however long it is and however the reads split it.
 enum class Opened : uint8_t {
   kNothing,
-  kPaste,             // bracketed paste: text up to the end marker
-  kOscString,         // OSC: up to BEL or the string terminator (ESC \)
-  kString,            // DCS, APC: up to the string terminator
-  kCsiParameters,     // a CSI too long to mean anything, still in its parameter bytes
-  kCsiIntermediates,  // the same, in its intermediate bytes
+  kPaste,      // bracketed paste: text up to the end marker
+  kOscString,  // OSC: up to BEL or the string terminator (ESC \)
+  kString,     // DCS, APC: up to the string terminator
+  kCsi,        // a CSI too long to mean anything, up to its final byte
 };
 
 // One step of decoding: the unit of input at the start of the bytes at hand.

@@ -14,6 +14,7 @@
 #include "host/terminal/frame.h"
 #include "host/terminal/reply_drain.h"
 #include "host/terminal/stock_font.h"
+#include "machine/host_wait.h"
 #include "runtime/runtime.h"
 
 namespace host {
@@ -78,6 +79,17 @@ bool IsSuspendKey(const InputEvent& event) {
          (key->character == U'z' || key->character == U'Z') && key->action == KeyAction::kPress;
 }
 
+// Ctrl+C and Ctrl+Break, which break into a program that waits on a file.
+bool IsInterruptKey(const InputEvent& event) {
+  const auto* key = std::get_if<KeyEvent>(&event);
+  if (key == nullptr || key->action != KeyAction::kPress ||
+      (key->modifiers & modifier::kCtrl) == 0) {
+    return false;
+  }
+  return key->key == Key::kPause ||
+         (key->key == Key::kCharacter && (key->character == U'c' || key->character == U'C'));
+}
+
 TerminalDevice::Size MachineSizeFor(std::optional<TerminalDevice::Size> terminal) {
   TerminalDevice::Size size = terminal.value_or(TerminalDevice::Size{80, 25});
   size.columns = std::min(size.columns, pc::DisplaySource::kMaxColumns);
@@ -88,10 +100,9 @@ TerminalDevice::Size MachineSizeFor(std::optional<TerminalDevice::Size> terminal
 // poll() that lets termination requests in only while it waits, so that the exit chain they
 // start never interrupts the program half way through something.
 int WaitForReady(pollfd (&fds)[2], int timeout_ms) {
-  const sigset_t mask = pc::SignalMaskForWaits();
-  if (timeout_ms < 0) return ppoll(fds, 2, nullptr, &mask);
+  if (timeout_ms < 0) return pc::PollTakingTermination(fds, nullptr);
   const timespec timeout{timeout_ms / 1000, (timeout_ms % 1000) * 1'000'000L};
-  return ppoll(fds, 2, &timeout, &mask);
+  return pc::PollTakingTermination(fds, &timeout);
 }
 
 }  // namespace
@@ -289,22 +300,37 @@ void TerminalHost::TakeModeReport(const ReplyEvent& report) {
   painter_.SetSideMargins(SideMargins::kAvailable);
 }
 
-// Reads what the terminal sent. End of file or an error other than an interruption means the
-// terminal is gone: the program ends through its exit chain.
 bool TerminalHost::ReadInput() {
-  char buffer[kReadChunk];
-  const ssize_t got = read(device_.input_fd(), buffer, sizeof buffer);
-  if (got < 0 && (errno == EINTR || errno == EAGAIN)) return false;
-  if (got <= 0) pc::Halt(0);
-  return DeliverAll(decoder_.Decode(std::string_view(buffer, static_cast<size_t>(got)), Now()));
+  return DeliverAll(ReadEvents());
 }
 
-// The Esc timeout passed. Bytes may have come meanwhile, while the program ran: they are read
-// first, and only if none are there are the bytes held taken as they stand.
 bool TerminalHost::TakeInputAtTimeout() {
+  return DeliverAll(EventsAtTimeout());
+}
+
+// Reads what the terminal sent. End of file or an error other than an interruption means the
+// terminal is gone: the program ends through its exit chain.
+std::vector<InputEvent> TerminalHost::ReadEvents() {
+  char buffer[kReadChunk];
+  const ssize_t got = read(device_.input_fd(), buffer, sizeof buffer);
+  if (got < 0 && (errno == EINTR || errno == EAGAIN)) return {};
+  if (got <= 0) pc::Halt(0);
+  return decoder_.Decode(std::string_view(buffer, static_cast<size_t>(got)), Now());
+}
+
+// The decoder's timeout passed. Bytes may have come meanwhile, while the program ran: they are
+// read first, and only if none are there are the bytes held taken as they stand.
+std::vector<InputEvent> TerminalHost::EventsAtTimeout() {
   pollfd fd{device_.input_fd(), POLLIN, 0};
-  if (poll(&fd, 1, 0) > 0 && (fd.revents & (POLLIN | POLLHUP | POLLERR))) return ReadInput();
-  return DeliverAll(decoder_.TimeOut());
+  if (poll(&fd, 1, 0) > 0 && (fd.revents & (POLLIN | POLLHUP | POLLERR))) return ReadEvents();
+  return decoder_.TimeOut();
+}
+
+void TerminalHost::KeepForAfterTheRead(std::vector<InputEvent> events) {
+  for (InputEvent& event : events) {
+    if (IsInterruptKey(event)) RaiseInterrupt();
+    kept_.push_back(std::move(event));
+  }
 }
 
 int TerminalHost::PollTimeout(std::optional<Duration> deadline) const {
@@ -321,6 +347,7 @@ void TerminalHost::WaitForInput(std::optional<Duration> deadline, WaitKind kind)
   // A new screen size found as the terminal is taken is news for the program, as input is.
   if (!taken_ && Take()) return;
   if (sink_->HasPendingScanCodes()) return;
+  if (!kept_.empty() && DeliverAll(std::exchange(kept_, {}))) return;
   if (input_->DeliverQueued()) return;
   for (;;) {
     // A new screen size is news for the program, as input is: it wakes the wait.
@@ -341,6 +368,25 @@ void TerminalHost::WaitForInput(std::optional<Duration> deadline, WaitKind kind)
     if (ready < 0 && errno != EINTR) pc::Halt(0);
     if (ready <= 0) continue;
     if ((fds[0].revents & (POLLIN | POLLHUP | POLLERR)) && ReadInput()) return;
+  }
+}
+
+// The file's readiness and the terminal's input are waited for together, with termination
+// requests let in; for a file on disk the file is ready at once, and the wait costs one ppoll.
+// Signals of the host's own (a change of size, a stop, a continue) are left for the next wait
+// for input, which finds them noted.
+void TerminalHost::WaitForFile(int fd) {
+  if (!taken_) return HostLink::WaitForFile(fd);
+  for (;;) {
+    PresentIfDue();
+    const auto due = decoder_.timeout_due();
+    if (due && Now() >= *due) KeepForAfterTheRead(EventsAtTimeout());
+    pollfd fds[2] = {{fd, POLLIN, 0}, {device_.input_fd(), POLLIN, 0}};
+    const int ready = WaitForReady(fds, PollTimeout(std::nullopt));
+    if (ready < 0 && errno != EINTR) pc::Halt(0);
+    if (ready <= 0) continue;
+    if (fds[1].revents & (POLLIN | POLLHUP | POLLERR)) KeepForAfterTheRead(ReadEvents());
+    if (fds[0].revents != 0) return;
   }
 }
 

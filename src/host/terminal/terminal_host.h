@@ -36,6 +36,11 @@ namespace host {
 // terminal back on every way out: its destructor, the run-time's end of process (after the
 // exit procedures, before the error report), and SIGTSTP or Ctrl+Z, which stop the process
 // (it takes the terminal again on SIGCONT and redraws).
+//
+// While the machine waits for a file or pipe it reads, once the terminal is taken, the host goes
+// on reading the terminal and presenting the screen: Ctrl+C or Ctrl+Break ends the program as
+// SIGINT does, and everything else it reads (keys, the mouse, focus, replies), together with a
+// change of size, a stop or a continue, waits for the program to be back from the read.
 class TerminalHost final : public ProcessHost {
  public:
   TerminalHost(int input_fd, int output_fd, TerminalTraits traits);
@@ -48,6 +53,7 @@ class TerminalHost final : public ProcessHost {
   // HostLink
   Duration Now() override;
   void WaitForInput(std::optional<Duration> deadline, WaitKind kind) override;
+  void WaitForFile(int fd) override;
   bool ShowsRedefinedGlyphs() const override { return traits_.shows_redefined_glyphs; }
 
   // The longest a lone Esc waits for the rest of a sequence before it counts as the Esc key.
@@ -70,6 +76,9 @@ class TerminalHost final : public ProcessHost {
   void Present();
   bool ReadInput();
   bool TakeInputAtTimeout();
+  std::vector<InputEvent> ReadEvents();
+  std::vector<InputEvent> EventsAtTimeout();
+  void KeepForAfterTheRead(std::vector<InputEvent> events);
   bool DeliverAll(const std::vector<InputEvent>& events);
   void TakeModeReport(const ReplyEvent& report);
   int PollTimeout(std::optional<Duration> deadline) const;
@@ -93,6 +102,9 @@ class TerminalHost final : public ProcessHost {
   int answers_awaited_ = 0;
 
   InputDecoder decoder_;
+  // What the terminal sent while the machine waited for a file, for the program once it is back
+  // from the read: the machine takes no input in the middle of a DOS call.
+  std::vector<InputEvent> kept_;
   std::optional<uint64_t> presented_changes_;
   std::optional<Duration> last_present_;
   std::optional<Duration> present_due_;

@@ -34,7 +34,11 @@ uint32_t DoubleWord(uint16_t high, uint16_t low) {
 }  // namespace
 
 Dos::Dos(Memory& address_space, Interrupts& interrupts, HostLink& host, MachineLog& log)
-    : address_space_(address_space), interrupts_(interrupts), host_(host), log_(log) {}
+    : address_space_(address_space),
+      interrupts_(interrupts),
+      host_(host),
+      log_(log),
+      files_(host) {}
 
 uint16_t Dos::ErrorCodeForErrno(int host_errno) {
   return DosErrorForErrno(host_errno);

@@ -1,7 +1,6 @@
 #include "machine/dos/dos_files.h"
 
 #include <fcntl.h>
-#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,7 +9,7 @@
 #include "machine/dos/dos_errors.h"
 #include "machine/dos/utf8_text_reader.h"
 #include "machine/dos/utf8_text_setting.h"
-#include "machine/program_end.h"
+#include "machine/host_link.h"
 
 namespace pc {
 
@@ -47,18 +46,9 @@ bool IsFileOrPipe(const struct stat& status) {
   return S_ISREG(status.st_mode) || S_ISFIFO(status.st_mode);
 }
 
-// A pipe may keep the program waiting as long as its writer likes; the wait lets termination
-// requests through, as every wait on the host does, so that they can end the program.
-void WaitUntilReadable(int fd) {
-  pollfd readable{.fd = fd, .events = POLLIN, .revents = 0};
-  const sigset_t mask = TheProgramEnd().SignalMaskForWaits();
-  while (ppoll(&readable, 1, nullptr, &mask) < 0 && errno == EINTR) {
-  }
-}
-
 }  // namespace
 
-DosFiles::DosFiles() {
+DosFiles::DosFiles(HostLink& host) : host_(host) {
   host_fds_.fill(kNoFile);
 }
 
@@ -68,11 +58,10 @@ DosFiles::~DosFiles() {
   }
 }
 
-DosResult DosFiles::Adopt(int host_fd, bool is_pipe) {
+DosResult DosFiles::Adopt(int host_fd) {
   for (uint16_t handle = kFirstFileHandle; handle < kHandleCount; ++handle) {
     if (host_fds_[handle] == kNoFile) {
       host_fds_[handle] = host_fd;
-      is_pipe_[handle] = is_pipe;
       return DosResult::Ok(handle);
     }
   }
@@ -115,7 +104,7 @@ DosResult DosFiles::Open(const std::string& path, uint8_t access_mode) {
     close(fd);
     return DosResult::Failed(dos_error::kAccessDenied);
   }
-  const DosResult adopted = Adopt(fd, S_ISFIFO(status.st_mode));
+  const DosResult adopted = Adopt(fd);
   if (adopted.ok() && flags == O_RDONLY && Utf8TextReading()) {
     text_readers_[adopted.value] = std::make_unique<Utf8TextReader>();
   }
@@ -126,9 +115,7 @@ DosResult DosFiles::Create(const std::string& path, uint16_t attributes) {
   const mode_t mode = (attributes & kReadOnlyAttribute) != 0 ? 0444 : 0666;
   const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
   if (fd < 0) return DosResult::Failed(DosErrorForPath(errno, path));
-  // Creating over a named pipe opens the pipe.
-  struct stat status {};
-  return Adopt(fd, fstat(fd, &status) != 0 || S_ISFIFO(status.st_mode));
+  return Adopt(fd);
 }
 
 DosResult DosFiles::Close(uint16_t handle) {
@@ -158,7 +145,7 @@ DosResult DosFiles::ReadHost(uint16_t handle, std::span<uint8_t> into) {
   if (fd == kNoFile) return DosResult::Failed(dos_error::kInvalidHandle);
   ssize_t count;
   do {
-    if (is_pipe_[handle]) WaitUntilReadable(fd);
+    host_.WaitForFile(fd);
     count = read(fd, into.data(), into.size());
   } while (count < 0 && errno == EINTR);
   if (count < 0) return HostFailure();

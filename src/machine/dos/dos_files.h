@@ -8,6 +8,7 @@
 
 namespace pc {
 
+class HostLink;
 class Utf8TextReader;
 
 // What a DOS call gives back: a value (a handle, a count, a position) or a DOS error code.
@@ -24,11 +25,12 @@ struct [[nodiscard]] DosResult {
 // (console input), 1 standard output, 2 standard error, 3 the auxiliary port, 4 the printer.
 // Handles from 5 are files on the host, each an open host file descriptor; names are host
 // paths, used as given. Only regular files and pipes open: any other kind of host file (a
-// directory, a device) is refused as access denied. A read from a pipe waits on the host until
-// the pipe has something to give, with termination requests let through. The table holds 20
-// handles, as a DOS process's own handle table does. While UTF-8 text reading is on
-// (utf8_text_setting.h), a file opened for reading only reads as UTF-8 text, and its positions
-// stay the host file's.
+// directory, a device) is refused as access denied. Every read of a host file waits on the host
+// first (HostLink::WaitForFile), so that a pipe that is slow to give, or a file whose read
+// blocks, never keeps the program from a termination request or from the keys that interrupt
+// it. The table holds 20 handles, as a DOS process's own handle table does. While UTF-8 text
+// reading is on (utf8_text_setting.h), a file opened for reading only reads as UTF-8 text, and
+// its positions stay the host file's.
 class DosFiles {
  public:
   static constexpr uint16_t kHandleCount = 20;
@@ -41,7 +43,7 @@ class DosFiles {
   static constexpr uint8_t kWriteOnly = 1;
   static constexpr uint8_t kReadWrite = 2;
 
-  DosFiles();
+  explicit DosFiles(HostLink& host);
   ~DosFiles();  // closes the host files still open
   DosFiles(const DosFiles&) = delete;
   DosFiles& operator=(const DosFiles&) = delete;
@@ -60,14 +62,12 @@ class DosFiles {
  private:
   static constexpr int kNoFile = -1;
 
-  // Gives the host file a handle; `is_pipe` says whether its reads may have to wait.
-  DosResult Adopt(int host_fd, bool is_pipe);
+  DosResult Adopt(int host_fd);  // gives the host file a handle
   DosResult ReadHost(uint16_t handle, std::span<uint8_t> into);
   int FileDescriptor(uint16_t handle) const;  // kNoFile unless `handle` is an open file
 
+  HostLink& host_;
   std::array<int, kHandleCount> host_fds_;
-  // A regular file always has its bytes at hand, so only a pipe's read waits first.
-  std::array<bool, kHandleCount> is_pipe_{};
   // The UTF-8 text reading of a handle; null for a file read as its bytes.
   std::array<std::unique_ptr<Utf8TextReader>, kHandleCount> text_readers_;
 };

@@ -485,4 +485,79 @@ TEST_F(TerminalHostOnAPty, ANewTerminalSizeWakesTheWaitAndReachesTheBiosDataArea
   EXPECT_NE(Written().find("\x1b[2J"), std::string::npos) << "the new size is drawn afresh";
 }
 
+// A pipe the machine reads, whose writer the test plays.
+class TerminalHostReadingAPipe : public TerminalHostOnAPty {
+ protected:
+  TerminalHostReadingAPipe() { EXPECT_EQ(pipe(pipe_), 0); }
+  ~TerminalHostReadingAPipe() override {
+    if (player_.joinable()) player_.join();
+    close(pipe_[0]);
+    close(pipe_[1]);
+  }
+  struct Write {
+    std::chrono::milliseconds after;  // the one before
+    bool to_pipe;                     // else typed at the terminal
+    std::string bytes;
+  };
+  // Plays the writes, in their own thread, while the host waits for the pipe.
+  void Play(std::vector<Write> writes) {
+    player_ = std::thread([this, writes = std::move(writes)] {
+      for (const Write& w : writes) {
+        std::this_thread::sleep_for(w.after);
+        const int fd = w.to_pipe ? pipe_[1] : master_;
+        EXPECT_EQ(write(fd, w.bytes.data(), w.bytes.size()), static_cast<ssize_t>(w.bytes.size()));
+      }
+    });
+  }
+  int pipe_[2] = {-1, -1};
+  std::thread player_;
+};
+
+// Regression: a wait for a pipe read nothing from the terminal; what was typed meanwhile was
+// decoded after it, all at once, so an Esc merged with the next key into an Alt key.
+TEST_F(TerminalHostReadingAPipe, KeysTypedDuringTheWaitAreKeptInOrderForAfterIt) {
+  Wait(0ms);
+  Play({{50ms, false, "\x1b"}, {150ms, false, "ab"}, {150ms, true, "x"}});
+  host_->WaitForFile(pipe_[0]);
+  EXPECT_EQ(BiosKey(), 0) << "the machine takes no input in the middle of a read";
+  Wait(2000ms);
+  for (uint16_t expected : {0x011B, 0x1E61, 0x3062}) EXPECT_EQ(BiosKey(), expected);
+  EXPECT_EQ(BiosKey(), 0);
+}
+
+// A change of size during the wait reaches the program after the read, as input does.
+TEST_F(TerminalHostReadingAPipe, ANewSizeDuringTheWaitIsKeptForAfterIt) {
+  Wait(0ms);
+  winsize size{};
+  size.ws_col = 100;
+  size.ws_row = 30;
+  ioctl(master_, TIOCSWINSZ, &size);
+  raise(SIGWINCH);
+  Play({{200ms, true, "x"}});
+  host_->WaitForFile(pipe_[0]);
+  EXPECT_EQ(pc::Peek16(pc::bda::kColumns), 80) << "unchanged in the middle of the read";
+  Wait(2000ms);
+  EXPECT_EQ(pc::Peek16(pc::bda::kColumns), 100);
+}
+
+using TerminalHostReadingAPipeDeathTest = TerminalHostReadingAPipe;
+
+// Regression: a pipe with no writer kept the program waiting, deaf to the keyboard, until a
+// termination request came from outside. Ctrl+C (a control byte, or a kitty report) and
+// Ctrl+Break end it as SIGINT does, with the terminal given back.
+TEST_F(TerminalHostReadingAPipeDeathTest, CtrlCOrCtrlBreakEndsTheWaitAsSigintDoes) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  for (const char* keys : {"\x03", "\x1b[99;5u", "\x1b[57362;5u"}) {
+    EXPECT_EXIT(
+        {
+          Wait(0ms);
+          Type(keys);
+          alarm(3);  // a wait deaf to the keys ends with 128 + SIGALRM instead
+          host_->WaitForFile(pipe_[0]);
+        },
+        testing::ExitedWithCode(128 + SIGINT), "")
+        << keys + 1;
+  }
+}
+
 }  // namespace

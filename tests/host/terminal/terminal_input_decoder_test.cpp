@@ -252,7 +252,24 @@ INSTANTIATE_TEST_SUITE_P(
         // sequence breaks a report off rather than being eaten by it.
         DecoderCase{"X10ReportBrokenByEsc", "\x1b[M \x1b[A", {K(Key::kUp)}},
         DecoderCase{"LinuxKeyBrokenByEsc", "\x1b[[\x1b[A", {K(Key::kUp)}},
-        DecoderCase{"StringBrokenByEsc", "\x1b]0;title\x1b[A", {K(Key::kUp)}}),
+        DecoderCase{"StringBrokenByEsc", "\x1b]0;title\x1b[A", {K(Key::kUp)}},
+        // Regressions: a parameter byte after an intermediate byte broke the sequence off there,
+        // and its tail was typed ("1u", "5~", "2c", "1q"); a malformed sequence is dropped whole.
+        DecoderCase{"ParameterAfterIntermediateInKittyQuery", "\x1b[?-1ux", {Char('x')}},
+        DecoderCase{"ParameterAfterIntermediateInTildeKey", "\x1b[1$5~x", {Char('x')}},
+        DecoderCase{"ParameterAfterIntermediateInAttributes", "\x1b[?6 2cx", {Char('x')}},
+        DecoderCase{"ParameterAfterIntermediateInCursorStyle", "\x1b[ 1qx", {Char('x')}},
+        DecoderCase{"ParameterAfterIntermediateInAnOverlongCsi",
+                    "\x1b[" + std::string(70, '1') + "$5A" + "q",
+                    {Char('q')}},
+        // Regressions: a report left of or above the screen (0, or a blank in the X10 form) was
+        // dropped, and with it a release, so the button stayed held; it counts at the edge.
+        DecoderCase{
+            "SgrReleaseAtColumnAndRowZero", "\x1b[<0;0;0m", {Mouse(MK::kRelease, MB::kLeft, 0, 0)}},
+        DecoderCase{
+            "SgrDragLeftOfTheScreen", "\x1b[<32;0;7M", {Mouse(MK::kMotion, MB::kLeft, 0, 6)}},
+        DecoderCase{
+            "X10ReleaseAboveTheScreen", "\x1b[M#' ", {Mouse(MK::kRelease, MB::kNone, 6, 0)}}),
     [](const testing::TestParamInfo<DecoderCase>& case_info) {
       return std::string(case_info.param.name);
     });
@@ -297,10 +314,24 @@ INSTANTIATE_TEST_SUITE_P(
       return std::string(case_info.param.name);
     });
 
-// Input as it arrives: reads, and pauses longer than the Esc timeout between them.
+// A terminal pauses inside a string only briefly: the silence that ends it counts from its last
+// byte, however long the string has been open.
+TEST(StringSilence, CountsFromTheLastByteOfTheString) {
+  InputDecoder decoder;
+  EXPECT_EQ(decoder.Decode("\x1bP>|", 0s), Events{});
+  EXPECT_EQ(decoder.Decode("term", 900ms), Events{});
+  EXPECT_EQ(decoder.timeout_due(), 900ms + InputDecoder::kStringSilence);
+  EXPECT_EQ(decoder.Decode("(1)\x1b\\q", 1800ms), Events{Char('q')});
+  EXPECT_EQ(decoder.held_bytes(), 0u);
+  EXPECT_EQ(decoder.timeout_due(), std::nullopt);
+}
+
+// Input as it arrives: reads, and pauses longer than the Esc timeout between them, or longer
+// than the silence that ends a string.
 struct Read {
   std::string bytes;
   bool pause_after = false;
+  bool silence_after = false;
 };
 
 struct ReadsCase {
@@ -324,7 +355,7 @@ Events Decoded(const std::vector<Read>& reads) {
   InputDecoder::Duration now{};
   for (const Read& read : reads) {
     add(decoder.Decode(read.bytes, now));
-    now += read.pause_after ? 100ms : 1ms;
+    now += read.silence_after ? InputDecoder::kStringSilence + 1ms : read.pause_after ? 100ms : 1ms;
     const auto due = decoder.timeout_due();
     if (due && now >= *due) add(decoder.TimeOut());
   }
@@ -393,6 +424,30 @@ INSTANTIATE_TEST_SUITE_P(
         ReadsCase{
             "StringCutByAPause", {{"\x1b]11;rgb:00", true}, {"00/0000/0000\ax"}}, {Char('x')}},
         ReadsCase{"StringTerminatorCutByAPause", {{"\x1b]11;?\x1b", true}, {"\\y"}}, {Char('y')}},
+        ReadsCase{"StringPausedOftenWithinItsSilence",
+                  {{"\x1bP>|te", true}, {"rm", true}, {"(1)", true}, {"\x1b\\y"}},
+                  {Char('y')}},
+        // Regressions: a string that never ended (Alt+P, Alt+] or Alt+_ with a character that
+        // can open one, or a cut reply) swallowed every key, Ctrl+Z too, until an Esc came. Once
+        // silent it gives back what was typed, or drops a longer string, and keys work again.
+        ReadsCase{"UnfinishedDcsGivesItsKeysBack",
+                  {{"\x1bP1ab\x1a", false, true}, {"c"}},
+                  {Char('P', mod::kAlt), Char('1'), Char('a'), Char('b'), Char('z', mod::kCtrl),
+                   Char('c')}},
+        ReadsCase{"UnfinishedOscGivesItsKeysBack",
+                  {{"\x1b]1", false, true}, {"\x1b]1x", false, true}, {"y"}},
+                  {Char(']', mod::kAlt), Char('1'), Char(']', mod::kAlt), Char('1'), Char('x'),
+                   Char('y')}},
+        ReadsCase{"UnfinishedApcGivesItsKeysBack",
+                  {{"\x1b\x1b_a", false, true}},
+                  {K(Key::kEscape), Char('_', mod::kAlt), Char('a')}},
+        ReadsCase{"UnfinishedStringBeforeAnEsc",
+                  {{"\x1bP1a\x1b", false, true}, {"q"}},
+                  {Char('P', mod::kAlt), Char('1'), Char('a'), K(Key::kEscape), Char('q')}},
+        ReadsCase{"CutLongReplyDropped",
+                  {{"\x1bP1$r" + std::string(InputDecoder::kLongestTypedString, '0'), false, true},
+                   {"q"}},
+                  {Char('q')}},
         // Regressions: the length limits once dropped only what was buffered, and the rest of
         // an over-long sequence was typed.
         ReadsCase{"OverlongCsiInReads",

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <string>
 
+#include "host/headless/headless_host.h"
 #include "machine/dos/dos_files.h"
 #include "machine/dos/utf8_text_reader.h"
 #include "machine/dos/utf8_text_setting.h"
@@ -23,6 +24,9 @@ class Utf8TextReadingTest : public testing::Test {
     pc::SetUtf8TextReading(false);
     std::filesystem::remove_all(directory_);
   }
+
+  // What the files wait on before each read.
+  host::HeadlessHost host_;
 
   std::string FileWith(const std::string& contents) const {
     const std::string path = directory_ + "/file.txt";
@@ -53,7 +57,7 @@ constexpr const char* kDecoded = "caf\x82    |\n\xC4";
 TEST_F(Utf8TextReadingTest, AFileOpenedForReadingReadsAsTextInReadsOfAnySize) {
   const std::string path = FileWith(kText);
   for (const size_t chunk : {1, 3, 8192}) {
-    pc::DosFiles files;
+    pc::DosFiles files(host_);
     const pc::DosResult opened = files.Open(path, pc::DosFiles::kReadOnly);
     ASSERT_TRUE(opened.ok());
     EXPECT_EQ(ReadAll(files, static_cast<uint16_t>(opened.value), chunk), kDecoded)
@@ -63,7 +67,7 @@ TEST_F(Utf8TextReadingTest, AFileOpenedForReadingReadsAsTextInReadsOfAnySize) {
 
 TEST_F(Utf8TextReadingTest, FilesOpenedForWritingAndEveryFileWhileOffReadTheirBytes) {
   const std::string path = FileWith(kText);
-  pc::DosFiles files;
+  pc::DosFiles files(host_);
   const pc::DosResult both = files.Open(path, pc::DosFiles::kReadWrite);
   ASSERT_TRUE(both.ok());
   EXPECT_EQ(ReadAll(files, static_cast<uint16_t>(both.value), 64), kText);
@@ -74,7 +78,7 @@ TEST_F(Utf8TextReadingTest, FilesOpenedForWritingAndEveryFileWhileOffReadTheirBy
 }
 
 TEST_F(Utf8TextReadingTest, ASeekDropsWhatWasDecodedAndNotRead) {
-  pc::DosFiles files;
+  pc::DosFiles files(host_);
   const pc::DosResult opened = files.Open(FileWith(kText), pc::DosFiles::kReadOnly);
   ASSERT_TRUE(opened.ok());
   const auto handle = static_cast<uint16_t>(opened.value);

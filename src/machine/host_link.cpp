@@ -1,0 +1,16 @@
+#include "machine/host_link.h"
+
+#include <cerrno>
+
+#include "machine/host_wait.h"
+
+namespace pc {
+
+// With no input of its own, a host only waits for the file.
+void HostLink::WaitForFile(int fd) {
+  pollfd readable{.fd = fd, .events = POLLIN, .revents = 0};
+  while (PollTakingTermination(std::span(&readable, 1), nullptr) < 0 && errno == EINTR) {
+  }
+}
+
+}  // namespace pc
