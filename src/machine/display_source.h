@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "machine/glyph_renderings.h"
 
@@ -39,12 +40,21 @@ class DisplaySource {
     bool visible = true;     // CRTC Cursor Start bit 5 clear
   };
 
+  // What one text cell holds: its character code and its attribute.
+  struct CellCode {
+    uint8_t character = 0;
+    uint8_t attribute = 0;
+  };
+
   virtual ~DisplaySource() = default;
 
   virtual const TextGeometry& geometry() const = 0;
   // A cell is row x columns + column.
   virtual uint8_t CharacterAt(int cell) const = 0;
   virtual uint8_t AttributeAt(int cell) const = 0;
+  // The cells from `first` on, as many as `into` holds: a row at a time rather than a call for
+  // each character and attribute.
+  virtual void ReadCells(int first, std::span<CellCode> into) const = 0;
   // The shape of a character code, top row first.
   virtual std::array<uint8_t, kGlyphSlotBytes> GlyphSlot(uint8_t code) const = 0;
   virtual bool blink_enabled() const = 0;
@@ -53,6 +63,10 @@ class DisplaySource {
   // Grows whenever anything that changes the picture is written; the host compares it to know
   // whether there is anything to present.
   virtual uint64_t change_count() const = 0;
+  // Grows whenever the shapes may have changed (a write that reaches the character generator,
+  // or a new character height); a host that keeps how each code looks works it out again only
+  // then.
+  virtual uint64_t shapes_change_count() const = 0;
 };
 
 }  // namespace pc

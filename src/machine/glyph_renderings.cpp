@@ -12,6 +12,7 @@ namespace pc {
 
 void GlyphRenderings::Register(std::span<const uint8_t> shape_rows, GlyphRendering rendering) {
   by_shape_[std::vector<uint8_t>(shape_rows.begin(), shape_rows.end())] = std::move(rendering);
+  ++change_count_;
 }
 
 const GlyphRendering* GlyphRenderings::Find(std::span<const uint8_t> shape_rows) const {

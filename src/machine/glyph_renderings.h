@@ -26,9 +26,12 @@ class GlyphRenderings {
  public:
   void Register(std::span<const uint8_t> shape_rows, GlyphRendering rendering);
   const GlyphRendering* Find(std::span<const uint8_t> shape_rows) const;
+  // Grows with each registration, so that a reader may keep what it looked up until then.
+  uint64_t change_count() const { return change_count_; }
 
  private:
   std::map<std::vector<uint8_t>, GlyphRendering> by_shape_;
+  uint64_t change_count_ = 0;
 };
 
 }  // namespace pc

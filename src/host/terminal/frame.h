@@ -88,7 +88,8 @@ struct Frame {
 // registered for the shape it has (its common text where the rendering has one and the
 // terminal does not draw the symbols for legacy computing); the cursor from the CRT controller.
 // A terminal sent only 7-bit characters (`charset`) is sent each code as that set has it, and
-// no rendering, which is UTF-8.
+// no rendering, which is UTF-8. It works out how each code looks for this one frame; a
+// FrameReader keeps that between frames.
 Frame ReadFrame(const pc::DisplaySource& vga, const pc::GlyphRenderings& renderings,
                 std::span<const uint8_t> stock_font, ColourDepth depth, bool legacy_symbols,
                 TerminalCharset charset = TerminalCharset::kUtf8);

@@ -79,8 +79,10 @@ bool Erasable(const ColourSettings& colours) {
   return !colours.monochrome_attributes && colours.depth != ColourDepth::kNone;
 }
 
+// Tested on every cell of a frame: a comparison of the one character, not of strings.
 bool IsBlank(const TerminalCell& cell) {
-  return cell.text() == " ";
+  const std::string_view text = cell.text();
+  return text.size() == 1 && text.front() == ' ';
 }
 
 // Whether two blanks look the same: in colour, a blank shows its background alone, so one that

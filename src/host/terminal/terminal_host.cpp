@@ -245,9 +245,9 @@ void TerminalHost::Present() {
   presented_changes_ = display.change_count();
   last_present_ = Now();
   present_due_.reset();
-  Frame frame =
-      ReadFrame(display, display.glyph_renderings(), StockFont(display.geometry().character_height),
-                traits_.colour_depth, traits_.draws_legacy_symbols, traits_.charset);
+  Frame frame = frame_reader_.Read(
+      display, display.glyph_renderings(), StockFont(display.geometry().character_height),
+      traits_.colour_depth, traits_.draws_legacy_symbols, traits_.charset);
   const auto terminal = device_.size().value_or(machine_size_);
   painter_.SetTerminalSize(terminal.columns, terminal.rows);
   Frame shown = CroppedFrame(std::move(frame), terminal.columns, terminal.rows);

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "host/process/process_host.h"
+#include "host/terminal/frame_reader.h"
 #include "host/terminal/host_signals.h"
 #include "host/terminal/input_decoder.h"
 #include "host/terminal/machine_input.h"
@@ -94,6 +95,7 @@ class TerminalHost final : public ProcessHost {
   const pc::DisplaySource* display_ = nullptr;
   std::optional<MachineInput> input_;
   std::optional<HostSignals> signals_;
+  FrameReader frame_reader_;
   ScreenPainter painter_;
   std::optional<ScreenDump> screen_dump_ = ScreenDump::FromEnvironment();
   volatile bool taken_ = false;  // read by the give-back, which may run in a signal handler

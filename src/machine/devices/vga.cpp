@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 #include "machine/machine_log.h"
 
@@ -22,6 +23,7 @@ constexpr uint8_t kCrtcCursorEnd = 0x0B;
 constexpr uint8_t kCrtcCursorHigh = 0x0E;
 constexpr uint8_t kCrtcCursorLow = 0x0F;
 constexpr uint8_t kCursorOff = 0x20;
+constexpr int kShapesPlane = 2;  // the character generator
 
 // Input status register 1 (3DAh): bit 3 vertical retrace, bit 0 display disabled.
 constexpr uint8_t kStatusVerticalRetrace = 0x08;
@@ -38,6 +40,29 @@ struct Window {
 };
 constexpr std::array<Window, 4> kWindows{
     {{0xA0000, 0x20000}, {0xA0000, 0x10000}, {0xB0000, 0x8000}, {0xB8000, 0x8000}}};
+
+// Text mode's character and attribute pairs eight bytes (four cells) at a time, where they do
+// not wrap around the planes' end: each pair lands at one even offset, the character in plane 0
+// and the attribute in plane 1, so a plane's word keeps its odd bytes and takes its even ones
+// from the run (the attributes' shifted down by one). Returns how many bytes it took.
+size_t PutPairWords(std::span<const uint8_t> run, uint8_t* characters, uint8_t* attributes,
+                    uint64_t& differences) {
+  static_assert(std::endian::native == std::endian::little);
+  constexpr uint64_t kEvenBytes = 0x00FF00FF00FF00FFull;
+  size_t i = 0;
+  for (; i + sizeof(uint64_t) <= run.size(); i += sizeof(uint64_t)) {
+    uint64_t pairs, old_characters, old_attributes;
+    std::memcpy(&pairs, run.data() + i, sizeof pairs);
+    std::memcpy(&old_characters, characters + i, sizeof old_characters);
+    std::memcpy(&old_attributes, attributes + i, sizeof old_attributes);
+    const uint64_t new_characters = (old_characters & ~kEvenBytes) | (pairs & kEvenBytes);
+    const uint64_t new_attributes = (old_attributes & ~kEvenBytes) | ((pairs >> 8) & kEvenBytes);
+    differences |= (old_characters ^ new_characters) | (old_attributes ^ new_attributes);
+    std::memcpy(characters + i, &new_characters, sizeof new_characters);
+    std::memcpy(attributes + i, &new_attributes, sizeof new_attributes);
+  }
+  return i;
+}
 
 }  // namespace
 
@@ -117,6 +142,14 @@ void Vga::WriteBytes(uint32_t linear, std::span<const uint8_t> bytes) {
       // Text mode: each even-odd pair of bytes, a character and its attribute, goes to one
       // offset of planes 0 and 1.
       if ((offset & 1) != 0) put(target[1][offset++ & offset_mask], run[i++]);
+      if (offset + (run.size() - i) <= kPlaneSize) {
+        uint64_t word_differences = 0;
+        const size_t taken =
+            PutPairWords(run.subspan(i), target[0] + offset, target[1] + offset, word_differences);
+        differences |= word_differences != 0 ? 1 : 0;
+        i += taken;
+        offset += static_cast<uint32_t>(taken);
+      }
       for (; i + 1 < run.size(); i += 2, offset += 2) {
         put(target[0][offset & offset_mask], run[i]);
         put(target[1][offset & offset_mask], run[i + 1]);
@@ -134,7 +167,11 @@ void Vga::WriteBytes(uint32_t linear, std::span<const uint8_t> bytes) {
       ++offset;
     }
   }
-  if (differences != 0) ++change_count_;
+  if (differences == 0) return;
+  ++change_count_;
+  if (((planes_by_parity[0] | planes_by_parity[1]) & (1u << kShapesPlane)) != 0) {
+    ++shapes_change_count_;
+  }
 }
 
 uint8_t Vga::In(uint16_t port) {
@@ -306,6 +343,7 @@ void Vga::SetCursorLocation(uint16_t cell) {
 }
 
 void Vga::SetGeometry(const TextGeometry& geometry) {
+  if (geometry.character_height != geometry_.character_height) ++shapes_change_count_;
   geometry_ = geometry;
   ++change_count_;
 }
@@ -315,6 +353,16 @@ uint8_t Vga::CharacterAt(int cell) const {
 }
 uint8_t Vga::AttributeAt(int cell) const {
   return planes_[1][(cell * 2) & 0xFFFF];
+}
+
+void Vga::ReadCells(int first, std::span<CellCode> into) const {
+  const uint8_t* characters = planes_[0].data();
+  const uint8_t* attributes = planes_[1].data();
+  auto offset = static_cast<uint32_t>(first * 2);
+  for (CellCode& cell : into) {
+    cell = {characters[offset & 0xFFFF], attributes[offset & 0xFFFF]};
+    offset += 2;
+  }
 }
 
 std::array<uint8_t, Vga::kGlyphSlotBytes> Vga::GlyphSlot(uint8_t code) const {
@@ -328,6 +376,7 @@ std::span<const uint8_t> Vga::Plane(int plane) const {
   return planes_[plane];
 }
 std::span<uint8_t> Vga::MutablePlane(int plane) {
+  if (plane == kShapesPlane) ++shapes_change_count_;
   return planes_[plane];
 }
 

@@ -46,11 +46,13 @@ class Vga final : public MemoryMappedDevice, public IoPortDevice, public Display
   const TextGeometry& geometry() const override { return geometry_; }
   uint8_t CharacterAt(int cell) const override;  // plane 0 at the display's cell address
   uint8_t AttributeAt(int cell) const override;  // plane 1
+  void ReadCells(int first, std::span<CellCode> into) const override;
   std::array<uint8_t, kGlyphSlotBytes> GlyphSlot(uint8_t code) const override;
   bool blink_enabled() const override;
   Cursor cursor() const override;
   const GlyphRenderings& glyph_renderings() const override { return renderings_; }
   uint64_t change_count() const override { return change_count_; }
+  uint64_t shapes_change_count() const override { return shapes_change_count_; }
 
   std::span<const uint8_t> Plane(int plane) const;
 
@@ -60,6 +62,7 @@ class Vga final : public MemoryMappedDevice, public IoPortDevice, public Display
   void SetBlink(bool enabled);
   void SetCursorShape(uint8_t start_register, uint8_t end_register);
   void SetCursorLocation(uint16_t cell);
+  // Handing out plane 2 counts as a change of the shapes: the caller writes them through it.
   std::span<uint8_t> MutablePlane(int plane);
   void MarkChanged() { ++change_count_; }
 
@@ -114,6 +117,7 @@ class Vga final : public MemoryMappedDevice, public IoPortDevice, public Display
   TextGeometry geometry_;
   ZeroedArray<std::array<uint8_t, kPlaneSize>, kPlaneCount> planes_;
   uint64_t change_count_ = 0;
+  uint64_t shapes_change_count_ = 0;
   Sequencer sequencer_;
   GraphicsController graphics_;
   AttributeController attribute_;

@@ -1,5 +1,7 @@
 #include "platform/base/tdrawbuffer.h"
 
+#include <algorithm>
+
 namespace {
 
 uint16_t WithChar(uint16_t cell, uint8_t c) {
@@ -12,10 +14,17 @@ uint16_t WithAttr(uint16_t cell, uint8_t attr) {
 }  // namespace
 
 void TDrawBuffer::MoveChar(int indent, char c, uint8_t attr, int count) {
-  for (int i = indent; i < indent + count && i < kCells; ++i) {
-    if (i < 0) continue;
-    if (c != 0) data[i] = WithChar(data[i], static_cast<uint8_t>(c));
-    if (attr != 0) data[i] = WithAttr(data[i], attr);
+  const int first = std::max(indent, 0);
+  const int end = std::min(indent + std::max(count, 0), kCells);
+  // The test for what is written is made once a run rather than once a cell, which leaves the
+  // loops simple enough for the compiler to fill several cells at a time.
+  const auto character = static_cast<uint8_t>(c);
+  if (character != 0 && attr != 0) {
+    std::fill(data + first, data + std::max(first, end), WithAttr(character, attr));
+  } else if (character != 0) {
+    for (int i = first; i < end; ++i) data[i] = WithChar(data[i], character);
+  } else if (attr != 0) {
+    for (int i = first; i < end; ++i) data[i] = WithAttr(data[i], attr);
   }
 }
 
@@ -43,11 +52,12 @@ void TDrawBuffer::MoveCStr(int indent, std::string_view str, uint16_t attrs) {
 
 void TDrawBuffer::MoveBuf(int indent, const void* source, uint8_t attr, int count) {
   const auto* bytes = static_cast<const uint8_t*>(source);
-  for (int k = 0; k < count && indent + k < kCells; ++k) {
-    const int i = indent + k;
-    if (i < 0) continue;
-    data[i] = WithChar(data[i], bytes[k]);
-    if (attr != 0) data[i] = WithAttr(data[i], attr);
+  const int first = std::max(indent, 0);
+  const int end = std::min(indent + std::max(count, 0), kCells);
+  if (attr != 0) {
+    for (int i = first; i < end; ++i) data[i] = WithAttr(bytes[i - indent], attr);
+  } else {
+    for (int i = first; i < end; ++i) data[i] = WithChar(data[i], bytes[i - indent]);
   }
 }
 

@@ -219,3 +219,58 @@ TEST(VgaBlocks, WriteAndReadAsTheirBytesOneByOneWould) {
 }
 
 }  // namespace
+
+// The shapes' change count, which a host uses to keep the codes' looks between frames, grows
+// with every write that changes the character generator and with a new character height, and
+// stays put through the text writes that make up nearly every frame.
+TEST(VgaShapes, ChangeCountGrowsOnlyWhenTheShapesMayHaveChanged) {
+  struct Case {
+    const char* name;
+    std::vector<PortWrite> setup;
+    FarPointer at;
+    uint8_t value;
+    bool shapes_changed;
+  };
+  const Case cases[] = {
+      {"text written", {}, {0xB800, 0x0010}, 0x41, false},
+      {"a shape written with plane 2 mapped", kToPlaneTwo, {0xA000, 0x0410}, 0x5A, true},
+      {"a shape rewritten unchanged", kToPlaneTwo, {0xA000, 0x0410}, 0x00, false},
+      {"text written with every plane enabled", {{0x3C4, 0x0F02}}, {0xB800, 0x0010}, 0x41, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    host::HeadlessHost headless;
+    pc::Vga& vga = headless.machine().vga();
+    std::fill_n(vga.MutablePlane(2).begin(), 0x800, 0x00);
+    for (const auto& out : c.setup) pc::PortOut16(out.port, out.value);
+    const uint64_t before = vga.shapes_change_count();
+    pc::Poke8(c.at, c.value);
+    EXPECT_EQ(vga.shapes_change_count() != before, c.shapes_changed);
+  }
+  host::HeadlessHost headless;
+  pc::Vga& vga = headless.machine().vga();
+  uint64_t before = vga.shapes_change_count();
+  vga.SetGeometry({80, 50, 8, false});
+  EXPECT_NE(vga.shapes_change_count(), before) << "a new character height";
+  before = vga.shapes_change_count();
+  vga.SetGeometry({80, 25, 8, false});
+  EXPECT_EQ(vga.shapes_change_count(), before) << "new rows at the same height";
+}
+
+// A block read of the cells gives what the cell-by-cell reads give, from any cell on.
+TEST(VgaCells, ReadAsABlockAsCellByCell) {
+  host::HeadlessHost headless;
+  pc::Vga& vga = headless.machine().vga();
+  for (uint16_t cell = 0; cell < 16; ++cell) {
+    pc::Poke16({0xB800, static_cast<uint16_t>(cell * 2)},
+               static_cast<uint16_t>(0x1000 * cell + cell + 0x30));
+  }
+  std::vector<pc::DisplaySource::CellCode> block(11);
+  vga.ReadCells(3, block);
+  for (int i = 0; i < 11; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(block[static_cast<size_t>(i)].character, vga.CharacterAt(3 + i));
+    EXPECT_EQ(block[static_cast<size_t>(i)].attribute, vga.AttributeAt(3 + i));
+  }
+  EXPECT_EQ(block[0].character, 0x33);
+  EXPECT_EQ(block[0].attribute, 0x30);
+}

@@ -77,6 +77,27 @@ TEST(TDrawBufferTest, ZeroAttributeKeepsColoursAndWritesStopAtTheEnd) {
   EXPECT_EQ(b[TDrawBuffer::kCells - 1], 0x0700 | 'y');
 }
 
+// Runs that start before the buffer write only the part from its first cell on, each cell as
+// the run's own place in it says; a run with no cells writes nothing.
+TEST(TDrawBufferTest, RunsStartingBeforeTheBufferWriteFromTheirPlaceInIt) {
+  TDrawBuffer b;
+  b.MoveChar(0, '.', 0x07, 6);
+  b.MoveChar(-2, 'a', 0x17, 4);
+  EXPECT_EQ(Chars(b, 6), "aa....");
+  EXPECT_EQ(b[1], 0x1700 | 'a');
+  EXPECT_EQ(b[2], 0x0700 | '.');
+  b.MoveStr(-1, "xyz", 0);
+  EXPECT_EQ(Chars(b, 6), "yz....");
+  EXPECT_EQ(b[0], 0x1700 | 'y') << "a zero attribute keeps the colour";
+  b.MoveStr(-4, "xyz", 0x70);
+  b.MoveChar(3, '!', 0x70, 0);
+  b.MoveChar(5, '!', 0x70, -3);
+  EXPECT_EQ(Chars(b, 6), "yz....");
+  b.MoveChar(-1, 0, 0x4E, 3);
+  EXPECT_EQ(b[1], 0x4E00 | 'z');
+  EXPECT_EQ(b[2], 0x0700 | '.');
+}
+
 TEST(TEventTest, ANewEventNoLongerLeavesTheShiftStateUndefined) {
   // Storage left dirty by whatever used it before; written through volatile so that the
   // compiler keeps the stores in front of the constructor.
