@@ -9,12 +9,11 @@ program="$1"
 demo="$(dirname "$program")/terminal-demo"
 [ -x "$demo" ] || { echo "FAIL: $demo was not built"; exit 1; }
 
-source "$(dirname "$0")/x_terminal.bash" kitty kitty \
-  env LANG=C.UTF-8 LIBGL_ALWAYS_SOFTWARE=1 kitty --config NONE --dump-bytes '$log' "$demo"
+source "$(dirname "$0")/x_terminal.bash" kitty
+start_terminal kitty "$demo"
 
 wait_for "Terminal demo" "started"
-for _ in $(seq 50); do grep -qaF $'\e[>31u' "$log" && break; sleep 0.1; done
-grep -qaF $'\e[>31u' "$log" || fail "the keyboard protocol was not taken up"
+wait_written $'\e[>31u' "the keyboard protocol taken up"
 for step in "alt+x:2D00" "alt+space:3920" "F1:3B00" "F5:3F00" "ctrl+F5:6200" "F10:4400" \
   "F12:8600" "Home:47E0" "ctrl+Right:74E0" "shift+Tab:0F00" "alt+F10:7100" "ctrl+q:1011"; do
   key "${step%%:*}"

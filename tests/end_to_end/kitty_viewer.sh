@@ -8,9 +8,8 @@ export LC_ALL=C.UTF-8 # so that the length of a screen row counts characters, no
 program="$(realpath "$1")"
 runs="$(dirname "$(realpath "$0")")/x_viewer_runs.bash"
 
-source "$(dirname "$0")/x_terminal.bash" kitty_viewer kitty \
-  env LANG=C.UTF-8 LIBGL_ALWAYS_SOFTWARE=1 kitty --config NONE --dump-bytes '$log' \
-  "$runs" '$work' "$program"
+source "$(dirname "$0")/x_terminal.bash" kitty_viewer
+start_terminal kitty "$runs" "$work" "$program"
 
 viewer_first_steps
 key alt

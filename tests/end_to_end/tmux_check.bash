@@ -21,7 +21,11 @@ cleanup() {
 }
 trap cleanup EXIT
 trap 'exit 1' INT TERM HUP # so that the server is killed on these too
+source "$(dirname "${BASH_SOURCE[0]}")/private_environment.bash" "$work"
 
+# How long a wait lasts before it fails: long enough for a loaded machine, where the checks run
+# side by side.
+patience=30
 failures=0
 fail() {
   echo "FAIL: $*"
@@ -39,11 +43,11 @@ expect_equal() {
   [ "$1" = "$2" ] || fail "$3: got '$1', expected '$2'"
 }
 
-# Waits up to ten seconds for the pane to show a text (wait_for) or a line that matches an
+# Waits up to $patience seconds for the pane to show a text (wait_for) or a line that matches an
 # extended regular expression (wait_for_match), or for a text to leave it (wait_gone).
 wait_until() {
   local how="$1" what="$2"
-  for _ in $(seq 100); do
+  for _ in $(seq $((patience * 10))); do
     pane | grep -q "$how" -- "$what" && return 0
     sleep 0.1
   done
@@ -54,7 +58,7 @@ wait_until() {
 wait_for() { wait_until -F "$1"; }
 wait_for_match() { wait_until -E "$1"; }
 wait_gone() {
-  for _ in $(seq 100); do
+  for _ in $(seq $((patience * 10))); do
     pane | grep -qF -- "$1" || return 0
     sleep 0.1
   done
@@ -73,7 +77,7 @@ open_window() {
 
 # Waits until the terminal host has turned mouse reporting on in the pane.
 wait_for_mouse_reporting() {
-  for _ in $(seq 50); do
+  for _ in $(seq $((patience * 10))); do
     [ "$(flag mouse_sgr_flag)" = 1 ] && return 0
     sleep 0.1
   done

@@ -231,9 +231,17 @@ keys "clear; '$program' long.txt; echo \"ended-\$?\"" Enter
 wait_for "line 1 0"
 keys F5
 wait_for_match "^[^ ].*Viewer - "
-bar="$(pane | sed -n '2,149s/^.\{79\}\(.\).*/\1/p' | tr -d '\n')"
-[[ "$bar" =~ ^▲[▒■]+▼$ ]] && [ "${#bar}" -eq 148 ] ||
-  fail "the zoomed window's scroll bar in 150 rows is not drawn whole: $bar"
+# The pane may be read while the zoomed frame is still being written: the bar has until the
+# wait's bound to be drawn whole.
+bar_drawn() {
+  bar="$(pane | sed -n '2,149s/^.\{79\}\(.\).*/\1/p' | tr -d '\n')"
+  [[ "$bar" =~ ^▲[▒■]+▼$ ]] && [ "${#bar}" -eq 148 ]
+}
+for _ in $(seq $((patience * 10))); do
+  bar_drawn && break
+  sleep 0.1
+done
+bar_drawn || fail "the zoomed window's scroll bar in 150 rows is not drawn whole: $bar"
 keys Escape
 wait_for "ended-0"
 tmux_ resize-window -t check:1 -x 80 -y 25

@@ -11,8 +11,8 @@ program="$1"
 demo="$(dirname "$program")/terminal-demo"
 [ -x "$demo" ] || { echo "FAIL: $demo was not built"; exit 1; }
 
-source "$(dirname "$0")/x_terminal.bash" xterm xterm \
-  env LANG=C.UTF-8 xterm -geometry 80x25 -e script -qfc "'$demo'" '$log'
+source "$(dirname "$0")/x_terminal.bash" xterm
+start_terminal xterm "$demo"
 
 wait_for "Terminal demo" "started"
 for step in "alt+x:2D00" "alt+space:3920" "F1:3B00" "F5:3F00" "ctrl+F5:6200" "F12:8600" \

@@ -10,8 +10,8 @@ export LC_ALL=C.UTF-8 # so that the length of a screen row counts characters, no
 program="$(realpath "$1")"
 runs="$(dirname "$(realpath "$0")")/x_viewer_runs.bash"
 
-source "$(dirname "$0")/x_terminal.bash" xterm_viewer xterm \
-  env LANG=C.UTF-8 xterm -geometry 80x25 -e script -qfc "'$runs' '\$work' '$program'" '$log'
+source "$(dirname "$0")/x_terminal.bash" xterm_viewer
+start_terminal xterm "$runs" "$work" "$program"
 
 viewer_first_steps
 key alt

@@ -250,8 +250,9 @@ void TerminalHost::Present() {
       traits_.colour_depth, traits_.draws_legacy_symbols, traits_.charset);
   const auto terminal = device_.size().value_or(machine_size_);
   painter_.SetTerminalSize(terminal.columns, terminal.rows);
-  const std::string bytes =
-      painter_.Paint(CroppedFrame(std::move(frame), terminal.columns, terminal.rows));
+  Frame shown = CroppedFrame(std::move(frame), terminal.columns, terminal.rows);
+  if (screen_dump_) screen_dump_->Write(shown);
+  const std::string bytes = painter_.Paint(std::move(shown));
   TerminationSignalsBlocked blocked;
   device_.Write(bytes);
 }

@@ -10,6 +10,7 @@
 #include "host/terminal/host_signals.h"
 #include "host/terminal/input_decoder.h"
 #include "host/terminal/machine_input.h"
+#include "host/terminal/screen_dump.h"
 #include "host/terminal/screen_painter.h"
 #include "host/terminal/startup_screen.h"
 #include "host/terminal/terminal_device.h"
@@ -96,6 +97,7 @@ class TerminalHost final : public ProcessHost {
   std::optional<HostSignals> signals_;
   FrameReader frame_reader_;
   ScreenPainter painter_;
+  std::optional<ScreenDump> screen_dump_ = ScreenDump::FromEnvironment();
   volatile bool taken_ = false;  // read by the give-back, which may run in a signal handler
   bool kitty_keyboard_ = false;
   // Device-attributes queries sent whose answers have not come yet; read by the give-back.
