@@ -23,8 +23,8 @@ Frame ReadFrame(const pc::DisplaySource& vga, const pc::GlyphRenderings& renderi
   return FrameReader().Read(vga, renderings, stock_font, depth, legacy_symbols, charset);
 }
 
-Frame CroppedFrame(Frame frame, int columns, int rows) {
-  if (columns >= frame.columns && rows >= frame.rows) return frame;
+Frame CroppedFrame(const Frame& frame, int columns, int rows) {
+  if (FitsTerminal(frame, columns, rows)) return frame;
   Frame cropped;
   cropped.columns = std::min(columns, frame.columns);
   cropped.rows = std::min(rows, frame.rows);

@@ -94,8 +94,13 @@ Frame ReadFrame(const pc::DisplaySource& vga, const pc::GlyphRenderings& renderi
                 std::span<const uint8_t> stock_font, ColourDepth depth, bool legacy_symbols,
                 TerminalCharset charset = TerminalCharset::kUtf8);
 
+// Whether the whole of `frame` fits a terminal of `columns` by `rows`.
+inline bool FitsTerminal(const Frame& frame, int columns, int rows) {
+  return columns >= frame.columns && rows >= frame.rows;
+}
+
 // The part of `frame` that fits a terminal of `columns` by `rows`; a terminal smaller than the
 // machine's screen (narrower than the smallest text mode) shows its top left.
-Frame CroppedFrame(Frame frame, int columns, int rows);
+Frame CroppedFrame(const Frame& frame, int columns, int rows);
 
 }  // namespace host

@@ -28,18 +28,15 @@ TerminalCursor ReadCursor(const pc::DisplaySource& display) {
 
 }  // namespace
 
-Frame FrameReader::Read(const pc::DisplaySource& display, const pc::GlyphRenderings& renderings,
-                        std::span<const uint8_t> stock_font, ColourDepth depth, bool legacy_symbols,
-                        TerminalCharset charset) {
+const Frame& FrameReader::Read(const pc::DisplaySource& display,
+                               const pc::GlyphRenderings& renderings,
+                               std::span<const uint8_t> stock_font, ColourDepth depth,
+                               bool legacy_symbols, TerminalCharset charset) {
   const auto& geometry = display.geometry();
   const CodeLookTable& looks = looks_.For(display, renderings, stock_font, legacy_symbols, charset);
-  Frame frame;
-  frame.columns = geometry.columns;
-  frame.rows = geometry.rows;
-  frame.colours = {depth, geometry.monochrome, display.blink_enabled()};
-  frame.cursor = ReadCursor(display);
+  const ColourSettings colours{depth, geometry.monochrome, display.blink_enabled()};
   const int count = geometry.columns * geometry.rows;
-  const bool same_basis = SameBasis(frame, looks);
+  const bool same_basis = SameBasis(geometry.columns, geometry.rows, colours, looks);
   if (!same_basis) {
     last_.cells.assign(static_cast<size_t>(count), TerminalCell());
     codes_.assign(static_cast<size_t>(count), {});
@@ -65,16 +62,17 @@ Frame FrameReader::Read(const pc::DisplaySource& display, const pc::GlyphRenderi
       cells[i] = look.cell.WithPen(Pen{code.attribute, look.reverse});
     }
   }
-  frame.cells = last_.cells;
-  last_.columns = frame.columns;
-  last_.rows = frame.rows;
-  last_.colours = frame.colours;
-  return frame;
+  last_.columns = geometry.columns;
+  last_.rows = geometry.rows;
+  last_.colours = colours;
+  last_.cursor = ReadCursor(display);
+  return last_;
 }
 
-bool FrameReader::SameBasis(const Frame& frame, const CodeLookTable& looks) const {
-  if (codes_.empty() || last_.columns != frame.columns || last_.rows != frame.rows ||
-      !(last_.colours == frame.colours)) {
+bool FrameReader::SameBasis(int columns, int rows, const ColourSettings& colours,
+                            const CodeLookTable& looks) const {
+  if (codes_.empty() || last_.columns != columns || last_.rows != rows ||
+      !(last_.colours == colours)) {
     return false;
   }
   return std::equal(looks.begin(), looks.end(), last_looks_.begin(),

@@ -18,12 +18,15 @@ namespace host {
 // cells show (the looks of the codes, the geometry, the colours) converts the frame whole.
 class FrameReader {
  public:
-  Frame Read(const pc::DisplaySource& display, const pc::GlyphRenderings& renderings,
-             std::span<const uint8_t> stock_font, ColourDepth depth, bool legacy_symbols,
-             TerminalCharset charset = TerminalCharset::kUtf8);
+  // The frame stays the reader's own, valid until the next read: a frame handed over without a
+  // copy, which at the larger screens would cost more than a step's change.
+  const Frame& Read(const pc::DisplaySource& display, const pc::GlyphRenderings& renderings,
+                    std::span<const uint8_t> stock_font, ColourDepth depth, bool legacy_symbols,
+                    TerminalCharset charset = TerminalCharset::kUtf8);
 
  private:
-  bool SameBasis(const Frame& frame, const CodeLookTable& looks) const;
+  bool SameBasis(int columns, int rows, const ColourSettings& colours,
+                 const CodeLookTable& looks) const;
 
   CodeLooks looks_;
   Frame last_;

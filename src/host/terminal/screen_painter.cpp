@@ -200,7 +200,7 @@ void ScreenPainter::SetTerminalSize(int columns, int rows) {
   Forget();
 }
 
-std::string ScreenPainter::Paint(Frame frame) {
+std::string ScreenPainter::Paint(const Frame& frame) {
   std::string out;
   if (!shown_ || !SameShape(*shown_, frame)) {
     Clear(frame, out);
@@ -209,9 +209,24 @@ std::string ScreenPainter::Paint(Frame frame) {
   }
   PaintRows(frame, 0, frame.rows - 1, ShownRows{shown_ ? &*shown_ : nullptr}, out);
   PaintCursor(frame.cursor, out);
-  shown_ = std::move(frame);
+  KeepShown(frame);
   if (out.empty()) return out;
   return std::string(kBeginUpdate) + out + std::string(kEndUpdate);
+}
+
+// Only the rows that differ are copied, so that a frame that changes a little of a large screen
+// costs what it changed.
+void ScreenPainter::KeepShown(const Frame& frame) {
+  if (!shown_ || !SameShape(*shown_, frame)) {
+    shown_ = frame;
+    return;
+  }
+  for (int row = 0; row < frame.rows; ++row) {
+    const TerminalCell* wanted = &frame.At(0, row);
+    TerminalCell* kept = &shown_->cells[static_cast<size_t>(row * frame.columns)];
+    if (!SameCells(kept, wanted, frame.columns)) std::copy_n(wanted, frame.columns, kept);
+  }
+  shown_->cursor = frame.cursor;
 }
 
 // The screen is erased in the pen of most of the frame's blanks, which then need no writing.

@@ -42,7 +42,7 @@ class ScreenPainter {
       : shapes_(shapes), moved_in_(moved_in) {}
 
   // The bytes to write; empty when the terminal already shows `frame`.
-  std::string Paint(Frame frame);
+  std::string Paint(const Frame& frame);
 
   // The terminal's size, where it may be larger than the frames: its cells beyond them are
   // kept in the terminal's default colours. A new size forgets what the terminal shows.
@@ -83,6 +83,8 @@ class ScreenPainter {
     const TerminalCell* Row(int row) const;
   };
 
+  // Makes the shown frame `frame`, which the terminal now shows.
+  void KeepShown(const Frame& frame);
   void Clear(const Frame& frame, std::string& out);
   bool ScrollRows(const Frame& frame, std::string& out);
   size_t BytesWith(const RowScroll* scroll, const TerminalCell& blank, const Frame& frame, int top,

@@ -245,14 +245,17 @@ void TerminalHost::Present() {
   presented_changes_ = display.change_count();
   last_present_ = Now();
   present_due_.reset();
-  Frame frame = frame_reader_.Read(
+  const Frame& frame = frame_reader_.Read(
       display, display.glyph_renderings(), StockFont(display.geometry().character_height),
       traits_.colour_depth, traits_.draws_legacy_symbols, traits_.charset);
   const auto terminal = device_.size().value_or(machine_size_);
   painter_.SetTerminalSize(terminal.columns, terminal.rows);
-  Frame shown = CroppedFrame(std::move(frame), terminal.columns, terminal.rows);
+  // The frame goes to the painter as the reader holds it, copied only where it must be cut.
+  const bool fits = FitsTerminal(frame, terminal.columns, terminal.rows);
+  const Frame cropped = fits ? Frame{} : CroppedFrame(frame, terminal.columns, terminal.rows);
+  const Frame& shown = fits ? frame : cropped;
   if (screen_dump_) screen_dump_->Write(shown);
-  const std::string bytes = painter_.Paint(std::move(shown));
+  const std::string bytes = painter_.Paint(shown);
   TerminationSignalsBlocked blocked;
   device_.Write(bytes);
 }
