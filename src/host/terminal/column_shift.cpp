@@ -28,14 +28,14 @@ struct MovedRows {
 
 }  // namespace
 
-std::optional<ColumnShift> FindColumnShift(const Frame& shown, const Frame& next) {
+std::optional<ColumnShift> FindColumnShift(const Frame& shown, const Frame& next,
+                                           std::span<const int> changed_rows) {
   std::array<MovedRows, 2> moved;
   moved[0].shift.direction = ColumnShift::Direction::kLeft;
   moved[1].shift.direction = ColumnShift::Direction::kRight;
-  for (int row = 0; row < next.rows; ++row) {
+  for (const int row : changed_rows) {
     const TerminalCell* wanted = RowOf(next, row);
     const TerminalCell* here = RowOf(shown, row);
-    if (SameCells(wanted, here, next.columns)) continue;
     int first = 0, last = next.columns - 1;
     while (wanted[first] == here[first]) ++first;
     while (wanted[last] == here[last]) --last;

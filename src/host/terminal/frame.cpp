@@ -23,6 +23,14 @@ Frame ReadFrame(const pc::DisplaySource& vga, const pc::GlyphRenderings& renderi
   return FrameReader().Read(vga, renderings, stock_font, depth, legacy_symbols, charset);
 }
 
+std::vector<int> DifferingRows(const Frame& a, const Frame& b) {
+  std::vector<int> rows;
+  for (int row = 0; row < a.rows; ++row) {
+    if (!SameCells(&a.At(0, row), &b.At(0, row), a.columns)) rows.push_back(row);
+  }
+  return rows;
+}
+
 Frame CroppedFrame(const Frame& frame, int columns, int rows) {
   if (FitsTerminal(frame, columns, rows)) return frame;
   Frame cropped;

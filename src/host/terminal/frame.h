@@ -82,6 +82,10 @@ struct Frame {
   }
 };
 
+// The rows in which `a` and `b`, frames of one size, differ, top to bottom: each row compared
+// whole, as bytes.
+std::vector<int> DifferingRows(const Frame& a, const Frame& b);
+
 // Reads the machine's display: characters and attributes from planes 0 and 1, each code shown
 // as its code page 437 character unless its shape in plane 2 differs from `stock_font` (the
 // ROM shapes at the current character height, 256 glyphs of that many rows) and a rendering is

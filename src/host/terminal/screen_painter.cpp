@@ -204,27 +204,39 @@ std::string ScreenPainter::Paint(const Frame& frame) {
   std::string out;
   if (!shown_ || !SameShape(*shown_, frame)) {
     Clear(frame, out);
-  } else if (Erasable(frame.colours) && !ScrollRows(frame, out)) {
-    ShiftColumns(frame, out);
+    FindChangedRows(frame);
+  } else {
+    FindChangedRows(frame);
+    if (Erasable(frame.colours) && !ScrollRows(frame, out)) ShiftColumns(frame, out);
   }
-  PaintRows(frame, 0, frame.rows - 1, ShownRows{shown_ ? &*shown_ : nullptr}, out);
+  PaintChangedRows(frame, out);
   PaintCursor(frame.cursor, out);
   KeepShown(frame);
   if (out.empty()) return out;
   return std::string(kBeginUpdate) + out + std::string(kEndUpdate);
 }
 
-// Only the rows that differ are copied, so that a frame that changes a little of a large screen
-// costs what it changed.
+// The rows are compared once a frame (and again only after the terminal moved cells), so that
+// everything after goes only through the rows that changed: a frame that changes a little of a
+// large screen costs what it changed.
+void ScreenPainter::FindChangedRows(const Frame& frame) {
+  if (shown_) {
+    changed_rows_ = DifferingRows(*shown_, frame);
+    return;
+  }
+  changed_rows_.resize(static_cast<size_t>(frame.rows));
+  for (int row = 0; row < frame.rows; ++row) changed_rows_[static_cast<size_t>(row)] = row;
+}
+
+// Only the rows that changed are copied.
 void ScreenPainter::KeepShown(const Frame& frame) {
-  if (!shown_ || !SameShape(*shown_, frame)) {
+  if (!shown_) {
     shown_ = frame;
     return;
   }
-  for (int row = 0; row < frame.rows; ++row) {
-    const TerminalCell* wanted = &frame.At(0, row);
-    TerminalCell* kept = &shown_->cells[static_cast<size_t>(row * frame.columns)];
-    if (!SameCells(kept, wanted, frame.columns)) std::copy_n(wanted, frame.columns, kept);
+  for (const int row : changed_rows_) {
+    const auto first = static_cast<size_t>(row * frame.columns);
+    std::copy_n(&frame.cells[first], frame.columns, &shown_->cells[first]);
   }
   shown_->cursor = frame.cursor;
 }
@@ -261,8 +273,9 @@ void ScreenPainter::Clear(const Frame& frame, std::string& out) {
 // far, so that only the cheapest is written out whole. Returns whether the frame's change is
 // dealt with: scrolled, or nothing to change.
 bool ScreenPainter::ScrollRows(const Frame& frame, std::string& out) {
-  if (SameCells(shown_->cells.data(), frame.cells.data(), frame.columns * frame.rows)) return true;
-  const std::vector<RowScroll> scrolls = FindRowScrolls(*shown_, frame, side_margins_);
+  if (changed_rows_.empty()) return true;
+  const std::vector<RowScroll> scrolls =
+      FindRowScrolls(*shown_, frame, changed_rows_, side_margins_);
   if (scrolls.empty()) return false;
   const TerminalCell blank = BlankOf(frame);
   int top = frame.rows, bottom = 0;
@@ -329,6 +342,7 @@ void ScreenPainter::Scroll(const RowScroll& scroll, const TerminalCell& blank, c
                            std::string& out) {
   ScrollSequence(scroll, blank, frame, out);
   ApplyRowScroll(*shown_, scroll, MovedInFill(blank));
+  FindChangedRows(frame);
 }
 
 // A scroll across the frame's width where the terminal is wider either keeps to the frame's
@@ -397,6 +411,14 @@ size_t ScreenPainter::ChangedTextCells(const Frame& frame, int row) const {
     count += !IsBlank(frame.At(column, row)) && Changed(frame, shown, column, row);
   }
   return count;
+}
+
+void ScreenPainter::PaintChangedRows(const Frame& frame, std::string& out) {
+  std::vector<Run> runs;
+  for (const int row : changed_rows_) {
+    CollectRuns(frame, row, shown_ ? &shown_->At(0, row) : nullptr, runs);
+  }
+  PaintInPenOrder(frame, runs, out);
 }
 
 void ScreenPainter::PaintRows(const Frame& frame, int top, int bottom, const ShownRows& shown,

@@ -83,6 +83,8 @@ class ScreenPainter {
     const TerminalCell* Row(int row) const;
   };
 
+  // Finds the rows in which the terminal does not show `frame`, as it is now.
+  void FindChangedRows(const Frame& frame);
   // Makes the shown frame `frame`, which the terminal now shows.
   void KeepShown(const Frame& frame);
   void Clear(const Frame& frame, std::string& out);
@@ -113,6 +115,8 @@ class ScreenPainter {
   void ScrollSequence(const RowScroll& scroll, const TerminalCell& blank, const Frame& frame,
                       std::string& out);
   const TerminalCell& MovedInFill(const TerminalCell& blank) const;
+  // The changed rows, written with their runs in pen order.
+  void PaintChangedRows(const Frame& frame, std::string& out);
   void PaintRows(const Frame& frame, int top, int bottom, const ShownRows& shown, std::string& out,
                  size_t budget = std::string::npos);
   // Cells [first, end) of a row, written in one go.
@@ -143,6 +147,8 @@ class ScreenPainter {
   TerminalState state_;
   std::optional<Frame> shown_;  // nil while any cell of the terminal is unknown
   std::optional<TerminalCursor> cursor_shown_;
+  // The rows of the frame being painted that the terminal does not show as they are.
+  std::vector<int> changed_rows_;
   std::string trial_;  // the bytes of the trial being weighed
   // The SGR that changes one pen into another, by the two pens, for the colour settings of
   // `pen_changes_colours_`.

@@ -25,7 +25,7 @@ constexpr std::string_view kInsertCharacter = "\x1b[@";
 // Inside margins over the whole rectangle where the terminal has them; else row by row, each
 // row shifted only where that pays.
 void ScreenPainter::ShiftColumns(const Frame& frame, std::string& out) {
-  const auto shift = FindColumnShift(*shown_, frame);
+  const auto shift = FindColumnShift(*shown_, frame, changed_rows_);
   if (!shift) return;
   const TerminalCell blank = BlankOf(frame);
   // A scroll region and margins take two rows and two columns at least.
@@ -57,6 +57,7 @@ void ScreenPainter::ShiftInMargins(const ColumnShift& shift, const TerminalCell&
   for (int row = shift.top; row <= shift.bottom; ++row) {
     ApplyColumnShift(*shown_, shift, row, MovedInFill(blank));
   }
+  FindChangedRows(frame);
 }
 
 // A left shift deletes the character at the rectangle's left column and inserts a blank at its
@@ -103,6 +104,7 @@ void ScreenPainter::ShiftRowByRow(const ColumnShift& shift, const TerminalCell& 
     ShiftRowSequence(shift, row, blank, frame, out);
     ApplyColumnShift(*shown_, shift, row, ShiftedInCell(shift, row, blank, frame));
   }
+  if (!paying.empty()) FindChangedRows(frame);
 }
 
 }  // namespace host

@@ -45,12 +45,12 @@ class RowMove {
   bool SameInPlace(int row) const { return Same(row, row); }
   bool SameMoved(int row) const { return Same(row, row - step_); }
 
-  // Whether any whole row would show what it should after the move and does not now.
-  bool MovesAWholeRow() const {
-    for (int row = first_row(); row <= last_row(); ++row) {
-      if (SameMoved(row) && !SameInPlace(row)) return true;
-    }
-    return false;
+  bool InRange(int row) const { return row >= first_row() && row <= last_row(); }
+
+  // Whether any of the changed rows would show what it should after the move.
+  bool MovesAWholeRow(std::span<const int> changed_rows) const {
+    return std::any_of(changed_rows.begin(), changed_rows.end(),
+                       [this](int row) { return InRange(row) && SameMoved(row); });
   }
 
   // The cells of columns [left, right] the move puts right, less those it puts wrong.
@@ -108,10 +108,12 @@ std::optional<RowScroll> BandBetween(const RowMove& move, int left, int right) {
 }
 
 // The columns a window's moved interior takes: those between the first and the last change of
-// every row that the move puts right in all its changed cells.
-std::optional<std::pair<int, int>> MovedColumns(const RowMove& move) {
+// every changed row that the move puts right in all its changed cells.
+std::optional<std::pair<int, int>> MovedColumns(const RowMove& move,
+                                                std::span<const int> changed_rows) {
   std::optional<std::pair<int, int>> columns;
-  for (int row = move.first_row(); row <= move.last_row(); ++row) {
+  for (const int row : changed_rows) {
+    if (!move.InRange(row)) continue;
     const auto span = move.MovedSpan(row);
     if (!span) continue;
     if (!columns) columns = span;
@@ -123,16 +125,17 @@ std::optional<std::pair<int, int>> MovedColumns(const RowMove& move) {
 
 }  // namespace
 
-std::vector<RowScroll> FindRowScrolls(const Frame& shown, const Frame& next, SideMargins margins) {
+std::vector<RowScroll> FindRowScrolls(const Frame& shown, const Frame& next,
+                                      std::span<const int> changed_rows, SideMargins margins) {
   std::vector<RowScroll> scrolls;
   if (next.rows < 2) return scrolls;
   for (const int step : {-1, 1}) {
     const RowMove move(shown, next, step);
-    if (move.MovesAWholeRow()) {
+    if (move.MovesAWholeRow(changed_rows)) {
       if (const auto full = BandBetween(move, 0, next.columns - 1)) scrolls.push_back(*full);
     }
     if (margins == SideMargins::kNone) continue;
-    const auto moved = MovedColumns(move);
+    const auto moved = MovedColumns(move, changed_rows);
     // Margins take two columns at least.
     if (!moved || moved->first == moved->second ||
         (moved->first == 0 && moved->second == next.columns - 1)) {
