@@ -36,9 +36,8 @@ std::optional<ColumnShift> FindColumnShift(const Frame& shown, const Frame& next
   for (const int row : changed_rows) {
     const TerminalCell* wanted = RowOf(next, row);
     const TerminalCell* here = RowOf(shown, row);
-    int first = 0, last = next.columns - 1;
-    while (wanted[first] == here[first]) ++first;
-    while (wanted[last] == here[last]) --last;
+    const int first = FirstDifference(wanted, here, 0, next.columns);
+    const int last = LastDifference(wanted, here, first, next.columns - 1);
     const int width = last - first;  // one less than the changed cells: those that can move
     if (width == 0) continue;
     if (SameCells(wanted + first, here + first + 1, width)) {

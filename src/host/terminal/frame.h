@@ -69,6 +69,28 @@ inline bool SameCells(const TerminalCell* a, const TerminalCell* b, int count) {
   return std::memcmp(a, b, sizeof(TerminalCell) * static_cast<size_t>(count)) == 0;
 }
 
+// The first of columns [column, end) in which the rows of cells `a` and `b` differ; `end` where
+// they are the same. Equal stretches are passed a block of cells at a time, compared as bytes,
+// which costs a fraction of comparing them cell by cell.
+inline int FirstDifference(const TerminalCell* a, const TerminalCell* b, int column, int end) {
+  constexpr int kBlock = 8;
+  while (end - column >= kBlock && SameCells(a + column, b + column, kBlock)) column += kBlock;
+  while (column < end && a[column] == b[column]) ++column;
+  return column;
+}
+
+// The last of columns [first, last] in which the rows of cells `a` and `b` differ; first - 1
+// where they are the same.
+inline int LastDifference(const TerminalCell* a, const TerminalCell* b, int first, int last) {
+  constexpr int kBlock = 8;
+  while (last - first + 1 >= kBlock &&
+         SameCells(a + last - kBlock + 1, b + last - kBlock + 1, kBlock)) {
+    last -= kBlock;
+  }
+  while (last >= first && a[last] == b[last]) --last;
+  return last;
+}
+
 // The picture the terminal is to show: the machine's text screen, cell by cell.
 struct Frame {
   int columns = 0;

@@ -26,6 +26,22 @@ TerminalCursor ReadCursor(const pc::DisplaySource& display) {
   return shown;
 }
 
+// The first of `codes` from `i` on that differs from the code kept for its cell; the end where
+// none does. Codes that stayed are passed a block at a time.
+size_t FirstChangedCode(std::span<const pc::DisplaySource::CellCode> codes,
+                        const pc::DisplaySource::CellCode* kept, size_t i) {
+  constexpr size_t kBlock = 16;
+  while (codes.size() - i >= kBlock &&
+         std::memcmp(&codes[i], kept + i, kBlock * sizeof kept[i]) == 0) {
+    i += kBlock;
+  }
+  while (i < codes.size() && codes[i].character == kept[i].character &&
+         codes[i].attribute == kept[i].attribute) {
+    ++i;
+  }
+  return i;
+}
+
 }  // namespace
 
 const Frame& FrameReader::Read(const pc::DisplaySource& display,
@@ -51,12 +67,9 @@ const Frame& FrameReader::Read(const pc::DisplaySource& display,
     pc::DisplaySource::CellCode* kept = codes_.data() + first;
     if (same_basis && std::memcmp(codes.data(), kept, codes.size_bytes()) == 0) continue;
     TerminalCell* cells = last_.cells.data() + first;
-    for (size_t i = 0; i < codes.size(); ++i) {
+    const auto next = [&](size_t i) { return same_basis ? FirstChangedCode(codes, kept, i) : i; };
+    for (size_t i = next(0); i < codes.size(); i = next(i + 1)) {
       const pc::DisplaySource::CellCode code = codes[i];
-      if (same_basis && code.character == kept[i].character &&
-          code.attribute == kept[i].attribute) {
-        continue;
-      }
       kept[i] = code;
       const CodeLook& look = looks[code.character];
       cells[i] = look.cell.WithPen(Pen{code.attribute, look.reverse});

@@ -453,8 +453,9 @@ void ScreenPainter::CollectRuns(const Frame& frame, int row, const TerminalCell*
   const int tail = ErasableTail(frame, row);
   int column = 0;
   while (column < frame.columns) {
+    // Only a row the terminal shows has cells that need no writing.
     if (!Changed(frame, shown, column, row)) {
-      ++column;
+      column = FirstDifference(shown, &frame.At(0, row), column + 1, frame.columns);
       continue;
     }
     // The run goes on over unchanged cells in the same pen where writing them again takes

@@ -72,9 +72,8 @@ class RowMove {
     if (SameInPlace(row)) return std::nullopt;
     const TerminalCell* wanted = RowOf(next_, row);
     const TerminalCell* here = RowOf(shown_, row);
-    int left = 0, right = next_.columns - 1;
-    while (wanted[left] == here[left]) ++left;
-    while (wanted[right] == here[right]) --right;
+    const int left = FirstDifference(wanted, here, 0, next_.columns);
+    const int right = LastDifference(wanted, here, left, next_.columns - 1);
     if (!SameCells(wanted + left, RowOf(shown_, row - step_) + left, right - left + 1)) {
       return std::nullopt;
     }
