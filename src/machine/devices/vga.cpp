@@ -355,13 +355,19 @@ uint8_t Vga::AttributeAt(int cell) const {
   return planes_[1][(cell * 2) & 0xFFFF];
 }
 
+// The cells wrap round the planes' end; they are read as runs that do not, whose offsets need no
+// masking one by one, so that the compiler can take several cells at a time.
 void Vga::ReadCells(int first, std::span<CellCode> into) const {
   const uint8_t* characters = planes_[0].data();
   const uint8_t* attributes = planes_[1].data();
-  auto offset = static_cast<uint32_t>(first * 2);
-  for (CellCode& cell : into) {
-    cell = {characters[offset & 0xFFFF], attributes[offset & 0xFFFF]};
-    offset += 2;
+  auto offset = static_cast<uint32_t>(first * 2) & (kPlaneSize - 1);
+  while (!into.empty()) {
+    const size_t run = std::min<size_t>(into.size(), (kPlaneSize - offset) / 2);
+    for (size_t i = 0; i < run; ++i) {
+      into[i] = {characters[offset + 2 * i], attributes[offset + 2 * i]};
+    }
+    into = into.subspan(run);
+    offset = 0;
   }
 }
 

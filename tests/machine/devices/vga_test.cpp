@@ -274,3 +274,23 @@ TEST(VgaCells, ReadAsABlockAsCellByCell) {
   EXPECT_EQ(block[0].character, 0x33);
   EXPECT_EQ(block[0].attribute, 0x30);
 }
+
+// A block that runs past the planes' end goes on from their start, as the cell-by-cell reads do.
+TEST(VgaCells, ReadAsABlockAcrossThePlanesEnd) {
+  host::HeadlessHost headless;
+  pc::Vga& vga = headless.machine().vga();
+  for (const int plane : {0, 1}) {
+    const std::span<uint8_t> bytes = vga.MutablePlane(plane);
+    for (size_t offset = 0; offset < bytes.size(); ++offset) {
+      bytes[offset] = static_cast<uint8_t>(offset * 7 + offset / 256 + plane);
+    }
+  }
+  constexpr int kFirst = 0x8000 - 5;  // the last five cells, then the first six
+  std::vector<pc::DisplaySource::CellCode> block(11);
+  vga.ReadCells(kFirst, block);
+  for (int i = 0; i < 11; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(block[static_cast<size_t>(i)].character, vga.CharacterAt(kFirst + i));
+    EXPECT_EQ(block[static_cast<size_t>(i)].attribute, vga.AttributeAt(kFirst + i));
+  }
+}
