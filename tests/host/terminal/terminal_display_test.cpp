@@ -180,6 +180,27 @@ TEST(CroppedFrame, KeepsTheTopLeftThatFitsTheTerminal) {
   EXPECT_FALSE(cropped.cursor.visible) << "the cursor's row is cut off";
 }
 
+// The block-wise search lands on the differing cell wherever it lies against the blocks,
+// from either end, and on the ends' sentinels where the rows are the same.
+TEST(CellDifferences, FoundAtEveryColumnFromEitherEnd) {
+  constexpr int kColumns = 21;  // two blocks of eight and a part
+  const Frame same = BlankFrame(kColumns, 1);
+  const TerminalCell* row = &same.At(0, 0);
+  EXPECT_EQ(host::FirstDifference(row, row, 0, kColumns), kColumns);
+  EXPECT_EQ(host::LastDifference(row, row, 0, kColumns - 1), -1);
+  for (int column = 0; column < kColumns; ++column) {
+    SCOPED_TRACE(column);
+    Frame changed = same;
+    Put(changed, column, 0, 'x');
+    const TerminalCell* other = &changed.At(0, 0);
+    EXPECT_EQ(host::FirstDifference(row, other, 0, kColumns), column);
+    EXPECT_EQ(host::LastDifference(row, other, 0, kColumns - 1), column);
+    EXPECT_EQ(host::FirstDifference(row, other, column + 1, kColumns), kColumns);
+    EXPECT_EQ(host::LastDifference(row, other, 0, column - 1), -1)
+        << "nothing differs before the change";
+  }
+}
+
 struct SgrCase {
   const char* name;
   Pen pen;
