@@ -348,7 +348,7 @@ void ScreenPainter::Scroll(const RowScroll& scroll, const TerminalCell& blank, c
 // A scroll across the frame's width where the terminal is wider either keeps to the frame's
 // columns with side margins or, without them, scrolls the terminal's whole rows: cells beyond
 // the frame are all in the default colours, and only the vacated row's, which the terminal may
-// bring in in the pen's background, are erased again.
+// bring in in the pen's background (known to, or not known not to), are erased again.
 void ScreenPainter::ScrollSequence(const RowScroll& scroll, const TerminalCell& blank,
                                    const Frame& frame, std::string& out) {
   const bool whole_rows =
@@ -361,7 +361,7 @@ void ScreenPainter::ScrollSequence(const RowScroll& scroll, const TerminalCell& 
   out += scroll.direction == RowScroll::Direction::kUp ? kIndex : kReverseIndex;
   if (!whole_rows) {
     ResetSideMargins(out);
-  } else if (terminal_columns_ > frame.columns && moved_in_ == MovedInCells::kPenBackground) {
+  } else if (terminal_columns_ > frame.columns) {
     MoveTo(scroll.VacatedRow(), frame.columns, out);
     out += kDefaultPen;
     out += kEraseToLineEnd;

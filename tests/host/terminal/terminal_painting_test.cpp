@@ -111,6 +111,9 @@ const TerminalKind kFillingWithMargins{
     "FillingWithMargins", {true, true}, host::ScreenPainter::MovedInCells::kPenBackground};
 const TerminalKind kDefaultWithoutMargins{
     "DefaultWithoutMargins", {false, false}, host::ScreenPainter::MovedInCells::kUnknown};
+// A terminal that fills what a scroll brings in with the pen's background, but is not known to.
+const TerminalKind kFillingUnannounced{
+    "FillingUnannounced", {true, false}, host::ScreenPainter::MovedInCells::kUnknown};
 
 void PrintTo(const TerminalKind& kind, std::ostream* os) {
   *os << kind.name;
@@ -297,7 +300,8 @@ TEST_P(PaintingOn, CellsOutsideTheFrameKeepTheTerminalsDefault) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Terminals, PaintingOn,
-                         testing::Values(kFillingWithMargins, kDefaultWithoutMargins),
+                         testing::Values(kFillingWithMargins, kDefaultWithoutMargins,
+                                         kFillingUnannounced),
                          [](const testing::TestParamInfo<TerminalKind>& kind) {
                            return std::string(kind.param.name);
                          });
