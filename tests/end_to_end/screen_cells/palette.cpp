@@ -3,26 +3,21 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "host/terminal/colour.h"
+
 namespace cells {
 
 namespace {
 
-constexpr Palette kVga{{{0x00, 0x00, 0x00},
-                        {0x00, 0x00, 0xAA},
-                        {0x00, 0xAA, 0x00},
-                        {0x00, 0xAA, 0xAA},
-                        {0xAA, 0x00, 0x00},
-                        {0xAA, 0x00, 0xAA},
-                        {0xAA, 0x55, 0x00},
-                        {0xAA, 0xAA, 0xAA},
-                        {0x55, 0x55, 0x55},
-                        {0x55, 0x55, 0xFF},
-                        {0x55, 0xFF, 0x55},
-                        {0x55, 0xFF, 0xFF},
-                        {0xFF, 0x55, 0x55},
-                        {0xFF, 0x55, 0xFF},
-                        {0xFF, 0xFF, 0x55},
-                        {0xFF, 0xFF, 0xFF}}};
+// The VGA's default colours, as the terminal host sends them to a terminal of 24-bit colour.
+Palette VgaPalette() {
+  Palette palette;
+  for (int colour = 0; colour < 16; ++colour) {
+    const host::Rgb vga = host::VgaColours()[static_cast<size_t>(colour)];
+    palette[static_cast<size_t>(colour)] = {vga.red, vga.green, vga.blue};
+  }
+  return palette;
+}
 
 int AnsiNumber(int vga_colour) {
   return (vga_colour & 8) | ((vga_colour & 1) << 2) | (vga_colour & 2) | ((vga_colour & 4) >> 2);
@@ -31,7 +26,7 @@ int AnsiNumber(int vga_colour) {
 }  // namespace
 
 Palette ReadPalette(const std::string& source) {
-  if (source == "truecolour") return kVga;
+  if (source == "truecolour") return VgaPalette();
   std::ifstream in(source);
   std::array<Rgb, 16> ansi;
   for (Rgb& colour : ansi) {
