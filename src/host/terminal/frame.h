@@ -35,18 +35,22 @@ class TerminalCell {
     cell.pen_ = pen;
     return cell;
   }
-  // Cells compare whole, a word at a time: the bytes of text_ past its size are always zero
-  // (past the blank of an empty text), so equal texts leave equal arrays.
+  // Cells compare whole, as two words and the byte left over, without a branch: the bytes of
+  // text_ past its size are always zero (past the blank of an empty text), so equal texts leave
+  // equal arrays, and a cell has no padding.
   bool operator==(const TerminalCell& other) const {
-    return size_ == other.size_ && pen_ == other.pen_ && Word(0) == other.Word(0) &&
-           Word(kCapacity - 8) == other.Word(kCapacity - 8);
+    return ((Word(0) ^ other.Word(0)) | (Word(8) ^ other.Word(8)) |
+            (LastByte() ^ other.LastByte())) == 0;
   }
 
  private:
   uint64_t Word(size_t at) const {
     uint64_t word;
-    std::memcpy(&word, text_.data() + at, sizeof word);
+    std::memcpy(&word, reinterpret_cast<const char*>(this) + at, sizeof word);
     return word;
+  }
+  uint64_t LastByte() const {
+    return static_cast<uint8_t>(reinterpret_cast<const char*>(this)[16]);
   }
 
   std::array<char, kCapacity> text_{' '};
@@ -63,6 +67,7 @@ struct TerminalCursor {
 };
 
 static_assert(std::has_unique_object_representations_v<TerminalCell>);
+static_assert(sizeof(TerminalCell) == 17, "compared as two words and a byte");
 
 // Whether `count` cells from `a` and from `b` are the same, compared as bytes.
 inline bool SameCells(const TerminalCell* a, const TerminalCell* b, int count) {

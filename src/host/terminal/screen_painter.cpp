@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdlib>
 #include <functional>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -85,14 +86,39 @@ bool IsBlank(const TerminalCell& cell) {
   return text.size() == 1 && text.front() == ' ';
 }
 
-// Whether two blanks look the same: in colour, a blank shows its background alone, so one that
-// differs only in its foreground need not be written again (the cursor shows the foreground,
-// and so is left out by the caller).
-bool BlanksAlike(const TerminalCell& a, const TerminalCell& b, const ColourSettings& colours) {
+// Whether two blanks look the same where the colours are erasable: in colour, a blank shows its
+// background alone, so one that differs only in its foreground need not be written again (the
+// cursor shows the foreground, and so is left out by the caller).
+bool BlanksAlike(const TerminalCell& a, const TerminalCell& b) {
   constexpr uint8_t kBackground = 0xF0;
-  return Erasable(colours) && IsBlank(a) && IsBlank(b) && !a.pen().reverse && !b.pen().reverse &&
+  return IsBlank(a) && IsBlank(b) && !a.pen().reverse && !b.pen().reverse &&
          (a.pen().attribute & kBackground) == (b.pen().attribute & kBackground);
 }
+
+// Whether each cell of one row of a frame must be written over what the terminal shows in the
+// row (none where the row is unknown): what decides it, worked out once for the row.
+class RowChanges {
+ public:
+  RowChanges(const Frame& frame, int row, const TerminalCell* shown)
+      : wanted_(&frame.At(0, row)),
+        shown_(shown),
+        cursor_column_(frame.cursor.visible && frame.cursor.row == row ? frame.cursor.column : -1),
+        erasable_(Erasable(frame.colours)) {}
+
+  bool operator()(int column) const {
+    if (shown_ == nullptr) return true;
+    const TerminalCell& wanted = wanted_[column];
+    const TerminalCell& shown = shown_[column];
+    if (shown == wanted) return false;
+    return column == cursor_column_ || !erasable_ || !BlanksAlike(shown, wanted);
+  }
+
+ private:
+  const TerminalCell* wanted_;
+  const TerminalCell* shown_;
+  int cursor_column_;
+  bool erasable_;
+};
 
 // The pen most of the frame's blanks have, if it has blanks.
 std::optional<Pen> CommonBlankPen(const Frame& frame) {
@@ -106,13 +132,36 @@ std::optional<Pen> CommonBlankPen(const Frame& frame) {
   return Pen{static_cast<uint8_t>(index / 2), (index & 1) != 0};
 }
 
-// The number of blanks in one pen from `column` on in `row`.
-int BlankRunLength(const Frame& frame, int row, int column) {
+// The number of blanks in one pen from `column` on in `row`, counted up to `most`.
+int BlankRunLength(const Frame& frame, int row, int column,
+                   int most = std::numeric_limits<int>::max()) {
   const TerminalCell& first = frame.At(column, row);
   if (!IsBlank(first)) return 0;
+  const int last = column + std::min(most, frame.columns - column);
   int end = column + 1;
-  while (end < frame.columns && frame.At(end, row) == first) ++end;
+  while (end < last && frame.At(end, row) == first) ++end;
   return end - column;
+}
+
+// The end of the stretch of cells from `column` on in `row`, up to `end` and in one pen, that a
+// run writes as they are: cells other than blanks, and blanks in runs no longer than the
+// shortest erase (EL, three bytes), which never pays.
+int WrittenAsTheyAre(const Frame& frame, int row, int column, int end) {
+  constexpr int kLongestWrittenBlanks = static_cast<int>(kEraseToLineEnd.size());
+  const TerminalCell* cells = &frame.At(0, row);
+  const Pen pen = cells[column].pen();
+  const bool erasable = Erasable(frame.colours);
+  int stretch_end = column;
+  while (stretch_end < end && cells[stretch_end].pen() == pen) {
+    if (!erasable || !IsBlank(cells[stretch_end])) {
+      ++stretch_end;
+      continue;
+    }
+    const int blanks = BlankRunLength(frame, row, stretch_end, kLongestWrittenBlanks + 1);
+    if (blanks > kLongestWrittenBlanks) break;
+    stretch_end = std::min(stretch_end + blanks, end);
+  }
+  return stretch_end;
 }
 
 // The parameters of an SGR sequence as SgrFor makes it ("ESC [ 0 ; ... m"), each colour with
@@ -388,27 +437,13 @@ void ScreenPainter::ResetSideMargins(std::string& out) {
   state_.cursor_row = state_.cursor_column = 0;
 }
 
-namespace {
-
-// Whether the cell at (column, row) must be written over what the terminal shows in the row.
-bool Changed(const Frame& frame, const TerminalCell* shown, int column, int row) {
-  if (shown == nullptr) return true;
-  const TerminalCell& wanted = frame.At(column, row);
-  if (shown[column] == wanted) return false;
-  const bool under_cursor =
-      frame.cursor.visible && frame.cursor.row == row && frame.cursor.column == column;
-  return under_cursor || !BlanksAlike(shown[column], wanted, frame.colours);
-}
-
-}  // namespace
-
 // A trial (one with a budget) goes row by row, so that it can stop as soon as it is past the
 // budget; the frame itself is written with its runs in pen order.
 size_t ScreenPainter::ChangedTextCells(const Frame& frame, int row) const {
-  const TerminalCell* shown = &shown_->At(0, row);
+  const RowChanges changed(frame, row, &shown_->At(0, row));
   size_t count = 0;
   for (int column = 0; column < frame.columns; ++column) {
-    count += !IsBlank(frame.At(column, row)) && Changed(frame, shown, column, row);
+    count += !IsBlank(frame.At(column, row)) && changed(column);
   }
   return count;
 }
@@ -451,10 +486,11 @@ void ScreenPainter::CollectRuns(const Frame& frame, int row, const TerminalCell*
   // A row the terminal shows as it is has nothing to write.
   if (shown != nullptr && SameCells(shown, &frame.At(0, row), frame.columns)) return;
   const int tail = ErasableTail(frame, row);
+  const RowChanges changed(frame, row, shown);
   int column = 0;
   while (column < frame.columns) {
     // Only a row the terminal shows has cells that need no writing.
-    if (!Changed(frame, shown, column, row)) {
+    if (!changed(column)) {
       column = FirstDifference(shown, &frame.At(0, row), column + 1, frame.columns);
       continue;
     }
@@ -463,7 +499,7 @@ void ScreenPainter::CollectRuns(const Frame& frame, int row, const TerminalCell*
     int end = column + 1;
     int gap = 0;
     for (int next = end; next < frame.columns; ++next) {
-      if (Changed(frame, shown, next, row)) {
+      if (changed(next)) {
         if (gap > 0 && gap >= MoveLength(row, next - gap, next)) break;
         end = next + 1;
         gap = 0;
@@ -521,6 +557,12 @@ int ScreenPainter::PaintRun(const Frame& frame, int row, int first, int end, std
   MoveTo(row, first, out);
   int column = first;
   while (column < end) {
+    const int written = WrittenAsTheyAre(frame, row, column, end);
+    if (written > column) {
+      WriteCells(frame, row, column, written, out);
+      column = written;
+      continue;
+    }
     const TerminalCell& cell = frame.At(column, row);
     const int blanks = erasable ? BlankRunLength(frame, row, column) : 0;
     if (row_ends_with_terminal && column + blanks == frame.columns &&
@@ -541,14 +583,26 @@ int ScreenPainter::PaintRun(const Frame& frame, int row, int first, int end, std
       if (column < end) MoveTo(row, column, out);
       continue;
     }
-    SetPen(cell.pen(), frame.colours, out);
-    out += cell.text();
+    WriteCells(frame, row, column, column + 1, out);
     ++column;
-    // After the last column the terminal holds its cursor in a pending wrap: not a place to
-    // continue from.
-    state_.cursor_column = column < frame.columns ? column : -1;
   }
   return end;
+}
+
+// Writes cells [first, end) of a row, which share one pen, as their text.
+void ScreenPainter::WriteCells(const Frame& frame, int row, int first, int end, std::string& out) {
+  const TerminalCell* cells = &frame.At(0, row);
+  SetPen(cells[first].pen(), frame.colours, out);
+  size_t bytes = 0;
+  for (int column = first; column < end; ++column) bytes += cells[column].text().size();
+  size_t at = out.size();
+  out.resize(at + bytes);
+  for (int column = first; column < end; ++column) {
+    for (const char byte : cells[column].text()) out[at++] = byte;
+  }
+  // After the last column the terminal holds its cursor in a pending wrap: not a place to
+  // continue from.
+  state_.cursor_column = end < frame.columns ? end : -1;
 }
 
 // The change from one pen to another is worked out once for each pair and kept, as trials ask

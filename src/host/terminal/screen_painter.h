@@ -130,6 +130,7 @@ class ScreenPainter {
                    std::vector<Run>& runs) const;
   void PaintInPenOrder(const Frame& frame, const std::vector<Run>& runs, std::string& out);
   int PaintRun(const Frame& frame, int row, int first, int end, std::string& out);
+  void WriteCells(const Frame& frame, int row, int first, int end, std::string& out);
   void PaintCursor(const TerminalCursor& cursor, std::string& out);
   std::string_view CursorShapeSequence(bool underline) const;
   void MoveTo(int row, int column, std::string& out);
