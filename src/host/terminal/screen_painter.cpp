@@ -232,6 +232,10 @@ const TerminalCell* ScreenPainter::ShownRows::Row(int row) const {
   if (moved != nullptr && row >= moved_top && row < moved_top + moved->rows) {
     return &moved->At(0, row - moved_top);
   }
+  if (scroll != nullptr && row >= scroll->top && row <= scroll->bottom) {
+    if (row == scroll->VacatedRow()) return fill;
+    return &shown->At(0, scroll->direction == RowScroll::Direction::kUp ? row + 1 : row - 1);
+  }
   return shown != nullptr ? &shown->At(0, row) : nullptr;
 }
 
@@ -269,6 +273,7 @@ std::string ScreenPainter::Paint(const Frame& frame) {
 // everything after goes only through the rows that changed: a frame that changes a little of a
 // large screen costs what it changed.
 void ScreenPainter::FindChangedRows(const Frame& frame) {
+  changed_runs_found_ = false;
   if (shown_) {
     changed_rows_ = DifferingRows(*shown_, frame);
     return;
@@ -336,36 +341,54 @@ bool ScreenPainter::ScrollRows(const Frame& frame, std::string& out) {
   size_t fewest = std::string::npos;
   for (const RowScroll& scroll : scrolls) {
     const size_t bytes = BytesWith(&scroll, blank, frame, top, bottom, fewest);
-    if (bytes < fewest) chosen = scroll, fewest = bytes;
+    if (bytes >= fewest) continue;
+    chosen = scroll, fewest = bytes;
+    // A trial that came in under its budget went through all its rows.
+    chosen_.runs.swap(trial_.runs);
+    chosen_.changed_rows.swap(trial_.changed_rows);
   }
   if (!chosen || BytesWith(nullptr, blank, frame, top, bottom, fewest) <= fewest) return false;
-  Scroll(*chosen, blank, frame, out);
+  Scroll(*chosen, blank, frame, top, bottom, out);
   return true;
 }
 
 // The bytes that scroll (if any) and then rows `top` to `bottom` take, counted up to just past
 // `budget`; the painter is left as it was.
+// A scroll across the frame's width moves whole rows, which the trial takes from where they
+// stand; a band between margins is moved in a copy.
 size_t ScreenPainter::BytesWith(const RowScroll* scroll, const TerminalCell& blank,
                                 const Frame& frame, int top, int bottom, size_t budget) {
-  if (scroll == nullptr) return TrialBytes(nullptr, nullptr, 0, frame, top, bottom, budget);
+  if (scroll == nullptr)
+    return TrialBytes(nullptr, ShownRows{&*shown_}, frame, top, bottom, budget);
+  const auto sequence = [&](std::string& bytes) { ScrollSequence(*scroll, blank, frame, bytes); };
+  if (scroll->left == 0 && scroll->right == frame.columns - 1) {
+    fill_row_.assign(static_cast<size_t>(frame.columns), MovedInFill(blank));
+    return TrialBytes(sequence, ShownRows{&*shown_, nullptr, 0, scroll, fill_row_.data()}, frame,
+                      top, bottom, budget);
+  }
   Frame moved = ShownBand(scroll->top, scroll->bottom);
   RowScroll within = *scroll;
   within.top = 0;
   within.bottom = moved.rows - 1;
   ApplyRowScroll(moved, within, MovedInFill(blank));
-  return TrialBytes([&](std::string& bytes) { ScrollSequence(*scroll, blank, frame, bytes); },
-                    &moved, scroll->top, frame, top, bottom, budget);
+  return TrialBytes(sequence, ShownRows{&*shown_, &moved, scroll->top}, frame, top, bottom, budget);
 }
 
 size_t ScreenPainter::TrialBytes(const std::function<void(std::string&)>& sequence,
                                  const Frame* moved, int moved_top, const Frame& frame, int top,
                                  int bottom, size_t budget) {
+  return TrialBytes(sequence, ShownRows{&*shown_, moved, moved_top}, frame, top, bottom, budget);
+}
+
+size_t ScreenPainter::TrialBytes(const std::function<void(std::string&)>& sequence,
+                                 const ShownRows& shown, const Frame& frame, int top, int bottom,
+                                 size_t budget) {
   const TerminalState saved = state_;
-  trial_.clear();
-  if (sequence) sequence(trial_);
-  PaintRows(frame, top, bottom, ShownRows{&*shown_, moved, moved_top}, trial_, budget);
+  trial_.bytes.clear();
+  if (sequence) sequence(trial_.bytes);
+  PaintRows(frame, top, bottom, shown, trial_, budget);
   state_ = saved;
-  return trial_.size();
+  return trial_.bytes.size();
 }
 
 Frame ScreenPainter::ShownBand(int top, int bottom) const {
@@ -387,11 +410,28 @@ const TerminalCell& ScreenPainter::MovedInFill(const TerminalCell& blank) const 
   return moved_in_ == MovedInCells::kPenBackground ? blank : kUnknown;
 }
 
+// The chosen trial went through rows `top` to `bottom`, which hold the scroll: the rows it
+// found changed there, and their runs, are the frame's; the rows outside keep their change.
 void ScreenPainter::Scroll(const RowScroll& scroll, const TerminalCell& blank, const Frame& frame,
-                           std::string& out) {
+                           int top, int bottom, std::string& out) {
   ScrollSequence(scroll, blank, frame, out);
   ApplyRowScroll(*shown_, scroll, MovedInFill(blank));
-  FindChangedRows(frame);
+  std::vector<int> rows;
+  changed_runs_.clear();
+  const auto keep = [&](int row) {
+    rows.push_back(row);
+    CollectRuns(frame, row, &shown_->At(0, row), changed_runs_);
+  };
+  for (const int row : changed_rows_) {
+    if (row < top) keep(row);
+  }
+  rows.insert(rows.end(), chosen_.changed_rows.begin(), chosen_.changed_rows.end());
+  changed_runs_.insert(changed_runs_.end(), chosen_.runs.begin(), chosen_.runs.end());
+  for (const int row : changed_rows_) {
+    if (row > bottom) keep(row);
+  }
+  changed_rows_.swap(rows);
+  changed_runs_found_ = true;
 }
 
 // A scroll across the frame's width where the terminal is wider either keeps to the frame's
@@ -437,8 +477,6 @@ void ScreenPainter::ResetSideMargins(std::string& out) {
   state_.cursor_row = state_.cursor_column = 0;
 }
 
-// A trial (one with a budget) goes row by row, so that it can stop as soon as it is past the
-// budget; the frame itself is written with its runs in pen order.
 size_t ScreenPainter::ChangedTextCells(const Frame& frame, int row) const {
   const RowChanges changed(frame, row, &shown_->At(0, row));
   size_t count = 0;
@@ -449,23 +487,33 @@ size_t ScreenPainter::ChangedTextCells(const Frame& frame, int row) const {
 }
 
 void ScreenPainter::PaintChangedRows(const Frame& frame, std::string& out) {
-  std::vector<Run> runs;
-  for (const int row : changed_rows_) {
-    CollectRuns(frame, row, shown_ ? &shown_->At(0, row) : nullptr, runs);
+  if (!changed_runs_found_) {
+    changed_runs_.clear();
+    for (const int row : changed_rows_) {
+      CollectRuns(frame, row, shown_ ? &shown_->At(0, row) : nullptr, changed_runs_);
+    }
   }
-  PaintInPenOrder(frame, runs, out);
+  changed_runs_found_ = false;
+  PaintInPenOrder(frame, changed_runs_, out);
 }
 
+// A trial with a budget goes row by row, so that it can stop as soon as it is past the budget;
+// without one, as the frame itself is written, with its runs in pen order. The trial keeps the
+// rows it found changed and their runs.
 void ScreenPainter::PaintRows(const Frame& frame, int top, int bottom, const ShownRows& shown,
-                              std::string& out, size_t budget) {
-  std::vector<Run> runs;
-  for (int row = top; row <= bottom && out.size() <= budget; ++row) {
-    CollectRuns(frame, row, shown.Row(row), runs);
+                              Trial& trial, size_t budget) {
+  trial.runs.clear();
+  trial.changed_rows.clear();
+  for (int row = top; row <= bottom && trial.bytes.size() <= budget; ++row) {
+    const size_t first = trial.runs.size();
+    if (CollectRuns(frame, row, shown.Row(row), trial.runs)) trial.changed_rows.push_back(row);
     if (budget == std::string::npos) continue;
-    for (const Run& run : runs) PaintRun(frame, run.row, run.first, run.end, out);
-    runs.clear();
+    for (size_t i = first; i < trial.runs.size(); ++i) {
+      const Run& run = trial.runs[i];
+      PaintRun(frame, run.row, run.first, run.end, trial.bytes);
+    }
   }
-  PaintInPenOrder(frame, runs, out);
+  if (budget == std::string::npos) PaintInPenOrder(frame, trial.runs, trial.bytes);
 }
 
 // The column from which the row ends in blanks of one pen, which an erase to the row's end
@@ -481,10 +529,10 @@ int ScreenPainter::ErasableTail(const Frame& frame, int row) const {
   return tail;
 }
 
-void ScreenPainter::CollectRuns(const Frame& frame, int row, const TerminalCell* shown,
+bool ScreenPainter::CollectRuns(const Frame& frame, int row, const TerminalCell* shown,
                                 std::vector<Run>& runs) const {
   // A row the terminal shows as it is has nothing to write.
-  if (shown != nullptr && SameCells(shown, &frame.At(0, row), frame.columns)) return;
+  if (shown != nullptr && SameCells(shown, &frame.At(0, row), frame.columns)) return false;
   const int tail = ErasableTail(frame, row);
   const RowChanges changed(frame, row, shown);
   int column = 0;
@@ -516,6 +564,7 @@ void ScreenPainter::CollectRuns(const Frame& frame, int row, const TerminalCell*
         erased_from < end && frame.columns - erased_from > static_cast<int>(kEraseToLineEnd.size());
     column = erases_rest ? frame.columns : end;
   }
+  return true;
 }
 
 // The runs go in their order, except that one that starts in the pen the terminal has goes
@@ -593,13 +642,19 @@ int ScreenPainter::PaintRun(const Frame& frame, int row, int first, int end, std
 void ScreenPainter::WriteCells(const Frame& frame, int row, int first, int end, std::string& out) {
   const TerminalCell* cells = &frame.At(0, row);
   SetPen(cells[first].pen(), frame.colours, out);
-  size_t bytes = 0;
-  for (int column = first; column < end; ++column) bytes += cells[column].text().size();
-  size_t at = out.size();
-  out.resize(at + bytes);
+  // Room for the longest texts, cut back to what they took.
+  const size_t at = out.size();
+  out.resize(at + static_cast<size_t>(end - first) * TerminalCell::kCapacity);
+  char* next = out.data() + at;
   for (int column = first; column < end; ++column) {
-    for (const char byte : cells[column].text()) out[at++] = byte;
+    const std::string_view text = cells[column].text();
+    if (text.size() == 1) {
+      *next++ = text.front();
+    } else {
+      next = std::copy(text.begin(), text.end(), next);
+    }
   }
+  out.resize(static_cast<size_t>(next - out.data()));
   // After the last column the terminal holds its cursor in a pending wrap: not a place to
   // continue from.
   state_.cursor_column = end < frame.columns ? end : -1;

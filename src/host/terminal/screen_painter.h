@@ -75,12 +75,27 @@ class ScreenPainter {
     int cursor_column = -1;
   };
   // The rows the terminal shows: those of `moved` from row `moved_top` on where a trial moved
-  // them, else the shown frame's; none where it is unknown.
+  // them, or those `scroll` (across the whole width) brings, `fill` in the row it vacates, else
+  // the shown frame's; none where it is unknown.
   struct ShownRows {
     const Frame* shown = nullptr;
     const Frame* moved = nullptr;
     int moved_top = 0;
+    const RowScroll* scroll = nullptr;
+    const TerminalCell* fill = nullptr;
     const TerminalCell* Row(int row) const;
+  };
+  // Cells [first, end) of a row, written in one go.
+  struct Run {
+    int row;
+    int first;
+    int end;
+  };
+  // What a trial wrote, and the rows it found changed with their runs.
+  struct Trial {
+    std::string bytes;
+    std::vector<int> changed_rows;
+    std::vector<Run> runs;
   };
 
   // Finds the rows in which the terminal does not show `frame`, as it is now.
@@ -93,6 +108,8 @@ class ScreenPainter {
                    int bottom, size_t budget);
   size_t TrialBytes(const std::function<void(std::string&)>& sequence, const Frame* moved,
                     int moved_top, const Frame& frame, int top, int bottom, size_t budget);
+  size_t TrialBytes(const std::function<void(std::string&)>& sequence, const ShownRows& shown,
+                    const Frame& frame, int top, int bottom, size_t budget);
   // Rows `top` to `bottom` of the shown frame.
   Frame ShownBand(int top, int bottom) const;
   // The blank the frame has most of, which a scroll or shift brings in where the terminal fills.
@@ -110,23 +127,18 @@ class ScreenPainter {
                                     const Frame& frame) const;
   void ShiftRowByRow(const ColumnShift& shift, const TerminalCell& blank, const Frame& frame,
                      std::string& out);
-  void Scroll(const RowScroll& scroll, const TerminalCell& blank, const Frame& frame,
-              std::string& out);
+  void Scroll(const RowScroll& scroll, const TerminalCell& blank, const Frame& frame, int top,
+              int bottom, std::string& out);
   void ScrollSequence(const RowScroll& scroll, const TerminalCell& blank, const Frame& frame,
                       std::string& out);
   const TerminalCell& MovedInFill(const TerminalCell& blank) const;
   // The changed rows, written with their runs in pen order.
   void PaintChangedRows(const Frame& frame, std::string& out);
-  void PaintRows(const Frame& frame, int top, int bottom, const ShownRows& shown, std::string& out,
-                 size_t budget = std::string::npos);
-  // Cells [first, end) of a row, written in one go.
-  struct Run {
-    int row;
-    int first;
-    int end;
-  };
+  void PaintRows(const Frame& frame, int top, int bottom, const ShownRows& shown, Trial& trial,
+                 size_t budget);
   int ErasableTail(const Frame& frame, int row) const;
-  void CollectRuns(const Frame& frame, int row, const TerminalCell* shown,
+  // Adds the runs of `row`; returns whether the row differs at all from `shown`.
+  bool CollectRuns(const Frame& frame, int row, const TerminalCell* shown,
                    std::vector<Run>& runs) const;
   void PaintInPenOrder(const Frame& frame, const std::vector<Run>& runs, std::string& out);
   int PaintRun(const Frame& frame, int row, int first, int end, std::string& out);
@@ -150,7 +162,12 @@ class ScreenPainter {
   std::optional<TerminalCursor> cursor_shown_;
   // The rows of the frame being painted that the terminal does not show as they are.
   std::vector<int> changed_rows_;
-  std::string trial_;  // the bytes of the trial being weighed
+  // Their runs, where a scroll's trial has found them already.
+  std::vector<Run> changed_runs_;
+  bool changed_runs_found_ = false;
+  Trial trial_;                         // the trial being weighed
+  Trial chosen_;                        // the cheapest scroll's trial so far
+  std::vector<TerminalCell> fill_row_;  // a row of what a scroll brings in
   // The SGR that changes one pen into another, by the two pens, for the colour settings of
   // `pen_changes_colours_`.
   std::unordered_map<uint32_t, std::string> pen_changes_;
