@@ -29,6 +29,12 @@ struct Pen {
   bool operator==(const Pen&) const = default;
 };
 
+// A number for each pen, 0 to 511: the attribute twice, and one more where reversed.
+constexpr uint16_t PenNumber(const Pen& pen) {
+  return static_cast<uint16_t>(pen.attribute * 2 + pen.reverse);
+}
+constexpr int kPenNumbers = 512;
+
 struct Rgb {
   uint8_t red, green, blue;
   bool operator==(const Rgb&) const = default;

@@ -69,6 +69,13 @@ struct TerminalCursor {
 static_assert(std::has_unique_object_representations_v<TerminalCell>);
 static_assert(sizeof(TerminalCell) == 17, "compared as two words and a byte");
 
+// Whether a cell is a blank, tested on every cell of a frame: a comparison of the one
+// character, not of strings.
+inline bool IsBlank(const TerminalCell& cell) {
+  const std::string_view text = cell.text();
+  return text.size() == 1 && text.front() == ' ';
+}
+
 // Whether `count` cells from `a` and from `b` are the same, compared as bytes.
 inline bool SameCells(const TerminalCell* a, const TerminalCell* b, int count) {
   return std::memcmp(a, b, sizeof(TerminalCell) * static_cast<size_t>(count)) == 0;

@@ -80,12 +80,6 @@ bool Erasable(const ColourSettings& colours) {
   return !colours.monochrome_attributes && colours.depth != ColourDepth::kNone;
 }
 
-// Tested on every cell of a frame: a comparison of the one character, not of strings.
-bool IsBlank(const TerminalCell& cell) {
-  const std::string_view text = cell.text();
-  return text.size() == 1 && text.front() == ' ';
-}
-
 // Whether two blanks look the same where the colours are erasable: in colour, a blank shows its
 // background alone, so one that differs only in its foreground need not be written again (the
 // cursor shows the foreground, and so is left out by the caller).
@@ -119,18 +113,6 @@ class RowChanges {
   int cursor_column_;
   bool erasable_;
 };
-
-// The pen most of the frame's blanks have, if it has blanks.
-std::optional<Pen> CommonBlankPen(const Frame& frame) {
-  std::array<int, 512> counts{};
-  for (const TerminalCell& cell : frame.cells) {
-    if (IsBlank(cell)) ++counts[cell.pen().attribute * 2u + cell.pen().reverse];
-  }
-  const auto most = std::max_element(counts.begin(), counts.end());
-  if (*most == 0) return std::nullopt;
-  const auto index = static_cast<int>(most - counts.begin());
-  return Pen{static_cast<uint8_t>(index / 2), (index & 1) != 0};
-}
 
 // The number of blanks in one pen from `column` on in `row`, counted up to `most`.
 int BlankRunLength(const Frame& frame, int row, int column,
@@ -232,15 +214,27 @@ const TerminalCell* ScreenPainter::ShownRows::Row(int row) const {
   if (moved != nullptr && row >= moved_top && row < moved_top + moved->rows) {
     return &moved->At(0, row - moved_top);
   }
-  if (scroll != nullptr && row >= scroll->top && row <= scroll->bottom) {
-    if (row == scroll->VacatedRow()) return fill;
-    return &shown->At(0, scroll->direction == RowScroll::Direction::kUp ? row + 1 : row - 1);
+  if (scroll != nullptr && row == scroll->VacatedRow()) return fill;
+  return shown != nullptr ? &shown->At(0, ShownRowAt(row)) : nullptr;
+}
+
+int ScreenPainter::ShownRows::ShownRowAt(int row) const {
+  if (scroll == nullptr || row < scroll->top || row > scroll->bottom) return row;
+  return scroll->direction == RowScroll::Direction::kUp ? row + 1 : row - 1;
+}
+
+bool ScreenPainter::ShownRows::Shows(const Frame& frame, int row) const {
+  if (matches != nullptr && moved == nullptr &&
+      (scroll == nullptr || row != scroll->VacatedRow())) {
+    return matches->Same(row, ShownRowAt(row));
   }
-  return shown != nullptr ? &shown->At(0, row) : nullptr;
+  const TerminalCell* cells = Row(row);
+  return cells != nullptr && SameCells(cells, &frame.At(0, row), frame.columns);
 }
 
 void ScreenPainter::Forget() {
   shown_.reset();
+  blanks_.Forget();
   state_.pen.reset();
   cursor_shown_.reset();
   state_.cursor_row = state_.cursor_column = -1;
@@ -275,7 +269,8 @@ std::string ScreenPainter::Paint(const Frame& frame) {
 void ScreenPainter::FindChangedRows(const Frame& frame) {
   changed_runs_found_ = false;
   if (shown_) {
-    changed_rows_ = DifferingRows(*shown_, frame);
+    matches_.Compare(*shown_, frame);
+    changed_rows_ = matches_.changed_rows();
     return;
   }
   changed_rows_.resize(static_cast<size_t>(frame.rows));
@@ -284,6 +279,7 @@ void ScreenPainter::FindChangedRows(const Frame& frame) {
 
 // Only the rows that changed are copied.
 void ScreenPainter::KeepShown(const Frame& frame) {
+  blanks_.Keep(frame, changed_rows_);
   if (!shown_) {
     shown_ = frame;
     return;
@@ -302,7 +298,7 @@ void ScreenPainter::Clear(const Frame& frame, std::string& out) {
   Forget();
   if (state_.scroll_region) out += kWholeScreenRegion;
   state_.scroll_region.reset();
-  const std::optional<Pen> blank_pen = CommonBlankPen(frame);
+  const std::optional<Pen> blank_pen = blanks_.CommonPen(frame, nullptr);
   if (!Erasable(frame.colours) || !blank_pen) {
     out += kClear;
     return;
@@ -328,8 +324,7 @@ void ScreenPainter::Clear(const Frame& frame, std::string& out) {
 // dealt with: scrolled, or nothing to change.
 bool ScreenPainter::ScrollRows(const Frame& frame, std::string& out) {
   if (changed_rows_.empty()) return true;
-  const std::vector<RowScroll> scrolls =
-      FindRowScrolls(*shown_, frame, changed_rows_, side_margins_);
+  const std::vector<RowScroll> scrolls = FindRowScrolls(matches_, *shown_, frame, side_margins_);
   if (scrolls.empty()) return false;
   const TerminalCell blank = BlankOf(frame);
   int top = frame.rows, bottom = 0;
@@ -358,12 +353,15 @@ bool ScreenPainter::ScrollRows(const Frame& frame, std::string& out) {
 // stand; a band between margins is moved in a copy.
 size_t ScreenPainter::BytesWith(const RowScroll* scroll, const TerminalCell& blank,
                                 const Frame& frame, int top, int bottom, size_t budget) {
-  if (scroll == nullptr)
-    return TrialBytes(nullptr, ShownRows{&*shown_}, frame, top, bottom, budget);
+  if (scroll == nullptr) {
+    return TrialBytes(nullptr, ShownRows{&*shown_, nullptr, 0, nullptr, nullptr, &matches_}, frame,
+                      top, bottom, budget);
+  }
   const auto sequence = [&](std::string& bytes) { ScrollSequence(*scroll, blank, frame, bytes); };
   if (scroll->left == 0 && scroll->right == frame.columns - 1) {
     fill_row_.assign(static_cast<size_t>(frame.columns), MovedInFill(blank));
-    return TrialBytes(sequence, ShownRows{&*shown_, nullptr, 0, scroll, fill_row_.data()}, frame,
+    return TrialBytes(sequence,
+                      ShownRows{&*shown_, nullptr, 0, scroll, fill_row_.data(), &matches_}, frame,
                       top, bottom, budget);
   }
   Frame moved = ShownBand(scroll->top, scroll->bottom);
@@ -401,7 +399,7 @@ Frame ScreenPainter::ShownBand(int top, int bottom) const {
 }
 
 TerminalCell ScreenPainter::BlankOf(const Frame& frame) {
-  return TerminalCell(" ", CommonBlankPen(frame).value_or(frame.cells.front().pen()));
+  return TerminalCell(" ", blanks_.CommonPen(frame, &matches_).value_or(frame.cells.front().pen()));
 }
 
 const TerminalCell& ScreenPainter::MovedInFill(const TerminalCell& blank) const {
@@ -505,8 +503,11 @@ void ScreenPainter::PaintRows(const Frame& frame, int top, int bottom, const Sho
   trial.runs.clear();
   trial.changed_rows.clear();
   for (int row = top; row <= bottom && trial.bytes.size() <= budget; ++row) {
+    // A row the terminal shows as it is has nothing to write.
+    if (shown.Shows(frame, row)) continue;
+    trial.changed_rows.push_back(row);
     const size_t first = trial.runs.size();
-    if (CollectRuns(frame, row, shown.Row(row), trial.runs)) trial.changed_rows.push_back(row);
+    CollectRuns(frame, row, shown.Row(row), trial.runs);
     if (budget == std::string::npos) continue;
     for (size_t i = first; i < trial.runs.size(); ++i) {
       const Run& run = trial.runs[i];
@@ -529,10 +530,8 @@ int ScreenPainter::ErasableTail(const Frame& frame, int row) const {
   return tail;
 }
 
-bool ScreenPainter::CollectRuns(const Frame& frame, int row, const TerminalCell* shown,
+void ScreenPainter::CollectRuns(const Frame& frame, int row, const TerminalCell* shown,
                                 std::vector<Run>& runs) const {
-  // A row the terminal shows as it is has nothing to write.
-  if (shown != nullptr && SameCells(shown, &frame.At(0, row), frame.columns)) return false;
   const int tail = ErasableTail(frame, row);
   const RowChanges changed(frame, row, shown);
   int column = 0;
@@ -564,7 +563,6 @@ bool ScreenPainter::CollectRuns(const Frame& frame, int row, const TerminalCell*
         erased_from < end && frame.columns - erased_from > static_cast<int>(kEraseToLineEnd.size());
     column = erases_rest ? frame.columns : end;
   }
-  return true;
 }
 
 // The runs go in their order, except that one that starts in the pen the terminal has goes
@@ -572,15 +570,16 @@ bool ScreenPainter::CollectRuns(const Frame& frame, int row, const TerminalCell*
 // cells and a new line of text do, sets each pen once where it can.
 void ScreenPainter::PaintInPenOrder(const Frame& frame, const std::vector<Run>& runs,
                                     std::string& out) {
-  const auto pen_key = [](const Pen& pen) { return pen.attribute * 2 + pen.reverse; };
-  const auto run_key = [&](const Run& run) { return pen_key(frame.At(run.first, run.row).pen()); };
+  const auto run_key = [&](const Run& run) {
+    return PenNumber(frame.At(run.first, run.row).pen());
+  };
   std::vector<bool> done(runs.size(), false);
   std::vector<std::pair<int, size_t>> next_in_pen;  // for each pen, the first run left to look at
   size_t earliest = 0;
   for (size_t painted = 0; painted < runs.size(); ++painted) {
     size_t pick = runs.size();
     if (state_.pen) {
-      const int key = pen_key(*state_.pen);
+      const int key = PenNumber(*state_.pen);
       auto found = std::find_if(next_in_pen.begin(), next_in_pen.end(),
                                 [key](const auto& entry) { return entry.first == key; });
       if (found == next_in_pen.end()) found = next_in_pen.insert(next_in_pen.end(), {key, 0});
@@ -668,9 +667,9 @@ void ScreenPainter::SetPen(const Pen& pen, const ColourSettings& colours, std::s
     pen_changes_.clear();
     pen_changes_colours_ = colours;
   }
-  const auto key = [](const Pen& p) { return static_cast<uint32_t>(p.attribute * 2 + p.reverse); };
   // Without a known pen the change is the whole SGR, kept under a key no pair of pens has.
-  const uint32_t change = state_.pen ? key(*state_.pen) << 9 | key(pen) : 1u << 18 | key(pen);
+  const uint32_t change = state_.pen ? uint32_t{PenNumber(*state_.pen)} << 9 | PenNumber(pen)
+                                     : 1u << 18 | PenNumber(pen);
   auto found = pen_changes_.find(change);
   if (found == pen_changes_.end()) {
     const std::string sgr = SgrFor(pen, colours);

@@ -7,8 +7,10 @@
 #include <utility>
 #include <vector>
 
+#include "host/terminal/blank_tally.h"
 #include "host/terminal/column_shift.h"
 #include "host/terminal/frame.h"
+#include "host/terminal/row_matches.h"
 #include "host/terminal/scroll_finder.h"
 
 namespace host {
@@ -76,14 +78,20 @@ class ScreenPainter {
   };
   // The rows the terminal shows: those of `moved` from row `moved_top` on where a trial moved
   // them, or those `scroll` (across the whole width) brings, `fill` in the row it vacates, else
-  // the shown frame's; none where it is unknown.
+  // the shown frame's; none where it is unknown. `matches`, where given, compares the shown
+  // frame's rows with the frame's.
   struct ShownRows {
     const Frame* shown = nullptr;
     const Frame* moved = nullptr;
     int moved_top = 0;
     const RowScroll* scroll = nullptr;
     const TerminalCell* fill = nullptr;
+    RowMatches* matches = nullptr;
     const TerminalCell* Row(int row) const;
+    // Whether the terminal shows row `row` of `frame` as it is.
+    bool Shows(const Frame& frame, int row) const;
+    // The row of the shown frame that a scroll brings to `row`, or that stays there.
+    int ShownRowAt(int row) const;
   };
   // Cells [first, end) of a row, written in one go.
   struct Run {
@@ -113,7 +121,7 @@ class ScreenPainter {
   // Rows `top` to `bottom` of the shown frame.
   Frame ShownBand(int top, int bottom) const;
   // The blank the frame has most of, which a scroll or shift brings in where the terminal fills.
-  static TerminalCell BlankOf(const Frame& frame);
+  TerminalCell BlankOf(const Frame& frame);
   void SetMargins(int top, int bottom, int left, int right, bool whole_rows, std::string& out);
   void ResetSideMargins(std::string& out);
   // The cells of `row` other than blanks that the terminal does not show as they are.
@@ -137,8 +145,8 @@ class ScreenPainter {
   void PaintRows(const Frame& frame, int top, int bottom, const ShownRows& shown, Trial& trial,
                  size_t budget);
   int ErasableTail(const Frame& frame, int row) const;
-  // Adds the runs of `row`; returns whether the row differs at all from `shown`.
-  bool CollectRuns(const Frame& frame, int row, const TerminalCell* shown,
+  // Adds the runs of `row`, which differs from `shown`.
+  void CollectRuns(const Frame& frame, int row, const TerminalCell* shown,
                    std::vector<Run>& runs) const;
   void PaintInPenOrder(const Frame& frame, const std::vector<Run>& runs, std::string& out);
   int PaintRun(const Frame& frame, int row, int first, int end, std::string& out);
@@ -162,6 +170,8 @@ class ScreenPainter {
   std::optional<TerminalCursor> cursor_shown_;
   // The rows of the frame being painted that the terminal does not show as they are.
   std::vector<int> changed_rows_;
+  RowMatches matches_;  // of the frame being painted with the shown frame, while it stands
+  BlankTally blanks_;   // of the shown frame
   // Their runs, where a scroll's trial has found them already.
   std::vector<Run> changed_runs_;
   bool changed_runs_found_ = false;

@@ -30,13 +30,20 @@ const TerminalCell* RowOf(const Frame& frame, int row) {
   return frame.cells.data() + static_cast<ptrdiff_t>(row) * frame.columns;
 }
 
+// The number of columns in [left, right] in which the rows of cells `a` and `b` differ.
+int DifferingCells(const TerminalCell* a, const TerminalCell* b, int left, int right) {
+  int count = 0;
+  for (int column = left; column <= right; ++column) count += !(a[column] == b[column]);
+  return count;
+}
+
 // What moving the rows of `shown` by one row (`step` -1 up, +1 down) does for `next`, row by
 // row: each row of `next` against the row of `shown` where it stands and the one the move
 // brings there.
 class RowMove {
  public:
-  RowMove(const Frame& shown, const Frame& next, int step)
-      : shown_(shown), next_(next), step_(step), first_row_(step < 0 ? 0 : 1) {}
+  RowMove(RowMatches& matches, const Frame& shown, const Frame& next, int step)
+      : matches_(matches), shown_(shown), next_(next), step_(step), first_row_(step < 0 ? 0 : 1) {}
 
   int first_row() const { return first_row_; }
   int last_row() const { return next_.rows - 2 + first_row_; }
@@ -58,12 +65,9 @@ class RowMove {
     const bool full = left == 0 && right == next_.columns - 1;
     if (full && SameMoved(row)) return SameInPlace(row) ? 0 : next_.columns;
     const TerminalCell* wanted = RowOf(next_, row);
-    int gain = 0;
-    for (int column = left; column <= right; ++column) {
-      gain += !(wanted[column] == RowOf(shown_, row)[column]) -
-              !(wanted[column] == RowOf(shown_, row - step_)[column]);
-    }
-    return gain;
+    const int wrong_moved = DifferingCells(wanted, RowOf(shown_, row - step_), left, right);
+    if (SameInPlace(row)) return -wrong_moved;
+    return DifferingCells(wanted, RowOf(shown_, row), left, right) - wrong_moved;
   }
 
   // The columns from the first to the last that differ in `row`, where the move puts all of
@@ -81,11 +85,9 @@ class RowMove {
   }
 
  private:
-  // Rows are compared whole, as bytes, which stops at the first difference.
-  bool Same(int row, int shown_row) const {
-    return SameCells(RowOf(next_, row), RowOf(shown_, shown_row), next_.columns);
-  }
+  bool Same(int row, int shown_row) const { return matches_.Same(row, shown_row); }
 
+  RowMatches& matches_;
   const Frame& shown_;
   const Frame& next_;
   int step_;
@@ -124,12 +126,13 @@ std::optional<std::pair<int, int>> MovedColumns(const RowMove& move,
 
 }  // namespace
 
-std::vector<RowScroll> FindRowScrolls(const Frame& shown, const Frame& next,
-                                      std::span<const int> changed_rows, SideMargins margins) {
+std::vector<RowScroll> FindRowScrolls(RowMatches& matches, const Frame& shown, const Frame& next,
+                                      SideMargins margins) {
   std::vector<RowScroll> scrolls;
   if (next.rows < 2) return scrolls;
+  const std::vector<int>& changed_rows = matches.changed_rows();
   for (const int step : {-1, 1}) {
-    const RowMove move(shown, next, step);
+    const RowMove move(matches, shown, next, step);
     if (move.MovesAWholeRow(changed_rows)) {
       if (const auto full = BandBetween(move, 0, next.columns - 1)) scrolls.push_back(*full);
     }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "host/terminal/frame.h"
+#include "host/terminal/row_matches.h"
 
 namespace host {
 
@@ -29,12 +30,12 @@ enum class SideMargins : uint8_t { kNone, kAvailable };
 
 // The scrolls worth trying when `shown` becomes `next`: for each direction in which a whole row
 // moved, the band that saves the most cells across the full width, and where margins are
-// available the one between the columns a window's moved interior takes. `changed_rows` are the
-// rows in which the frames differ (see DifferingRows): only they are looked at to rule a move
-// out, so that a change that moves no row costs what it changed. Both frames have the same
-// size. Which scroll pays is for the caller to weigh.
-std::vector<RowScroll> FindRowScrolls(const Frame& shown, const Frame& next,
-                                      std::span<const int> changed_rows, SideMargins margins);
+// available the one between the columns a window's moved interior takes. `matches` compares
+// the two frames' rows; only the rows in which they differ are looked at to rule a move out, so
+// that a change that moves no row costs what it changed. Both frames have the same size. Which
+// scroll pays is for the caller to weigh.
+std::vector<RowScroll> FindRowScrolls(RowMatches& matches, const Frame& shown, const Frame& next,
+                                      SideMargins margins);
 
 // `frame` as the terminal shows it after `scroll`, the vacated row filled with `fill`.
 void ApplyRowScroll(Frame& frame, const RowScroll& scroll, const TerminalCell& fill);
