@@ -52,7 +52,15 @@ const CodeLookTable& CodeLooks::For(const pc::DisplaySource& display,
                       legacy_symbols,
                       charset};
   if (source_ != source) {
-    table_ = LookOfCodes(display, renderings, stock_font, legacy_symbols, charset);
+    const CodeLookTable table =
+        LookOfCodes(display, renderings, stock_font, legacy_symbols, charset);
+    const auto same = [](const CodeLook& a, const CodeLook& b) {
+      return a.cell == b.cell && a.reverse == b.reverse;
+    };
+    if (!source_ || !std::equal(table.begin(), table.end(), table_.begin(), same)) {
+      table_ = table;
+      ++changes_;
+    }
     source_ = source;
   }
   return table_;

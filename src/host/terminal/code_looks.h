@@ -37,6 +37,9 @@ class CodeLooks {
   const CodeLookTable& For(const pc::DisplaySource& display, const pc::GlyphRenderings& renderings,
                            std::span<const uint8_t> stock_font, bool legacy_symbols,
                            TerminalCharset charset);
+  // How many times the table came out different from the one before: a reader that kept this
+  // with a frame knows whether the frame's cells still show as the table says.
+  uint64_t changes() const { return changes_; }
 
  private:
   // Everything the table was worked out from.
@@ -55,6 +58,7 @@ class CodeLooks {
 
   std::optional<Source> source_;
   CodeLookTable table_;
+  uint64_t changes_ = 0;
 };
 
 }  // namespace host

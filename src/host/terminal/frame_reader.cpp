@@ -26,20 +26,30 @@ TerminalCursor ReadCursor(const pc::DisplaySource& display) {
   return shown;
 }
 
-// The first of `codes` from `i` on that differs from the code kept for its cell; the end where
-// none does. Codes that stayed are passed a block at a time.
+bool SameCode(pc::DisplaySource::CellCode a, pc::DisplaySource::CellCode b) {
+  return a.character == b.character && a.attribute == b.attribute;
+}
+
+// The first of `codes` that differs from the code kept for its cell; the end where none does.
+// Codes that stayed are passed a block at a time.
 size_t FirstChangedCode(std::span<const pc::DisplaySource::CellCode> codes,
-                        const pc::DisplaySource::CellCode* kept, size_t i) {
+                        const pc::DisplaySource::CellCode* kept) {
   constexpr size_t kBlock = 16;
+  size_t i = 0;
   while (codes.size() - i >= kBlock &&
          std::memcmp(&codes[i], kept + i, kBlock * sizeof kept[i]) == 0) {
     i += kBlock;
   }
-  while (i < codes.size() && codes[i].character == kept[i].character &&
-         codes[i].attribute == kept[i].attribute) {
-    ++i;
-  }
+  while (i < codes.size() && SameCode(codes[i], kept[i])) ++i;
   return i;
+}
+
+// One past the last of `codes` from `first` on that differs from the code kept for its cell.
+size_t ChangedCodesEnd(std::span<const pc::DisplaySource::CellCode> codes,
+                       const pc::DisplaySource::CellCode* kept, size_t first) {
+  size_t end = codes.size();
+  while (end > first && SameCode(codes[end - 1], kept[end - 1])) --end;
+  return end;
 }
 
 }  // namespace
@@ -52,23 +62,26 @@ const Frame& FrameReader::Read(const pc::DisplaySource& display,
   const CodeLookTable& looks = looks_.For(display, renderings, stock_font, legacy_symbols, charset);
   const ColourSettings colours{depth, geometry.monochrome, display.blink_enabled()};
   const int count = geometry.columns * geometry.rows;
-  const bool same_basis = SameBasis(geometry.columns, geometry.rows, colours, looks);
+  const bool same_basis = SameBasis(geometry.columns, geometry.rows, colours);
   if (!same_basis) {
     last_.cells.assign(static_cast<size_t>(count), TerminalCell());
     codes_.assign(static_cast<size_t>(count), {});
-    last_looks_ = looks;
+    last_looks_changes_ = looks_.changes();
   }
-  // The cells come from the display a widest row at a time.
+  // The cells come from the display a widest row at a time. On the same basis an unchanged
+  // code converts to the cell it has, so the codes from a block's first change to its last are
+  // converted in one plain loop.
   std::array<pc::DisplaySource::CellCode, pc::DisplaySource::kMaxColumns> block;
   for (int first = 0; first < count; first += static_cast<int>(block.size())) {
     const auto codes = std::span(block).first(
         static_cast<size_t>(std::min(count - first, static_cast<int>(block.size()))));
     display.ReadCells(first, codes);
     pc::DisplaySource::CellCode* kept = codes_.data() + first;
-    if (same_basis && std::memcmp(codes.data(), kept, codes.size_bytes()) == 0) continue;
+    const size_t from = same_basis ? FirstChangedCode(codes, kept) : 0;
+    if (from == codes.size()) continue;
+    const size_t to = same_basis ? ChangedCodesEnd(codes, kept, from) : codes.size();
     TerminalCell* cells = last_.cells.data() + first;
-    const auto next = [&](size_t i) { return same_basis ? FirstChangedCode(codes, kept, i) : i; };
-    for (size_t i = next(0); i < codes.size(); i = next(i + 1)) {
+    for (size_t i = from; i < to; ++i) {
       const pc::DisplaySource::CellCode code = codes[i];
       kept[i] = code;
       const CodeLook& look = looks[code.character];
@@ -82,16 +95,9 @@ const Frame& FrameReader::Read(const pc::DisplaySource& display,
   return last_;
 }
 
-bool FrameReader::SameBasis(int columns, int rows, const ColourSettings& colours,
-                            const CodeLookTable& looks) const {
-  if (codes_.empty() || last_.columns != columns || last_.rows != rows ||
-      !(last_.colours == colours)) {
-    return false;
-  }
-  return std::equal(looks.begin(), looks.end(), last_looks_.begin(),
-                    [](const CodeLook& a, const CodeLook& b) {
-                      return a.cell == b.cell && a.reverse == b.reverse;
-                    });
+bool FrameReader::SameBasis(int columns, int rows, const ColourSettings& colours) const {
+  return !codes_.empty() && last_.columns == columns && last_.rows == rows &&
+         last_.colours == colours && last_looks_changes_ == looks_.changes();
 }
 
 }  // namespace host

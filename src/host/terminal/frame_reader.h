@@ -25,13 +25,12 @@ class FrameReader {
                     TerminalCharset charset = TerminalCharset::kUtf8);
 
  private:
-  bool SameBasis(int columns, int rows, const ColourSettings& colours,
-                 const CodeLookTable& looks) const;
+  bool SameBasis(int columns, int rows, const ColourSettings& colours) const;
 
   CodeLooks looks_;
   Frame last_;
   std::vector<pc::DisplaySource::CellCode> codes_;  // of each cell of last_
-  CodeLookTable last_looks_{};
+  uint64_t last_looks_changes_ = 0;                 // the looks' changes when last_ was read
 };
 
 }  // namespace host
