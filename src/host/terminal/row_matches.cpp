@@ -10,18 +10,8 @@ void RowMatches::Compare(const Frame& shown, const Frame& next) {
   for (const int row : changed_rows_) answers_[static_cast<size_t>(row)][Slot(row, row)] = 0;
 }
 
-bool RowMatches::Same(int row, int shown_row) {
-  int8_t& answer = answers_[static_cast<size_t>(row)][Slot(row, shown_row)];
-  if (answer == kUnknown) {
-    answer = SameCells(&shown_->At(0, shown_row), &next_->At(0, row), next_->columns) ? 1 : 0;
-  }
-  return answer == 1;
-}
-
-std::optional<bool> RowMatches::Known(int row, int shown_row) const {
-  const int8_t answer = answers_[static_cast<size_t>(row)][Slot(row, shown_row)];
-  if (answer == kUnknown) return std::nullopt;
-  return answer == 1;
+int8_t RowMatches::Compared(int row, int shown_row) const {
+  return SameCells(&shown_->At(0, shown_row), &next_->At(0, row), next_->columns) ? 1 : 0;
 }
 
 }  // namespace host

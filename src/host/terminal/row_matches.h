@@ -24,12 +24,23 @@ class RowMatches {
   const std::vector<int>& changed_rows() const { return changed_rows_; }
 
   // Whether row `row` of the next frame is row `shown_row` of the shown one, a row that lies at
-  // most one row away.
-  bool Same(int row, int shown_row);
+  // most one row away. Asked for every row, often more than once: the answer kept is looked up
+  // in place.
+  bool Same(int row, int shown_row) {
+    int8_t& answer = answers_[static_cast<size_t>(row)][Slot(row, shown_row)];
+    if (answer == kUnknown) answer = Compared(row, shown_row);
+    return answer == 1;
+  }
   // The same where the rows were compared already.
-  std::optional<bool> Known(int row, int shown_row) const;
+  std::optional<bool> Known(int row, int shown_row) const {
+    const int8_t answer = answers_[static_cast<size_t>(row)][Slot(row, shown_row)];
+    if (answer == kUnknown) return std::nullopt;
+    return answer == 1;
+  }
 
  private:
+  int8_t Compared(int row, int shown_row) const;
+
   static constexpr int8_t kUnknown = -1;
   // Where the answer for the two rows is kept in their row's answers.
   static size_t Slot(int row, int shown_row) { return static_cast<size_t>(shown_row - row + 1); }
