@@ -342,7 +342,12 @@ bool ScreenPainter::ScrollRows(const Frame& frame, std::string& out) {
     chosen_.runs.swap(trial_.runs);
     chosen_.changed_rows.swap(trial_.changed_rows);
   }
-  if (!chosen || BytesWith(nullptr, blank, frame, top, bottom, fewest) <= fewest) return false;
+  if (!chosen) return false;
+  // The trial without a scroll is needed only where the text it must write takes no more.
+  if (LeastBytes(frame, top, bottom, fewest) <= fewest &&
+      BytesWith(nullptr, blank, frame, top, bottom, fewest) <= fewest) {
+    return false;
+  }
   Scroll(*chosen, blank, frame, top, bottom, out);
   return true;
 }
@@ -473,6 +478,22 @@ void ScreenPainter::SetMargins(int top, int bottom, int left, int right, bool wh
 void ScreenPainter::ResetSideMargins(std::string& out) {
   out += kFullWidthMargins;
   state_.cursor_row = state_.cursor_column = 0;
+}
+
+// A changed cell other than a blank is written as its text whatever else the row's runs do:
+// only blanks are erased.
+size_t ScreenPainter::LeastBytes(const Frame& frame, int top, int bottom, size_t most) const {
+  size_t bytes = 0;
+  for (const int row : changed_rows_) {
+    if (row < top || row > bottom) continue;
+    const RowChanges changed(frame, row, &shown_->At(0, row));
+    const TerminalCell* cells = &frame.At(0, row);
+    for (int column = 0; column < frame.columns; ++column) {
+      if (!IsBlank(cells[column]) && changed(column)) bytes += cells[column].text().size();
+    }
+    if (bytes > most) break;
+  }
+  return bytes;
 }
 
 size_t ScreenPainter::ChangedTextCells(const Frame& frame, int row) const {

@@ -124,6 +124,9 @@ class ScreenPainter {
   TerminalCell BlankOf(const Frame& frame);
   void SetMargins(int top, int bottom, int left, int right, bool whole_rows, std::string& out);
   void ResetSideMargins(std::string& out);
+  // The bytes at least that writing rows `top` to `bottom` over what the terminal shows takes,
+  // counted up to just past `most`.
+  size_t LeastBytes(const Frame& frame, int top, int bottom, size_t most) const;
   // The cells of `row` other than blanks that the terminal does not show as they are.
   size_t ChangedTextCells(const Frame& frame, int row) const;
   void ShiftColumns(const Frame& frame, std::string& out);
