@@ -13,4 +13,8 @@ namespace pc {
 // is: ppoll itself lets a pending signal in only when nothing is ready. Returns what ppoll does.
 int PollTakingTermination(std::span<pollfd> fds, const timespec* timeout);
 
+// The timeout of a poll that only looks: ppoll then lets a pending request in unless a
+// descriptor is ready, all in the one call.
+inline constexpr timespec kNoWait{0, 0};
+
 }  // namespace pc

@@ -106,6 +106,19 @@ void InstallAlternateStack() {
   sigaltstack(&stack, nullptr);
 }
 
+// The mask for the host's waits, worked out once as the handlers are installed: nothing in the
+// program changes the process's mask for good afterwards, so a wait need not ask for it.
+sigset_t wait_mask;
+bool wait_mask_known = false;
+
+sigset_t WithTerminationLetThrough(sigset_t mask) {
+  const sigset_t termination = TerminationSignals();
+  for (int number = 1; number < NSIG; ++number) {
+    if (sigismember(&termination, number) == 1) sigdelset(&mask, number);
+  }
+  return mask;
+}
+
 void Handle(int number, void (*handler)(int, siginfo_t*, void*), int extra_flags) {
   struct sigaction action {};
   action.sa_sigaction = handler;
@@ -139,7 +152,10 @@ void InstallProcessEndHandlers() {
   // A write to a terminal or pipe that has gone away fails with EPIPE instead, which the
   // writer sees; the terminal going away ends the program through its input.
   signal(SIGPIPE, SIG_IGN);
-  sigprocmask(SIG_BLOCK, &termination, nullptr);
+  sigset_t found;
+  sigprocmask(SIG_BLOCK, &termination, &found);
+  wait_mask = WithTerminationLetThrough(found);
+  wait_mask_known = true;
   std::set_terminate(OnTerminate);
   std::atexit(OnExit);
   static RunTimeProgramEnd program_end;
@@ -147,13 +163,10 @@ void InstallProcessEndHandlers() {
 }
 
 sigset_t SignalMaskForWaits() {
+  if (wait_mask_known) return wait_mask;
   sigset_t mask;
   sigprocmask(SIG_SETMASK, nullptr, &mask);
-  const sigset_t termination = TerminationSignals();
-  for (int number = 1; number < NSIG; ++number) {
-    if (sigismember(&termination, number) == 1) sigdelset(&mask, number);
-  }
-  return mask;
+  return WithTerminationLetThrough(mask);
 }
 
 }  // namespace pc

@@ -375,21 +375,24 @@ void TerminalHost::WaitForInput(std::optional<Duration> deadline, WaitKind kind)
 }
 
 // The file's readiness and the terminal's input are waited for together, with termination
-// requests let in; for a file on disk the file is ready at once, and the wait costs one ppoll.
-// Signals of the host's own (a change of size, a stop, a continue) are left for the next wait
-// for input, which finds them noted.
-void TerminalHost::WaitForFile(int fd) {
-  if (!taken_) return HostLink::WaitForFile(fd);
+// requests let in. A file on disk is ready at once, so it is left out of the poll (a negative
+// descriptor is passed over) and the terminal only looked at: the wait costs one ppoll that
+// does not wait. Signals of the host's own (a change of size, a stop, a continue) are left for
+// the next wait for input, which finds them noted.
+void TerminalHost::WaitForFile(int fd, FileKind kind) {
+  if (!taken_) return HostLink::WaitForFile(fd, kind);
+  const bool on_disk = kind == FileKind::kOnDisk;
   for (;;) {
     PresentIfDue();
     const auto due = decoder_.timeout_due();
     if (due && Now() >= *due) KeepForAfterTheRead(EventsAtTimeout());
-    pollfd fds[2] = {{fd, POLLIN, 0}, {device_.input_fd(), POLLIN, 0}};
-    const int ready = WaitForReady(fds, PollTimeout(std::nullopt));
+    pollfd fds[2] = {{on_disk ? -1 : fd, POLLIN, 0}, {device_.input_fd(), POLLIN, 0}};
+    const int ready = WaitForReady(fds, on_disk ? 0 : PollTimeout(std::nullopt));
     if (ready < 0 && errno != EINTR) pc::Halt(0);
-    if (ready <= 0) continue;
-    if (fds[1].revents & (POLLIN | POLLHUP | POLLERR)) KeepForAfterTheRead(ReadEvents());
-    if (fds[0].revents != 0) return;
+    if (ready > 0 && (fds[1].revents & (POLLIN | POLLHUP | POLLERR))) {
+      KeepForAfterTheRead(ReadEvents());
+    }
+    if (on_disk || fds[0].revents != 0) return;
   }
 }
 

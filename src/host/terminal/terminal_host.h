@@ -54,7 +54,7 @@ class TerminalHost final : public ProcessHost {
   // HostLink
   Duration Now() override;
   void WaitForInput(std::optional<Duration> deadline, WaitKind kind) override;
-  void WaitForFile(int fd) override;
+  void WaitForFile(int fd, FileKind kind) override;
   bool ShowsRedefinedGlyphs() const override { return traits_.shows_redefined_glyphs; }
 
   // The longest a lone Esc waits for the rest of a sequence before it counts as the Esc key.

@@ -9,6 +9,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <string>
 #include <thread>
 
@@ -518,7 +519,7 @@ class TerminalHostReadingAPipe : public TerminalHostOnAPty {
 TEST_F(TerminalHostReadingAPipe, KeysTypedDuringTheWaitAreKeptInOrderForAfterIt) {
   Wait(0ms);
   Play({{50ms, false, "\x1b"}, {150ms, false, "ab"}, {150ms, true, "x"}});
-  host_->WaitForFile(pipe_[0]);
+  host_->WaitForFile(pipe_[0], pc::HostLink::FileKind::kPipe);
   EXPECT_EQ(BiosKey(), 0) << "the machine takes no input in the middle of a read";
   Wait(2000ms);
   for (uint16_t expected : {0x011B, 0x1E61, 0x3062}) EXPECT_EQ(BiosKey(), expected);
@@ -534,7 +535,7 @@ TEST_F(TerminalHostReadingAPipe, ANewSizeDuringTheWaitIsKeptForAfterIt) {
   ioctl(master_, TIOCSWINSZ, &size);
   raise(SIGWINCH);
   Play({{200ms, true, "x"}});
-  host_->WaitForFile(pipe_[0]);
+  host_->WaitForFile(pipe_[0], pc::HostLink::FileKind::kPipe);
   EXPECT_EQ(pc::Peek16(pc::bda::kColumns), 80) << "unchanged in the middle of the read";
   Wait(2000ms);
   EXPECT_EQ(pc::Peek16(pc::bda::kColumns), 100);
@@ -544,19 +545,24 @@ using TerminalHostReadingAPipeDeathTest = TerminalHostReadingAPipe;
 
 // Regression: a pipe with no writer kept the program waiting, deaf to the keyboard, until a
 // termination request came from outside. Ctrl+C (a control byte, or a kitty report) and
-// Ctrl+Break end it as SIGINT does, with the terminal given back.
+// Ctrl+Break end it as SIGINT does, with the terminal given back; so they do before a read of a
+// file on disk, which is never waited for, so that a long load ends at its next read.
 TEST_F(TerminalHostReadingAPipeDeathTest, CtrlCOrCtrlBreakEndsTheWaitAsSigintDoes) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  for (const char* keys : {"\x03", "\x1b[99;5u", "\x1b[57362;5u"}) {
-    EXPECT_EXIT(
-        {
-          Wait(0ms);
-          Type(keys);
-          alarm(3);  // a wait deaf to the keys ends with 128 + SIGALRM instead
-          host_->WaitForFile(pipe_[0]);
-        },
-        testing::ExitedWithCode(128 + SIGINT), "")
-        << keys + 1;
+  using FileKind = pc::HostLink::FileKind;
+  for (const FileKind kind : {FileKind::kPipe, FileKind::kOnDisk}) {
+    for (const char* keys : {"\x03", "\x1b[99;5u", "\x1b[57362;5u"}) {
+      EXPECT_EXIT(
+          {
+            Wait(0ms);
+            Type(keys);
+            std::this_thread::sleep_for(50ms);  // the keys stand in the terminal's input
+            alarm(3);  // a wait deaf to the keys ends with 128 + SIGALRM instead
+            host_->WaitForFile(kind == FileKind::kPipe ? pipe_[0] : fileno(std::tmpfile()), kind);
+          },
+          testing::ExitedWithCode(128 + SIGINT), "")
+          << keys + 1 << (kind == FileKind::kPipe ? " before a pipe" : " before a file on disk");
+    }
   }
 }
 
