@@ -10,11 +10,11 @@ namespace pc {
 // nothing that does not wait, which lets in the requests pending.
 void HostLink::WaitForFile(int fd, FileKind kind) {
   if (kind == FileKind::kOnDisk) {
-    PollTakingTermination({}, &kNoWait);
+    PollTakingTermination(std::span<pollfd, 0>(), &kNoWait);
     return;
   }
   pollfd readable{.fd = fd, .events = POLLIN, .revents = 0};
-  while (PollTakingTermination(std::span(&readable, 1), nullptr) < 0 && errno == EINTR) {
+  while (PollTakingTermination(std::span<pollfd, 1>(&readable, 1), nullptr) < 0 && errno == EINTR) {
   }
 }
 

@@ -30,8 +30,9 @@ class HostLink {
   // Returns at once when input is already there.
   virtual void WaitForInput(std::optional<Duration> deadline, WaitKind kind) = 0;
 
-  // What a host file the machine reads is: a pipe may keep a read waiting as long as its writer
-  // likes; a file on disk gives its bytes, or its end, at once.
+  // What a host file the machine reads is: a pipe (or a file whose read may wait as a pipe's
+  // does) may keep a read waiting as long as its writer likes; a file on disk gives its bytes,
+  // or its end, at once.
   enum class FileKind : uint8_t { kPipe, kOnDisk };
 
   // Blocks until host file descriptor `fd`, a file or pipe the machine reads, has bytes to give

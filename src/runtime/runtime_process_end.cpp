@@ -2,6 +2,7 @@
 // plain exit() all end the process through the run-time's exit chain.
 
 #include <signal.h>
+#include <sys/signalfd.h>
 #include <ucontext.h>
 
 #include <cstdlib>
@@ -110,6 +111,11 @@ void InstallAlternateStack() {
 // program changes the process's mask for good afterwards, so a wait need not ask for it.
 sigset_t wait_mask;
 bool wait_mask_known = false;
+// A signalfd of the termination signals, which polls readable while one of them is pending: a
+// wait polls it beside its own descriptors and so finds, in the same call, a request that came
+// while the program ran, which ppoll would not let in while a descriptor is ready. Nothing reads
+// it; the request is taken by its handler.
+int termination_requests_fd = -1;
 
 sigset_t WithTerminationLetThrough(sigset_t mask) {
   const sigset_t termination = TerminationSignals();
@@ -133,6 +139,7 @@ class RunTimeProgramEnd : public ProgramEnd {
  public:
   [[noreturn]] void End(uint8_t exit_code) override { Halt(exit_code); }
   sigset_t SignalMaskForWaits() override { return pc::SignalMaskForWaits(); }
+  int TerminationRequestsFd() const override { return termination_requests_fd; }
 };
 
 }  // namespace
@@ -156,6 +163,7 @@ void InstallProcessEndHandlers() {
   sigprocmask(SIG_BLOCK, &termination, &found);
   wait_mask = WithTerminationLetThrough(found);
   wait_mask_known = true;
+  termination_requests_fd = signalfd(-1, &termination, SFD_NONBLOCK | SFD_CLOEXEC);
   std::set_terminate(OnTerminate);
   std::atexit(OnExit);
   static RunTimeProgramEnd program_end;

@@ -100,9 +100,9 @@ TerminalDevice::Size MachineSizeFor(std::optional<TerminalDevice::Size> terminal
 // poll() that lets termination requests in only while it waits, so that the exit chain they
 // start never interrupts the program half way through something.
 int WaitForReady(pollfd (&fds)[2], int timeout_ms) {
-  if (timeout_ms < 0) return pc::PollTakingTermination(fds, nullptr);
+  if (timeout_ms < 0) return pc::PollTakingTermination(std::span(fds), nullptr);
   const timespec timeout{timeout_ms / 1000, (timeout_ms % 1000) * 1'000'000L};
-  return pc::PollTakingTermination(fds, &timeout);
+  return pc::PollTakingTermination(std::span(fds), &timeout);
 }
 
 }  // namespace

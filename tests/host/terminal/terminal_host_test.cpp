@@ -486,6 +486,24 @@ TEST_F(TerminalHostOnAPty, ANewTerminalSizeWakesTheWaitAndReachesTheBiosDataArea
   EXPECT_NE(Written().find("\x1b[2J"), std::string::npos) << "the new size is drawn afresh";
 }
 
+using TerminalHostOnAPtyDeathTest = TerminalHostOnAPty;
+
+// A termination request that came while the program ran is taken at the next wait even when the
+// terminal has input waiting already, where ppoll gives the input and lets no signal in.
+TEST_F(TerminalHostOnAPtyDeathTest, ARequestHeldBackIsTakenByAWaitThatFindsInputReady) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        Wait(0ms);  // the take: requests are held back from here on but in the waits
+        Type("a");
+        std::this_thread::sleep_for(50ms);  // the key stands in the terminal's input
+        raise(SIGTERM);
+        Wait(2000ms);
+        std::exit(0);
+      },
+      testing::ExitedWithCode(128 + SIGTERM), "");
+}
+
 // A pipe the machine reads, whose writer the test plays.
 class TerminalHostReadingAPipe : public TerminalHostOnAPty {
  protected:
