@@ -20,7 +20,7 @@ void LetPendingRequestsIn(const sigset_t& mask) {
 int PollWithRequests(std::span<pollfd> polled, const timespec* timeout) {
   ProgramEnd& end = TheProgramEnd();
   const sigset_t mask = end.SignalMaskForWaits();
-  // Without the run-time's descriptor the entry is passed over, as a negative one is.
+  // Where the run-time holds no requests back the descriptor is -1, an entry ppoll passes over.
   pollfd& requests = polled.back();
   requests = {end.TerminationRequestsFd(), POLLIN, 0};
   int ready = ppoll(polled.data(), polled.size(), timeout, &mask);
