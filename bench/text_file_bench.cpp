@@ -64,8 +64,8 @@ void ReadWhole(benchmark::State& state, const std::string& path) {
     file.Open(path);
     size_t lines = 0;
     std::string spill;
-    while (!file.Eof()) {
-      benchmark::DoNotOptimize(file.ReadLine(kMaxLineChars, spill).data());
+    while (const auto line = file.NextLine(kMaxLineChars, spill)) {
+      benchmark::DoNotOptimize(line->data());
       ++lines;
     }
     file.Close();

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "look/str_collection.h"
@@ -27,14 +28,17 @@ struct ReadResult {
 ReadResult ReadLines(pc::TextFile& file, TStrCollection& lines) {
   ReadResult result;
   std::string spill;
-  while (!file.Eof()) {
-    if (lines.Count >= MaxLines) return {ReadEnd::kTooManyLines, result.longest};
-    const std::string_view line = file.ReadLine(MaxLineLength, spill);
-    const PString text = NewLineStr(line);
-    if (text == nullptr && !line.empty()) return {ReadEnd::kOutOfMemory, result.longest};
+  // The limit is tested before a line is read, so that DOS is asked for no more than the lines
+  // kept and, after the last of them, whether the text goes on.
+  while (lines.Count < MaxLines) {
+    const std::optional<std::string_view> line = file.NextLine(MaxLineLength, spill);
+    if (!line) return result;
+    const PString text = NewLineStr(*line);
+    if (text == nullptr && !line->empty()) return {ReadEnd::kOutOfMemory, result.longest};
     lines.Insert(text);
-    result.longest = std::max(result.longest, static_cast<int>(line.size()));
+    result.longest = std::max(result.longest, static_cast<int>(line->size()));
   }
+  if (!file.Eof()) result.end = ReadEnd::kTooManyLines;
   return result;
 }
 
