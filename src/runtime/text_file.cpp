@@ -126,20 +126,7 @@ std::string TextFile::ReadLine(size_t max_chars) {
   return std::string(NextLine(max_chars, spill).value_or(std::string_view()));
 }
 
-// The common case, kept short: the line stands whole in the buffer, ended by an LF before the
-// next CR or Ctrl-Z.
-std::optional<std::string_view> TextFile::WholeLineInBuffer(size_t max_chars) {
-  if (position_ >= plain_end_) return std::nullopt;
-  const uint8_t* begin = bytes_.data() + position_;
-  const void* line_feed = std::memchr(begin, kLineFeed, plain_end_ - position_);
-  if (line_feed == nullptr) return std::nullopt;
-  const auto length = static_cast<size_t>(static_cast<const uint8_t*>(line_feed) - begin);
-  position_ += length + 1;
-  return std::string_view(reinterpret_cast<const char*>(begin), std::min(length, max_chars));
-}
-
-std::optional<std::string_view> TextFile::NextLine(size_t max_chars, std::string& spill) {
-  if (const auto line = WholeLineInBuffer(max_chars)) return line;
+std::optional<std::string_view> TextFile::LineOrEnd(size_t max_chars, std::string& spill) {
   if (Eof()) return std::nullopt;
   return AnyLine(max_chars, spill);
 }
