@@ -50,7 +50,10 @@ PString NewLineStr(std::string_view s) {
   auto* block = static_cast<uint8_t*>(MemAlloc(length + 1));
   if (block == nullptr) return nullptr;
   block[0] = static_cast<uint8_t>(length);
-  std::memcpy(block + 1, s.data(), length);
+  // A copy of a length known to be short the compiler makes a string instruction, which takes
+  // longer to start than the library's copy takes for a whole line; the library's memmove is
+  // that same copy, and is never made inline.
+  std::memmove(block + 1, s.data(), length);
   return block;
 }
 
