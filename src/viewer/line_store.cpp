@@ -25,6 +25,22 @@ struct ReadResult {
   int longest = 0;
 };
 
+// A line's text as the line store keeps it: nullptr for an empty line, else a heap string of
+// exactly its length and one byte, taken with MemAlloc (nullptr when that refuses). Kept to this
+// file, so that the compiler may build it into the loop that reads the lines.
+PString NewLineStr(std::string_view s) {
+  if (s.empty()) return nullptr;
+  const std::size_t length = std::min(s.size(), MaxStringLength);
+  auto* block = static_cast<uint8_t*>(MemAlloc(length + 1));
+  if (block == nullptr) return nullptr;
+  block[0] = static_cast<uint8_t>(length);
+  // A copy of a length known to be short the compiler makes a string instruction, which takes
+  // longer to start than the library's copy takes for a whole line; the library's memmove is
+  // that same copy, and is never made inline.
+  std::memmove(block + 1, s.data(), length);
+  return block;
+}
+
 ReadResult ReadLines(pc::TextFile& file, TStrCollection& lines) {
   ReadResult result;
   std::string spill;
@@ -43,19 +59,6 @@ ReadResult ReadLines(pc::TextFile& file, TStrCollection& lines) {
 }
 
 }  // namespace
-
-PString NewLineStr(std::string_view s) {
-  if (s.empty()) return nullptr;
-  const std::size_t length = std::min(s.size(), MaxStringLength);
-  auto* block = static_cast<uint8_t*>(MemAlloc(length + 1));
-  if (block == nullptr) return nullptr;
-  block[0] = static_cast<uint8_t>(length);
-  // A copy of a length known to be short the compiler makes a string instruction, which takes
-  // longer to start than the library's copy takes for a whole line; the library's memmove is
-  // that same copy, and is never made inline.
-  std::memmove(block + 1, s.data(), length);
-  return block;
-}
 
 TViewerInterior::TViewerInterior(const TRect& bounds, TScrollBar* aHScrollBar,
                                  TScrollBar* aVScrollBar, TLineIndicator* aIndicator,
