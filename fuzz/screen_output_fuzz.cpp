@@ -79,8 +79,9 @@ void RegisterRenderings(pc::GlyphRenderings& renderings) {
 }
 
 // The painter's own sequences are CSI sequences (pen, cursor place and forward moves, erasing,
-// scroll region, modes, cursor shape) and the two that scroll a band of rows; everything else it
-// writes is UTF-8 text of printable characters.
+// scroll region, modes, cursor shape), the two that scroll a band of rows, and line feed and
+// backspace, which move the cursor down a row and back a column; everything else it writes is
+// UTF-8 text of printable characters.
 void CheckBytes(std::string_view out) {
   const auto require = [out](bool condition, size_t at, const char* what) {
     if (!condition) ShowBytes(out, at);
@@ -90,6 +91,10 @@ void CheckBytes(std::string_view out) {
     const auto byte = static_cast<uint8_t>(out[i]);
     if (byte == 0x1B && i + 1 < out.size() && (out[i + 1] == 'D' || out[i + 1] == 'M')) {
       i += 2;  // index and reverse index, which scroll a band of rows
+      continue;
+    }
+    if (byte == '\n' || byte == '\b') {
+      ++i;
       continue;
     }
     if (byte == 0x1B) {

@@ -101,15 +101,26 @@ class ScreenPainter {
   void ResetSideMargins(std::string& out);
   // The cells of `row` other than blanks that the terminal does not show as they are.
   size_t ChangedTextCells(const Frame& frame, int row) const;
+  // A way to make a column shift: the bytes that make it, and the rows of the shift as the
+  // terminal then shows them.
+  struct ShiftWay {
+    std::function<void(std::string&)> sequence;
+    Frame moved;
+  };
   void ShiftColumns(const Frame& frame, std::string& out);
-  void ShiftInMargins(const ColumnShift& shift, const TerminalCell& blank, const Frame& frame,
-                      std::string& out);
-  void ShiftRowSequence(const ColumnShift& shift, int row, const TerminalCell& blank,
-                        const Frame& frame, std::string& out);
-  const TerminalCell& ShiftedInCell(const ColumnShift& shift, int row, const TerminalCell& blank,
-                                    const Frame& frame) const;
-  void ShiftRowByRow(const ColumnShift& shift, const TerminalCell& blank, const Frame& frame,
-                     std::string& out);
+  ShiftWay ShiftInMargins(const ColumnShift& shift, const TerminalCell& blank, const Frame& frame);
+  static bool WrittenAsInserted(const ColumnShift& shift, int row, const TerminalCell& blank,
+                                const Frame& frame);
+  static void ApplyPasses(const ColumnShift& shift, int row, const TerminalCell& blank,
+                          const Frame& frame, Frame& band, int band_top);
+  std::vector<int> RowsWorthShifting(const ColumnShift& shift, const TerminalCell& blank,
+                                     const Frame& frame);
+  ShiftWay ShiftInPasses(const ColumnShift& shift, const std::vector<int>& rows,
+                         const TerminalCell& blank, const Frame& frame);
+  void InsertShiftedIn(const ColumnShift& shift, int row, const TerminalCell& blank,
+                       const Frame& frame, bool last, std::string& out);
+  void RegionAround(int top, int bottom, std::string& out);
+  void MoveDown(int row, std::string& out);
   void Scroll(const RowScroll& scroll, const TerminalCell& blank, const Frame& frame,
               std::string& out);
   void ScrollSequence(const RowScroll& scroll, const TerminalCell& blank, const Frame& frame,

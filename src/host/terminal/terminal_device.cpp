@@ -1,6 +1,7 @@
 #include "host/terminal/terminal_device.h"
 
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -29,13 +30,30 @@ std::error_code TerminalDevice::EnterRawMode() {
   raw.c_cc[VTIME] = 0;
   if (tcsetattr(input_fd_, TCSADRAIN, &raw) != 0) return {errno, std::system_category()};
   raw_ = true;
+  PassOutputUnchanged();
   return {};
+}
+
+// Where the output is a terminal of its own, its output processing is turned off as the
+// input's is.
+void TerminalDevice::PassOutputUnchanged() {
+  struct stat input {};
+  struct stat output {};
+  if (fstat(input_fd_, &input) != 0 || fstat(output_fd_, &output) != 0 ||
+      input.st_rdev == output.st_rdev || tcgetattr(output_fd_, &saved_output_) != 0) {
+    return;
+  }
+  termios unchanged = saved_output_;
+  unchanged.c_oflag &= ~static_cast<tcflag_t>(OPOST);
+  output_changed_ = tcsetattr(output_fd_, TCSADRAIN, &unchanged) == 0;
 }
 
 void TerminalDevice::RestoreMode() {
   if (!raw_) return;
   raw_ = false;
   tcsetattr(input_fd_, TCSADRAIN, &saved_);
+  if (output_changed_) tcsetattr(output_fd_, TCSADRAIN, &saved_output_);
+  output_changed_ = false;
 }
 
 void TerminalDevice::Write(std::string_view bytes) const {

@@ -110,6 +110,34 @@ TEST_F(TerminalHostOnAPty, TakesTheTerminalOnlyAtTheFirstWaitAndGivesItBackAtThe
   EXPECT_TRUE(Canonical());
 }
 
+// A terminal's own output processing turned line feeds into a return and a line feed where the
+// output went to another terminal than the one the keys come from, whose settings raw mode had
+// left alone.
+TEST_F(TerminalHostOnAPty, AnOutputTerminalOfItsOwnIsSentTheBytesUnchanged) {
+  const int output_master = posix_openpt(O_RDWR | O_NOCTTY);
+  grantpt(output_master);
+  unlockpt(output_master);
+  const int output = open(ptsname(output_master), O_RDWR | O_NOCTTY);
+  const auto output_processed = [output] {
+    termios settings{};
+    tcgetattr(output, &settings);
+    return (settings.c_oflag & OPOST) != 0;
+  };
+  ASSERT_TRUE(output_processed());
+  machine_.reset();
+  host_.reset();
+  host_.emplace(terminal_, output, host::TerminalTraits{});
+  machine_.emplace(*host_);
+  host_->Attach(machine_->input(), machine_->display());
+  Wait(0ms);
+  EXPECT_FALSE(output_processed()) << "while the terminal is taken";
+  machine_.reset();
+  host_.reset();
+  EXPECT_TRUE(output_processed()) << "after the give-back";
+  close(output);
+  close(output_master);
+}
+
 TEST(TerminalHostDeathTest, AnInputThatCannotBeRawEndsTheProgramBeforeTheTakeOver) {
   int input[2];
   int output[2];
