@@ -476,7 +476,8 @@ class PaintedScreen {
     columns_ = data_.ConsumeIntegralInRange(1, 140);
     terminal_.Resize(rows_, columns_);
     model_ = terminal_model::Screen(columns_, rows_, behaviour_);
-    model_.Feed("\x1b[?7l");
+    // A terminal keeps its modes through a resize: the margins' too, once the painter set it.
+    model_.Feed(painter_.side_margins_set() ? "\x1b[?7l\x1b[?69h" : "\x1b[?7l");
     painter_.Forget();
   }
 
