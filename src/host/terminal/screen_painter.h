@@ -99,8 +99,9 @@ class ScreenPainter {
   static TerminalCell BlankOf(const Frame& frame);
   void SetMargins(int top, int bottom, int left, int right, bool whole_rows, std::string& out);
   void ResetSideMargins(std::string& out);
-  // The cells of `row` other than blanks that the terminal does not show as they are.
-  size_t ChangedTextCells(const Frame& frame, int row) const;
+  // The cells of `row` other than blanks that the terminal does not show as they are, counted
+  // up to just past `most`.
+  size_t ChangedTextCells(const Frame& frame, int row, size_t most) const;
   // A way to make a column shift: the bytes that make it, and the rows of the shift as the
   // terminal then shows them.
   struct ShiftWay {

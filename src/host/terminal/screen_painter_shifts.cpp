@@ -45,15 +45,19 @@ void ScreenPainter::ShiftColumns(const Frame& frame, std::string& out) {
   }
   const std::vector<int> rows = RowsWorthShifting(*shift, blank, frame);
   if (!rows.empty()) ways.push_back(ShiftInPasses(*shift, rows, blank, frame));
+  // Each trial stops once it costs more than the fewest so far: the rows written without a
+  // shift, which cost the most, come last.
   const ShiftWay* chosen = nullptr;
-  size_t fewest =
-      TrialBytes(nullptr, nullptr, 0, frame, shift->top, shift->bottom, std::string::npos);
+  size_t fewest = std::string::npos;
   for (const ShiftWay& way : ways) {
     const size_t bytes =
         TrialBytes(way.sequence, &way.moved, shift->top, frame, shift->top, shift->bottom, fewest);
     if (bytes < fewest) chosen = &way, fewest = bytes;
   }
-  if (chosen == nullptr) return;
+  if (chosen == nullptr ||
+      TrialBytes(nullptr, nullptr, 0, frame, shift->top, shift->bottom, fewest) <= fewest) {
+    return;
+  }
   chosen->sequence(out);
   std::copy(chosen->moved.cells.begin(), chosen->moved.cells.end(),
             shown_->cells.begin() + static_cast<ptrdiff_t>(shift->top) * frame.columns);
@@ -103,8 +107,9 @@ void ScreenPainter::ApplyPasses(const ColumnShift& shift, int row, const Termina
 std::vector<int> ScreenPainter::RowsWorthShifting(const ColumnShift& shift,
                                                   const TerminalCell& blank, const Frame& frame) {
   std::vector<int> rows;
+  Frame moved = ShownBand(shift.top, shift.top);
   for (int row = shift.top; row <= shift.bottom; ++row) {
-    Frame moved = ShownBand(row, row);
+    std::copy_n(&shown_->At(0, row), frame.columns, moved.cells.begin());
     ApplyPasses(shift, row, blank, frame, moved, row);
     size_t share = 2 * sizeof kLineFeed + kDeleteCharacter.size() + kInsertCharacter.size();
     if (WrittenAsInserted(shift, row, blank, frame)) {
@@ -113,7 +118,7 @@ std::vector<int> ScreenPainter::RowsWorthShifting(const ColumnShift& shift,
     const size_t with =
         share + TrialBytes(nullptr, &moved, row, frame, row, row, std::string::npos);
     // Each changed cell that is not a blank takes a byte at least to write.
-    if (ChangedTextCells(frame, row) > with ||
+    if (ChangedTextCells(frame, row, with) > with ||
         TrialBytes(nullptr, nullptr, 0, frame, row, row, with) > with) {
       rows.push_back(row);
     }
@@ -181,10 +186,16 @@ void ScreenPainter::RegionAround(int top, int bottom, std::string& out) {
 }
 
 // Down to `row` in the cursor's column, which is known, by line feeds where they take fewer
-// bytes than a cursor move.
+// bytes than a cursor move, which takes four at least.
 void ScreenPainter::MoveDown(int row, std::string& out) {
+  constexpr int kShortestMove = 4;
   const int from = state_.cursor_row;
   if (row == from) return;
+  if (from >= 0 && row > from && row - from < kShortestMove) {
+    out.append(static_cast<size_t>(row - from), kLineFeed);
+    state_.cursor_row = row;
+    return;
+  }
   const size_t start = out.size();
   MoveTo(row, state_.cursor_column, out);
   const auto feeds = static_cast<size_t>(row - from);
