@@ -16,11 +16,11 @@ namespace host {
 // Turns frames into the bytes that bring the terminal from the last frame to the next: rows
 // that moved up or down a row inside a band scrolled by the terminal itself (inside left and
 // right margins too, where the terminal has them), or cells that moved a column sideways
-// shifted by the terminal (deleting and inserting columns inside margins, or characters row by
-// row), then only the cells that still differ, each run reached with one cursor move, the runs
-// in the pen the terminal has first, blank runs erased rather than written where that is
-// shorter, the pen set only when it changes, and the cursor's position, shape and visibility
-// at the end.
+// shifted by the terminal (deleting and inserting columns inside margins, or characters in
+// two passes down the rows), then only the cells that still differ, each run reached with one
+// cursor move, the runs in the pen the terminal has first, blank runs erased rather than written
+// where that is shorter, the pen set only when it changes, and the cursor's position, shape and
+// visibility at the end.
 //
 // Erasing relies on the terminal filling erased cells with the background colour of its pen (as
 // xterm, tmux, VTE, kitty and the Linux console do); the cells a scroll brings in are counted on
