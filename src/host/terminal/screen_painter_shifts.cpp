@@ -18,8 +18,8 @@ namespace {
 constexpr std::string_view kDeleteColumn = "\x1b['~";
 constexpr std::string_view kInsertColumn = "\x1b['}";
 // DCH and ICH: the characters from the cursor to the row's end move one left or right; the
-// cursor stays. The blank ICH brings in takes the pen's background in every terminal, unlike
-// the cell DCH leaves at the row's end, which some leave in their own default.
+// cursor stays. The blank ICH brings in takes the pen's background in every terminal the host
+// knows, while the cell DCH leaves at the row's end may be left in a terminal's own default.
 constexpr std::string_view kDeleteCharacter = "\x1b[P";
 constexpr std::string_view kInsertCharacter = "\x1b[@";
 // The host's raw mode leaves line feeds as they are: one row down in the same column, a scroll
