@@ -43,7 +43,7 @@ class TerminalDevice {
   termios saved_{};
   bool raw_ = false;
   termios saved_output_{};
-  bool output_changed_ = false;  // the output is another terminal, whose settings were changed
+  bool output_saved_ = false;  // the output is a terminal, whose settings are in saved_output_
 };
 
 }  // namespace host

@@ -9,6 +9,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <array>
 #include <string>
 #include <thread>
 
@@ -112,28 +113,31 @@ TEST_F(TerminalHostOnAPty, TakesTheTerminalOnlyAtTheFirstWaitAndGivesItBackAtThe
 
 // A terminal's own output processing turned line feeds into a return and a line feed where the
 // output went to another terminal than the one the keys come from, whose settings raw mode had
-// left alone.
+// left alone. The give-back leaves both terminals as they were.
 TEST_F(TerminalHostOnAPty, AnOutputTerminalOfItsOwnIsSentTheBytesUnchanged) {
   const int output_master = posix_openpt(O_RDWR | O_NOCTTY);
   grantpt(output_master);
   unlockpt(output_master);
   const int output = open(ptsname(output_master), O_RDWR | O_NOCTTY);
-  const auto output_processed = [output] {
-    termios settings{};
-    tcgetattr(output, &settings);
-    return (settings.c_oflag & OPOST) != 0;
+  const auto settings = [](int fd) {
+    termios found{};
+    tcgetattr(fd, &found);
+    return std::array<tcflag_t, 4>{found.c_iflag, found.c_oflag, found.c_cflag, found.c_lflag};
   };
-  ASSERT_TRUE(output_processed());
+  const auto output_before = settings(output);
+  const auto input_before = settings(terminal_);
+  ASSERT_NE(output_before[1] & OPOST, 0u);
   machine_.reset();
   host_.reset();
   host_.emplace(terminal_, output, host::TerminalTraits{});
   machine_.emplace(*host_);
   host_->Attach(machine_->input(), machine_->display());
   Wait(0ms);
-  EXPECT_FALSE(output_processed()) << "while the terminal is taken";
+  EXPECT_EQ(settings(output)[1] & OPOST, 0u) << "while the terminal is taken";
   machine_.reset();
   host_.reset();
-  EXPECT_TRUE(output_processed()) << "after the give-back";
+  EXPECT_EQ(settings(output), output_before) << "the output after the give-back";
+  EXPECT_EQ(settings(terminal_), input_before) << "the input after the give-back";
   close(output);
   close(output_master);
 }
