@@ -496,10 +496,10 @@ size_t ScreenPainter::LeastBytes(const Frame& frame, int top, int bottom, size_t
   return bytes;
 }
 
-size_t ScreenPainter::ChangedTextCells(const Frame& frame, int row) const {
+size_t ScreenPainter::ChangedTextCells(const Frame& frame, int row, size_t most) const {
   const RowChanges changed(frame, row, &shown_->At(0, row));
   size_t count = 0;
-  for (int column = 0; column < frame.columns; ++column) {
+  for (int column = 0; column < frame.columns && count <= most; ++column) {
     count += !IsBlank(frame.At(column, row)) && changed(column);
   }
   return count;

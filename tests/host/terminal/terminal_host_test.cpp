@@ -9,6 +9,8 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <array>
+#include <cstdio>
 #include <string>
 #include <thread>
 
@@ -108,6 +110,37 @@ TEST_F(TerminalHostOnAPty, TakesTheTerminalOnlyAtTheFirstWaitAndGivesItBackAtThe
   EXPECT_NE(given_back.find("\x1b[?1036;1039r"), std::string::npos) << "Alt and Meta restored";
   EXPECT_EQ(given_back.find("\x1b[<u"), std::string::npos) << "no kitty flags were pushed";
   EXPECT_TRUE(Canonical());
+}
+
+// A terminal's own output processing turned line feeds into a return and a line feed where the
+// output went to another terminal than the one the keys come from, whose settings raw mode had
+// left alone. The give-back leaves both terminals as they were.
+TEST_F(TerminalHostOnAPty, AnOutputTerminalOfItsOwnIsSentTheBytesUnchanged) {
+  const int output_master = posix_openpt(O_RDWR | O_NOCTTY);
+  grantpt(output_master);
+  unlockpt(output_master);
+  const int output = open(ptsname(output_master), O_RDWR | O_NOCTTY);
+  const auto settings = [](int fd) {
+    termios found{};
+    tcgetattr(fd, &found);
+    return std::array<tcflag_t, 4>{found.c_iflag, found.c_oflag, found.c_cflag, found.c_lflag};
+  };
+  const auto output_before = settings(output);
+  const auto input_before = settings(terminal_);
+  ASSERT_NE(output_before[1] & OPOST, 0u);
+  machine_.reset();
+  host_.reset();
+  host_.emplace(terminal_, output, host::TerminalTraits{});
+  machine_.emplace(*host_);
+  host_->Attach(machine_->input(), machine_->display());
+  Wait(0ms);
+  EXPECT_EQ(settings(output)[1] & OPOST, 0u) << "while the terminal is taken";
+  machine_.reset();
+  host_.reset();
+  EXPECT_EQ(settings(output), output_before) << "the output after the give-back";
+  EXPECT_EQ(settings(terminal_), input_before) << "the input after the give-back";
+  close(output);
+  close(output_master);
 }
 
 TEST(TerminalHostDeathTest, AnInputThatCannotBeRawEndsTheProgramBeforeTheTakeOver) {
@@ -485,6 +518,24 @@ TEST_F(TerminalHostOnAPty, ANewTerminalSizeWakesTheWaitAndReachesTheBiosDataArea
   EXPECT_NE(Written().find("\x1b[2J"), std::string::npos) << "the new size is drawn afresh";
 }
 
+using TerminalHostOnAPtyDeathTest = TerminalHostOnAPty;
+
+// A termination request that came while the program ran is taken at the next wait even when the
+// terminal has input waiting already, where ppoll gives the input and lets no signal in.
+TEST_F(TerminalHostOnAPtyDeathTest, ARequestHeldBackIsTakenByAWaitThatFindsInputReady) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        Wait(0ms);  // the take: requests are held back from here on but in the waits
+        Type("a");
+        std::this_thread::sleep_for(50ms);  // the key stands in the terminal's input
+        raise(SIGTERM);
+        Wait(2000ms);
+        std::exit(0);
+      },
+      testing::ExitedWithCode(128 + SIGTERM), "");
+}
+
 // A pipe the machine reads, whose writer the test plays.
 class TerminalHostReadingAPipe : public TerminalHostOnAPty {
  protected:
@@ -518,7 +569,7 @@ class TerminalHostReadingAPipe : public TerminalHostOnAPty {
 TEST_F(TerminalHostReadingAPipe, KeysTypedDuringTheWaitAreKeptInOrderForAfterIt) {
   Wait(0ms);
   Play({{50ms, false, "\x1b"}, {150ms, false, "ab"}, {150ms, true, "x"}});
-  host_->WaitForFile(pipe_[0]);
+  host_->WaitForFile(pipe_[0], pc::HostLink::FileKind::kPipe);
   EXPECT_EQ(BiosKey(), 0) << "the machine takes no input in the middle of a read";
   Wait(2000ms);
   for (uint16_t expected : {0x011B, 0x1E61, 0x3062}) EXPECT_EQ(BiosKey(), expected);
@@ -534,7 +585,7 @@ TEST_F(TerminalHostReadingAPipe, ANewSizeDuringTheWaitIsKeptForAfterIt) {
   ioctl(master_, TIOCSWINSZ, &size);
   raise(SIGWINCH);
   Play({{200ms, true, "x"}});
-  host_->WaitForFile(pipe_[0]);
+  host_->WaitForFile(pipe_[0], pc::HostLink::FileKind::kPipe);
   EXPECT_EQ(pc::Peek16(pc::bda::kColumns), 80) << "unchanged in the middle of the read";
   Wait(2000ms);
   EXPECT_EQ(pc::Peek16(pc::bda::kColumns), 100);
@@ -544,19 +595,24 @@ using TerminalHostReadingAPipeDeathTest = TerminalHostReadingAPipe;
 
 // Regression: a pipe with no writer kept the program waiting, deaf to the keyboard, until a
 // termination request came from outside. Ctrl+C (a control byte, or a kitty report) and
-// Ctrl+Break end it as SIGINT does, with the terminal given back.
+// Ctrl+Break end it as SIGINT does, with the terminal given back; so they do before a read of a
+// file on disk, which is never waited for, so that a long load ends at its next read.
 TEST_F(TerminalHostReadingAPipeDeathTest, CtrlCOrCtrlBreakEndsTheWaitAsSigintDoes) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  for (const char* keys : {"\x03", "\x1b[99;5u", "\x1b[57362;5u"}) {
-    EXPECT_EXIT(
-        {
-          Wait(0ms);
-          Type(keys);
-          alarm(3);  // a wait deaf to the keys ends with 128 + SIGALRM instead
-          host_->WaitForFile(pipe_[0]);
-        },
-        testing::ExitedWithCode(128 + SIGINT), "")
-        << keys + 1;
+  using FileKind = pc::HostLink::FileKind;
+  for (const FileKind kind : {FileKind::kPipe, FileKind::kOnDisk}) {
+    for (const char* keys : {"\x03", "\x1b[99;5u", "\x1b[57362;5u"}) {
+      EXPECT_EXIT(
+          {
+            Wait(0ms);
+            Type(keys);
+            std::this_thread::sleep_for(50ms);  // the keys stand in the terminal's input
+            alarm(3);  // a wait deaf to the keys ends with 128 + SIGALRM instead
+            host_->WaitForFile(kind == FileKind::kPipe ? pipe_[0] : fileno(std::tmpfile()), kind);
+          },
+          testing::ExitedWithCode(128 + SIGINT), "")
+          << keys + 1 << (kind == FileKind::kPipe ? " before a pipe" : " before a file on disk");
+    }
   }
 }
 
