@@ -1,7 +1,6 @@
 #include "host/terminal/screen_painter.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdlib>
 #include <functional>
 #include <limits>
@@ -353,9 +352,8 @@ bool ScreenPainter::ScrollRows(const Frame& frame, std::string& out) {
 }
 
 // The bytes that scroll (if any) and then rows `top` to `bottom` take, counted up to just past
-// `budget`; the painter is left as it was.
-// A scroll across the frame's width moves whole rows, which the trial takes from where they
-// stand; a band between margins is moved in a copy.
+// `budget`; the painter is left as it was. A scroll across the frame's width moves whole rows,
+// which the trial takes from where they stand; a band between margins is moved in a copy.
 size_t ScreenPainter::BytesWith(const RowScroll* scroll, const TerminalCell& blank,
                                 const Frame& frame, int top, int bottom, size_t budget) {
   if (scroll == nullptr) {
