@@ -13,14 +13,18 @@
 #include "platform/views/tgroup.h"
 #include "platform/views/tprogram.h"
 #include "platform/views/tview.h"
+#include "platform/views/uncovered_levels.h"
 
 namespace {
 
 // Cells of one row on their way up: the cell for column x (in the coordinates of the current
-// level) is cells[x - origin]. `cells` is nullptr when only exposure is asked.
+// level) is cells[x - origin]. `cells` is nullptr when only exposure is asked. Bit 0 of
+// `uncovered` says that nothing in front meets the row at the current level, bit 1 at the level
+// above, and so on (see UncoveredLevels): such a level passes the row on without cutting it.
 struct Line {
   const uint16_t* cells;
   int origin;
+  unsigned uncovered;
 };
 
 bool PutToOwner(const TView* view, int y, int x0, int x1, Line line);
@@ -42,9 +46,8 @@ bool Emit(TGroup* g, int y, int x0, int x1, Line line) {
   if (line.cells == nullptr) {
     if (!g->Buffer.empty()) return true;
   } else if (!g->Buffer.empty()) {
-    for (int x = x0; x < x1; ++x) {
-      g->Buffer[static_cast<std::size_t>(y * g->Size.x + x)] = line.cells[x - line.origin];
-    }
+    std::copy(line.cells + (x0 - line.origin), line.cells + (x1 - line.origin),
+              g->Buffer.begin() + y * g->Size.x + x0);
   }
   if (!g->Buffer.empty() && g->LockFlag != 0) return true;
   if (g->Owner == nullptr) {
@@ -53,6 +56,7 @@ bool Emit(TGroup* g, int y, int x0, int x1, Line line) {
     return true;
   }
   line.origin += g->Origin.x;
+  line.uncovered >>= 1;
   return PutToOwner(g, y + g->Origin.y, x0 + g->Origin.x, x1 + g->Origin.x, line);
 }
 
@@ -72,7 +76,7 @@ bool Darken(const Occlusion& o, const TView* p, int stage, int x0, int x1, Line 
     shaded[static_cast<std::size_t>(x - x0)] =
         static_cast<uint16_t>((cell & 0x00FF) | (uint16_t{ShadowAttr} << 8));
   }
-  const Line darker{line.cells != nullptr ? shaded.data() : nullptr, x0};
+  const Line darker{line.cells != nullptr ? shaded.data() : nullptr, x0, line.uncovered};
   return Cut(o, p, stage, x0, x1, darker);
 }
 
@@ -108,17 +112,53 @@ bool PutToOwner(const TView* view, int y, int x0, int x1, Line line) {
   x0 = std::max(x0, g->Clip.A.x);
   x1 = std::min(x1, g->Clip.B.x);
   if (x0 >= x1) return false;
+  if ((line.uncovered & 1) != 0) return Emit(g, y, x0, x1, line);
   return Cut(Occlusion{g, view, y}, g->First(), 0, x0, x1, line);
 }
 
-// A row of `count` cells at (x, y) of `view`, cut to the view's extent.
-void WriteRow(const TView* view, int x, int y, int count, const uint16_t* cells) {
-  if (y < 0 || y >= view->Size.y) return;
+// While a view draws itself, what lies in front of it is worked out once for all its writes.
+class DrawScope {
+ public:
+  explicit DrawScope(const TView* view) : view_(view), outer_(current_) { current_ = this; }
+  ~DrawScope() { current_ = outer_; }
+  DrawScope(const DrawScope&) = delete;
+  DrawScope& operator=(const DrawScope&) = delete;
+
+  // The uncovered levels of a write by `view` within `r`, its own coordinates.
+  static unsigned UncoveredFor(const TView* view, const TRect& r) {
+    for (DrawScope* scope = current_; scope != nullptr; scope = scope->outer_) {
+      if (scope->view_ != view) continue;
+      if (!scope->uncovered_valid_) {
+        scope->uncovered_ = UncoveredLevels(*view, view->GetExtent());
+        scope->uncovered_valid_ = true;
+      }
+      return scope->uncovered_;
+    }
+    return UncoveredLevels(*view, r);
+  }
+
+ private:
+  static inline DrawScope* current_ = nullptr;
+  const TView* view_;
+  DrawScope* outer_;
+  unsigned uncovered_ = 0;
+  bool uncovered_valid_ = false;
+};
+
+// Rows y0 .. y1 - 1 of `view`, row y's `count` cells from (x, y) at row(y), cut to the view's
+// extent.
+template <typename RowCells>
+void WriteRows(const TView* view, int x, int y0, int y1, int count, RowCells row) {
   const int x0 = std::max(x, 0);
   const int x1 = std::min(x + count, view->Size.x);
-  if (x0 >= x1) return;
-  PutToOwner(view, y + view->Origin.y, x0 + view->Origin.x, x1 + view->Origin.x,
-             Line{cells, x + view->Origin.x});
+  y0 = std::max(y0, 0);
+  y1 = std::min(y1, view->Size.y);
+  if (x0 >= x1 || y0 >= y1) return;
+  const unsigned uncovered = DrawScope::UncoveredFor(view, TRect(x0, y0, x1, y1));
+  for (int y = y0; y < y1; ++y) {
+    PutToOwner(view, y + view->Origin.y, x0 + view->Origin.x, x1 + view->Origin.x,
+               Line{row(y), x + view->Origin.x, uncovered});
+  }
 }
 
 }  // namespace
@@ -130,6 +170,7 @@ void TView::Draw() {
 }
 
 void TView::DrawView() {
+  const DrawScope scope(this);
   if (!Exposed()) return;
   Draw();
   DrawCursor();
@@ -137,8 +178,9 @@ void TView::DrawView() {
 
 bool TView::Exposed() {
   if ((State & sfExposed) == 0 || Size.x <= 0 || Size.y <= 0) return false;
+  const unsigned uncovered = DrawScope::UncoveredFor(this, GetExtent());
   for (int y = 0; y < Size.y; ++y) {
-    if (PutToOwner(this, y + Origin.y, Origin.x, Origin.x + Size.x, Line{nullptr, 0})) {
+    if (PutToOwner(this, y + Origin.y, Origin.x, Origin.x + Size.x, Line{nullptr, 0, uncovered})) {
       return true;
     }
   }
@@ -147,7 +189,7 @@ bool TView::Exposed() {
 
 void TView::WriteBuf(int x, int y, int w, int h, const void* buffer) {
   const auto* cells = static_cast<const uint16_t*>(buffer);
-  for (int row = 0; row < h; ++row) WriteRow(this, x, y + row, w, cells + row * w);
+  WriteRows(this, x, y, y + h, w, [&](int row) { return cells + (row - y) * w; });
 }
 
 // A draw buffer holds one row of the widest view: what is asked past its cells is not written.
@@ -159,7 +201,7 @@ void TView::WriteBuf(int x, int y, int w, int h, const TDrawBuffer& buffer) {
 
 void TView::WriteLine(int x, int y, int w, int h, const void* buffer) {
   const auto* cells = static_cast<const uint16_t*>(buffer);
-  for (int row = 0; row < h; ++row) WriteRow(this, x, y + row, w, cells);
+  WriteRows(this, x, y, y + h, w, [cells](int) { return cells; });
 }
 
 void TView::WriteLine(int x, int y, int w, int h, const TDrawBuffer& buffer) {
@@ -169,13 +211,13 @@ void TView::WriteLine(int x, int y, int w, int h, const TDrawBuffer& buffer) {
 void TView::WriteChar(int x, int y, char c, uint8_t color, int count) {
   TDrawBuffer b;
   b.MoveChar(0, c, MapColor(color), std::min(count, TDrawBuffer::kCells));
-  WriteRow(this, x, y, std::min(count, TDrawBuffer::kCells), b.data);
+  WriteLine(x, y, std::min(count, TDrawBuffer::kCells), 1, b.data);
 }
 
 void TView::WriteStr(int x, int y, std::string_view str, uint8_t color) {
   TDrawBuffer b;
   b.MoveStr(0, str, MapColor(color));
-  WriteRow(this, x, y, std::min(static_cast<int>(str.size()), TDrawBuffer::kCells), b.data);
+  WriteLine(x, y, std::min(static_cast<int>(str.size()), TDrawBuffer::kCells), 1, b.data);
 }
 
 void TView::DrawHide(TView* lastView) {
