@@ -8,6 +8,8 @@ Memory::Memory() = default;
 
 void Memory::ObserveReads(uint32_t first, uint32_t last, std::function<void()> before_read) {
   observers_.push_back({first, last, std::move(before_read)});
+  observed_first_ = std::min(observed_first_, first);
+  observed_last_ = std::max(observed_last_, last);
 }
 
 void Memory::NotifyRead(uint32_t linear) {
@@ -21,7 +23,7 @@ uint8_t Memory::Read8(uint32_t linear) {
   if (linear >= kVideoWindowFirst && linear <= kVideoWindowLast) {
     return video_ ? video_->ReadByte(linear) : 0xFF;
   }
-  if (!observers_.empty()) NotifyRead(linear);
+  if (Observed(linear, linear)) NotifyRead(linear);
   return ram_[linear];
 }
 
@@ -34,15 +36,34 @@ void Memory::Write8(uint32_t linear, uint8_t value) {
   ram_[linear] = value;
 }
 
+// A word of RAM that no observer watches is read at once; any other goes byte by byte.
 uint16_t Memory::Read16(uint32_t linear) {
+  linear &= kSize - 1;
+  if (IsPlainWord(linear) && !Observed(linear, linear + 1)) {
+    return static_cast<uint16_t>(ram_[linear] | (ram_[linear + 1] << 8));
+  }
   const uint8_t low = Read8(linear);
   const uint8_t high = Read8(linear + 1);
   return static_cast<uint16_t>(low | (high << 8));
 }
 
 void Memory::Write16(uint32_t linear, uint16_t value) {
+  linear &= kSize - 1;
+  if (IsPlainWord(linear)) {
+    ram_[linear] = static_cast<uint8_t>(value & 0xFF);
+    ram_[linear + 1] = static_cast<uint8_t>(value >> 8);
+    return;
+  }
   Write8(linear, static_cast<uint8_t>(value & 0xFF));
   Write8(linear + 1, static_cast<uint8_t>(value >> 8));
+}
+
+bool Memory::IsPlainWord(uint32_t linear) {
+  return linear + 1 < kVideoWindowFirst || (linear > kVideoWindowLast && linear + 1 < kSize);
+}
+
+bool Memory::Observed(uint32_t first, uint32_t last) const {
+  return first <= observed_last_ && last >= observed_first_;
 }
 
 bool Memory::IsPlainRun(FarPointer p, size_t size) const {

@@ -41,25 +41,54 @@ struct Window {
 constexpr std::array<Window, 4> kWindows{
     {{0xA0000, 0x20000}, {0xA0000, 0x10000}, {0xB0000, 0x8000}, {0xB8000, 0x8000}}};
 
-// Text mode's character and attribute pairs eight bytes (four cells) at a time, where they do
+// Sixteen bytes of a plane or of a run of pairs, worked on as two words at once.
+using Lanes = uint64_t __attribute__((vector_size(16)));
+constexpr uint64_t kEvenBytes = 0x00FF00FF00FF00FFull;
+constexpr Lanes kEvenLanes = {kEvenBytes, kEvenBytes};
+
+Lanes LoadLanes(const void* from) {
+  Lanes lanes;
+  std::memcpy(&lanes, from, sizeof lanes);
+  return lanes;
+}
+void StoreLanes(void* to, Lanes lanes) {
+  std::memcpy(to, &lanes, sizeof lanes);
+}
+
+// Text mode's character and attribute pairs sixteen bytes (eight cells) at a time, where they do
 // not wrap around the planes' end: each pair lands at one even offset, the character in plane 0
 // and the attribute in plane 1, so a plane's word keeps its odd bytes and takes its even ones
 // from the run (the attributes' shifted down by one). Returns how many bytes it took.
 size_t PutPairWords(std::span<const uint8_t> run, uint8_t* characters, uint8_t* attributes,
                     uint64_t& differences) {
   static_assert(std::endian::native == std::endian::little);
-  constexpr uint64_t kEvenBytes = 0x00FF00FF00FF00FFull;
+  Lanes changed = {};
   size_t i = 0;
-  for (; i + sizeof(uint64_t) <= run.size(); i += sizeof(uint64_t)) {
-    uint64_t pairs, old_characters, old_attributes;
-    std::memcpy(&pairs, run.data() + i, sizeof pairs);
-    std::memcpy(&old_characters, characters + i, sizeof old_characters);
-    std::memcpy(&old_attributes, attributes + i, sizeof old_attributes);
-    const uint64_t new_characters = (old_characters & ~kEvenBytes) | (pairs & kEvenBytes);
-    const uint64_t new_attributes = (old_attributes & ~kEvenBytes) | ((pairs >> 8) & kEvenBytes);
-    differences |= (old_characters ^ new_characters) | (old_attributes ^ new_attributes);
-    std::memcpy(characters + i, &new_characters, sizeof new_characters);
-    std::memcpy(attributes + i, &new_attributes, sizeof new_attributes);
+  for (; i + sizeof(Lanes) <= run.size(); i += sizeof(Lanes)) {
+    const Lanes pairs = LoadLanes(run.data() + i);
+    const Lanes old_characters = LoadLanes(characters + i);
+    const Lanes old_attributes = LoadLanes(attributes + i);
+    const Lanes new_characters = (old_characters & ~kEvenLanes) | (pairs & kEvenLanes);
+    const Lanes new_attributes = (old_attributes & ~kEvenLanes) | ((pairs >> 8) & kEvenLanes);
+    changed |= (old_characters ^ new_characters) | (old_attributes ^ new_attributes);
+    StoreLanes(characters + i, new_characters);
+    StoreLanes(attributes + i, new_attributes);
+  }
+  differences |= changed[0] | changed[1];
+  return i;
+}
+
+// The other way: the cells of a run of even offsets that does not wrap, eight at a time, each
+// pair made of plane 0's even byte and plane 1's. Returns how many cells it took.
+size_t TakePairWords(const uint8_t* characters, const uint8_t* attributes,
+                     std::span<DisplaySource::CellCode> into) {
+  static_assert(sizeof(DisplaySource::CellCode) == 2);
+  constexpr size_t kCells = sizeof(Lanes) / 2;
+  size_t i = 0;
+  for (; i + kCells <= into.size(); i += kCells) {
+    const Lanes pairs = (LoadLanes(characters + 2 * i) & kEvenLanes) |
+                        ((LoadLanes(attributes + 2 * i) & kEvenLanes) << 8);
+    StoreLanes(into.data() + i, pairs);
   }
   return i;
 }
@@ -356,14 +385,16 @@ uint8_t Vga::AttributeAt(int cell) const {
 }
 
 // The cells wrap round the planes' end; they are read as runs that do not, whose offsets need no
-// masking one by one, so that the compiler can take several cells at a time.
+// masking one by one, eight cells at a time.
 void Vga::ReadCells(int first, std::span<CellCode> into) const {
   const uint8_t* characters = planes_[0].data();
   const uint8_t* attributes = planes_[1].data();
   auto offset = static_cast<uint32_t>(first * 2) & (kPlaneSize - 1);
   while (!into.empty()) {
     const size_t run = std::min<size_t>(into.size(), (kPlaneSize - offset) / 2);
-    for (size_t i = 0; i < run; ++i) {
+    const size_t taken =
+        TakePairWords(characters + offset, attributes + offset, std::span(into.data(), run));
+    for (size_t i = taken; i < run; ++i) {
       into[i] = {characters[offset + 2 * i], attributes[offset + 2 * i]};
     }
     into = into.subspan(run);

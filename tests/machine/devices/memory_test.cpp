@@ -65,6 +65,35 @@ TEST(Memory, BlockReadWarnsTheObserversOfWhatItTouches) {
   EXPECT_EQ(warned, 1);
 }
 
+// A word goes as its two bytes would, wherever they lie: in RAM, the second in the video window
+// (A0000 reads FFh in text mode and takes no write), the second past the address space's end (at
+// 0), or on a byte that an observer watches.
+TEST(Memory, WordsReadAndWriteAsTheirBytesWould) {
+  struct Case {
+    const char* name;
+    uint32_t at;
+    uint16_t read_back;
+  };
+  const Case cases[] = {{"in RAM", 0x20010, 0x5AA5},
+                        {"into the video window", 0x9FFFF, 0xFFA5},
+                        {"past the end", 0xFFFFF, 0x5AA5},
+                        {"onto an observed byte", 0x200FF, 0x5AA5}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    host::HeadlessHost host;
+    pc::Memory& memory = host.machine().memory();
+    int warned = 0;
+    memory.ObserveReads(0x20100, 0x20100, [&warned] { ++warned; });
+    memory.Write16(c.at, 0x5AA5);
+    const uint16_t bytewise = static_cast<uint16_t>(
+        memory.Read8(c.at) | (memory.Read8((c.at + 1) % pc::Memory::kSize) << 8));
+    const int warned_bytewise = warned;
+    EXPECT_EQ(bytewise, c.read_back);
+    EXPECT_EQ(memory.Read16(c.at), c.read_back);
+    EXPECT_EQ(warned, 2 * warned_bytewise);
+  }
+}
+
 TEST(Memory, WrappedBlockLandsAtTheSegmentsStart) {
   host::HeadlessHost host;
   pc::Memory& memory = host.machine().memory();
