@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string_view>
 
 #include "look/str_collection.h"
@@ -37,13 +38,17 @@ void TViewerInterior::Draw() {
     return;
   }
   const auto color = static_cast<uint8_t>(GetColor(1));
+  TDrawBuffer buffer;
   for (int row = 0; row < Size.y; ++row) {
     const int index = Delta.y + row;
     std::string_view text;
     if (index < Lines->Count) text = StrView(static_cast<PString>(Lines->At(index)));
-    TDrawBuffer buffer;
-    buffer.MoveChar(0, ' ', color, Size.x);
-    if (static_cast<int>(text.size()) > Delta.x) buffer.MoveStr(0, text.substr(Delta.x), color);
+    // The line's characters, then blanks to the right edge.
+    const std::string_view shown =
+        text.substr(std::min(text.size(), static_cast<std::size_t>(Delta.x)));
+    buffer.MoveStr(0, shown, color);
+    buffer.MoveChar(static_cast<int>(shown.size()), ' ', color,
+                    Size.x - static_cast<int>(shown.size()));
     WriteLine(0, row, Size.x, 1, buffer);
   }
 }
