@@ -41,23 +41,48 @@ void WriteToScreen(int y, int x0, int x1, Line line) {
   pc::PokeBlock(ScreenBuffer + offset, std::span(bytes, static_cast<std::size_t>(2 * (x1 - x0))));
 }
 
-// Cells [x0, x1) of row y have reached group `g` uncovered: into its buffer, then on up.
-bool Emit(TGroup* g, int y, int x0, int x1, Line line) {
-  if (line.cells == nullptr) {
-    if (!g->Buffer.empty()) return true;
-  } else if (!g->Buffer.empty()) {
-    std::copy(line.cells + (x0 - line.origin), line.cells + (x1 - line.origin),
-              g->Buffer.begin() + y * g->Size.x + x0);
+// A few cells are copied one by one: a call to copy them costs more.
+void CopyCells(const uint16_t* from, int count, uint16_t* to) {
+  constexpr int kFew = 8;
+  if (count > kFew) {
+    std::copy_n(from, count, to);
+    return;
   }
-  if (!g->Buffer.empty() && g->LockFlag != 0) return true;
-  if (g->Owner == nullptr) {
-    if (g != Application) return false;
-    if (line.cells != nullptr) WriteToScreen(y, x0, x1, line);
-    return true;
+  for (int i = 0; i < count; ++i) to[i] = from[i];
+}
+
+// What became of a row that reached a group: it stopped there, having reached a buffer or the
+// screen, or having no way on; or it goes on up to the group's owner.
+enum class Reach { kReached, kLost, kOnward };
+
+// Cells [x0, x1) of row y have reached group `g` uncovered: into its buffer, and onto the screen
+// from the top.
+Reach Keep(TGroup* g, int y, int x0, int x1, const Line& line) {
+  if (!g->Buffer.empty()) {
+    if (line.cells == nullptr) return Reach::kReached;
+    CopyCells(line.cells + (x0 - line.origin), x1 - x0, &g->Buffer[y * g->Size.x + x0]);
+    if (g->LockFlag != 0) return Reach::kReached;
   }
+  if (g->Owner != nullptr) return Reach::kOnward;
+  if (g != Application) return Reach::kLost;
+  if (line.cells != nullptr) WriteToScreen(y, x0, x1, line);
+  return Reach::kReached;
+}
+
+// The row as group `g` writes it into its own owner.
+void ClimbOutOf(const TGroup* g, int& y, int& x0, int& x1, Line& line) {
+  y += g->Origin.y;
+  x0 += g->Origin.x;
+  x1 += g->Origin.x;
   line.origin += g->Origin.x;
   line.uncovered >>= 1;
-  return PutToOwner(g, y + g->Origin.y, x0 + g->Origin.x, x1 + g->Origin.x, line);
+}
+
+bool Emit(TGroup* g, int y, int x0, int x1, Line line) {
+  const Reach reach = Keep(g, y, x0, x1, line);
+  if (reach != Reach::kOnward) return reach == Reach::kReached;
+  ClimbOutOf(g, y, x0, x1, line);
+  return PutToOwner(g, y, x0, x1, line);
 }
 
 struct Occlusion {
@@ -104,16 +129,22 @@ bool Cut(const Occlusion& o, const TView* p, int stage, int x0, int x1, Line lin
   return Emit(o.group, o.y, x0, x1, line);
 }
 
-// Cells [x0, x1) of row y, in the coordinates of `view`'s owner, written by `view`.
+// Cells [x0, x1) of row y, in the coordinates of `view`'s owner, written by `view`. The levels
+// that pass the row whole are climbed in one loop.
 bool PutToOwner(const TView* view, int y, int x0, int x1, Line line) {
-  TGroup* g = view->Owner;
-  if (g == nullptr || (view->State & sfVisible) == 0) return false;
-  if (y < g->Clip.A.y || y >= g->Clip.B.y) return false;
-  x0 = std::max(x0, g->Clip.A.x);
-  x1 = std::min(x1, g->Clip.B.x);
-  if (x0 >= x1) return false;
-  if ((line.uncovered & 1) != 0) return Emit(g, y, x0, x1, line);
-  return Cut(Occlusion{g, view, y}, g->First(), 0, x0, x1, line);
+  for (;;) {
+    TGroup* g = view->Owner;
+    if (g == nullptr || (view->State & sfVisible) == 0) return false;
+    if (y < g->Clip.A.y || y >= g->Clip.B.y) return false;
+    x0 = std::max(x0, g->Clip.A.x);
+    x1 = std::min(x1, g->Clip.B.x);
+    if (x0 >= x1) return false;
+    if ((line.uncovered & 1) == 0) return Cut(Occlusion{g, view, y}, g->First(), 0, x0, x1, line);
+    const Reach reach = Keep(g, y, x0, x1, line);
+    if (reach != Reach::kOnward) return reach == Reach::kReached;
+    ClimbOutOf(g, y, x0, x1, line);
+    view = g;
+  }
 }
 
 // While a view draws itself, what lies in front of it is worked out once for all its writes.
