@@ -45,37 +45,74 @@ constexpr std::array<Window, 4> kWindows{
 using Lanes = uint64_t __attribute__((vector_size(16)));
 constexpr uint64_t kEvenBytes = 0x00FF00FF00FF00FFull;
 constexpr Lanes kEvenLanes = {kEvenBytes, kEvenBytes};
+constexpr uint32_t kChainedOffsets = 0xFFFE;  // chaining drops bit 0 of a plane's offset
 
-Lanes LoadLanes(const void* from) {
-  Lanes lanes;
-  std::memcpy(&lanes, from, sizeof lanes);
-  return lanes;
+template <typename Word>
+Word Load(const void* from) {
+  Word word;
+  std::memcpy(&word, from, sizeof word);
+  return word;
 }
-void StoreLanes(void* to, Lanes lanes) {
-  std::memcpy(to, &lanes, sizeof lanes);
+template <typename Word>
+void Store(void* to, Word word) {
+  std::memcpy(to, &word, sizeof word);
 }
 
-// Text mode's character and attribute pairs sixteen bytes (eight cells) at a time, where they do
-// not wrap around the planes' end: each pair lands at one even offset, the character in plane 0
-// and the attribute in plane 1, so a plane's word keeps its odd bytes and takes its even ones
-// from the run (the attributes' shifted down by one). Returns how many bytes it took.
+// Text mode's character and attribute pairs a word at a time (a word of Lanes, or of 64 bits),
+// where they do not wrap around the planes' end: each pair lands at one even offset, the
+// character in the even plane and the attribute in the odd one, so a plane's word keeps its odd
+// bytes and takes its even ones from the run (the attributes' shifted down by one). Returns how
+// many bytes it took; `changed` gathers the bits that changed.
+template <typename Word>
 size_t PutPairWords(std::span<const uint8_t> run, uint8_t* characters, uint8_t* attributes,
-                    uint64_t& differences) {
+                    Word& changed) {
   static_assert(std::endian::native == std::endian::little);
-  Lanes changed = {};
+  const Word even = Word{} | kEvenBytes;
   size_t i = 0;
-  for (; i + sizeof(Lanes) <= run.size(); i += sizeof(Lanes)) {
-    const Lanes pairs = LoadLanes(run.data() + i);
-    const Lanes old_characters = LoadLanes(characters + i);
-    const Lanes old_attributes = LoadLanes(attributes + i);
-    const Lanes new_characters = (old_characters & ~kEvenLanes) | (pairs & kEvenLanes);
-    const Lanes new_attributes = (old_attributes & ~kEvenLanes) | ((pairs >> 8) & kEvenLanes);
-    changed |= (old_characters ^ new_characters) | (old_attributes ^ new_attributes);
-    StoreLanes(characters + i, new_characters);
-    StoreLanes(attributes + i, new_attributes);
+  for (; i + sizeof(Word) <= run.size(); i += sizeof(Word)) {
+    const auto pairs = Load<Word>(run.data() + i);
+    const auto old_characters = Load<Word>(characters + i);
+    const auto old_attributes = Load<Word>(attributes + i);
+    // The bits of the even bytes that the run changes, flipped.
+    const Word new_characters_bits = (old_characters ^ pairs) & even;
+    const Word new_attributes_bits = (old_attributes ^ (pairs >> 8)) & even;
+    changed |= new_characters_bits | new_attributes_bits;
+    Store(characters + i, old_characters ^ new_characters_bits);
+    Store(attributes + i, old_attributes ^ new_attributes_bits);
   }
-  differences |= changed[0] | changed[1];
   return i;
+}
+
+// Pairs from `offset` on (chained odd/even): each even-odd pair of bytes, a character and its
+// attribute, goes to one offset of the even and the odd plane; where the run does not wrap
+// around the planes' end, sixteen and then eight bytes at a time. Returns whether any byte
+// changed.
+bool PutPairs(uint8_t* even_plane, uint8_t* odd_plane, uint32_t offset,
+              std::span<const uint8_t> run) {
+  uint8_t differences = 0;
+  const auto put = [&differences](uint8_t& cell, uint8_t value) {
+    differences |= cell ^ value;
+    cell = value;
+  };
+  size_t i = 0;
+  if ((offset & 1) != 0 && !run.empty()) put(odd_plane[offset++ & kChainedOffsets], run[i++]);
+  if (offset + (run.size() - i) <= Vga::kPlaneSize) {
+    Lanes changed_lanes = {};
+    uint64_t changed = 0;
+    size_t taken =
+        PutPairWords(run.subspan(i), even_plane + offset, odd_plane + offset, changed_lanes);
+    taken += PutPairWords(run.subspan(i + taken), even_plane + offset + taken,
+                          odd_plane + offset + taken, changed);
+    differences |= (changed_lanes[0] | changed_lanes[1] | changed) != 0 ? 1 : 0;
+    i += taken;
+    offset += static_cast<uint32_t>(taken);
+  }
+  for (; i + 1 < run.size(); i += 2, offset += 2) {
+    put(even_plane[offset & kChainedOffsets], run[i]);
+    put(odd_plane[offset & kChainedOffsets], run[i + 1]);
+  }
+  if (i < run.size()) put(even_plane[offset & kChainedOffsets], run[i]);
+  return differences != 0;
 }
 
 // The other way: the cells of a run of even offsets that does not wrap, eight at a time, each
@@ -86,9 +123,9 @@ size_t TakePairWords(const uint8_t* characters, const uint8_t* attributes,
   constexpr size_t kCells = sizeof(Lanes) / 2;
   size_t i = 0;
   for (; i + kCells <= into.size(); i += kCells) {
-    const Lanes pairs = (LoadLanes(characters + 2 * i) & kEvenLanes) |
-                        ((LoadLanes(attributes + 2 * i) & kEvenLanes) << 8);
-    StoreLanes(into.data() + i, pairs);
+    const Lanes pairs = (Load<Lanes>(characters + 2 * i) & kEvenLanes) |
+                        ((Load<Lanes>(attributes + 2 * i) & kEvenLanes) << 8);
+    Store(into.data() + i, pairs);
   }
   return i;
 }
@@ -138,13 +175,20 @@ void Vga::WriteBytes(uint32_t linear, std::span<const uint8_t> bytes) {
   const uint64_t end =
       std::min<uint64_t>(uint64_t{linear} + bytes.size(), window.base + window.size);
   if (first >= end) return;
+  auto offset = static_cast<uint32_t>(first - window.base);
+  const auto run = bytes.subspan(first - linear, end - first);
   const uint8_t enabled = sequencer_.map_mask & 0x0F;
+  if (enabled == 0x03 && OddEvenWrites() && ChainOddEven()) {
+    // Text mode as the BIOS sets it: characters to plane 0, attributes to plane 1.
+    if (PutPairs(planes_[0].data(), planes_[1].data(), offset, run)) ++change_count_;
+    return;
+  }
   // Even addresses reach planes 0 and 2, odd ones planes 1 and 3 (sequencer odd/even); with
   // chaining (graphics controller) both land at the even offset within their plane.
   const std::array<unsigned, 2> planes_by_parity =
       OddEvenWrites() ? std::array<unsigned, 2>{enabled & 0x05u, enabled & 0x0Au}
                       : std::array<unsigned, 2>{enabled, enabled};
-  const uint32_t offset_mask = ChainOddEven() ? 0xFFFEu : 0xFFFFu;
+  const uint32_t offset_mask = ChainOddEven() ? kChainedOffsets : 0xFFFFu;
   // Kept in locals: the compiler must otherwise assume that every byte written may change them.
   std::array<uint8_t*, kPlaneCount> plane_bytes{};
   for (int plane = 0; plane < kPlaneCount; ++plane) plane_bytes[plane] = planes_[plane].data();
@@ -154,8 +198,6 @@ void Vga::WriteBytes(uint32_t linear, std::span<const uint8_t> bytes) {
     differences |= cell ^ value;
     cell = value;
   };
-  auto offset = static_cast<uint32_t>(first - window.base);
-  const auto run = bytes.subspan(first - linear, end - first);
   const auto at_most_one = [](unsigned planes) { return (planes & (planes - 1)) == 0; };
   if (at_most_one(planes_by_parity[0]) && at_most_one(planes_by_parity[1])) {
     // At most one plane for each parity, as in text mode and while the glyphs are loaded: one
@@ -166,26 +208,13 @@ void Vga::WriteBytes(uint32_t linear, std::span<const uint8_t> bytes) {
       target[parity] =
           plane != 0 ? plane_bytes[static_cast<size_t>(std::countr_zero(plane))] : nullptr;
     }
-    size_t i = 0;
-    if (target[0] != nullptr && target[1] != nullptr && offset_mask == 0xFFFEu) {
-      // Text mode: each even-odd pair of bytes, a character and its attribute, goes to one
-      // offset of planes 0 and 1.
-      if ((offset & 1) != 0) put(target[1][offset++ & offset_mask], run[i++]);
-      if (offset + (run.size() - i) <= kPlaneSize) {
-        uint64_t word_differences = 0;
-        const size_t taken =
-            PutPairWords(run.subspan(i), target[0] + offset, target[1] + offset, word_differences);
-        differences |= word_differences != 0 ? 1 : 0;
-        i += taken;
-        offset += static_cast<uint32_t>(taken);
+    if (target[0] != nullptr && target[1] != nullptr && offset_mask == kChainedOffsets) {
+      differences |= PutPairs(target[0], target[1], offset, run) ? 1 : 0;
+    } else {
+      for (const uint8_t value : run) {
+        if (uint8_t* plane = target[offset & 1]) put(plane[offset & offset_mask], value);
+        ++offset;
       }
-      for (; i + 1 < run.size(); i += 2, offset += 2) {
-        put(target[0][offset & offset_mask], run[i]);
-        put(target[1][offset & offset_mask], run[i + 1]);
-      }
-    }
-    for (; i < run.size(); ++i, ++offset) {
-      if (uint8_t* plane = target[offset & 1]) put(plane[offset & offset_mask], run[i]);
     }
   } else {
     for (const uint8_t value : run) {
