@@ -9,11 +9,11 @@
 
 #include "machine/pc.h"
 #include "platform/services/video.h"
+#include "platform/views/draw_scope.h"
 #include "platform/views/program_globals.h"
 #include "platform/views/tgroup.h"
 #include "platform/views/tprogram.h"
 #include "platform/views/tview.h"
-#include "platform/views/uncovered_levels.h"
 
 namespace {
 
@@ -27,7 +27,26 @@ struct Line {
   unsigned uncovered;
 };
 
-bool PutToOwner(const TView* view, int y, int x0, int x1, Line line);
+// Rows of cells on their way up together: rows [area.A.y, area.B.y), columns [area.A.x,
+// area.B.x) of the current level. The cell for (x, y) is cells[(y - at.y) * stride + x - at.x]:
+// `stride` is 0 when every row shows the same cells.
+struct Rows {
+  TRect area;
+  const uint16_t* cells;
+  int stride;
+  TPoint at;
+  unsigned uncovered;
+
+  Line LineAt(int y) const {
+    return {cells != nullptr ? cells + (y - at.y) * stride : nullptr, at.x, uncovered};
+  }
+};
+
+Rows OneRow(int y, int x0, int x1, const Line& line) {
+  return {TRect(x0, y, x1, y + 1), line.cells, 0, {line.origin, y}, line.uncovered};
+}
+
+bool PutToOwner(const TView* view, Rows rows);
 
 void WriteToScreen(int y, int x0, int x1, Line line) {
   if (y < 0 || y >= ScreenHeight) return;
@@ -51,38 +70,44 @@ void CopyCells(const uint16_t* from, int count, uint16_t* to) {
   for (int i = 0; i < count; ++i) to[i] = from[i];
 }
 
-// What became of a row that reached a group: it stopped there, having reached a buffer or the
-// screen, or having no way on; or it goes on up to the group's owner.
+// What became of rows that reached a group: they stopped there, having reached a buffer or the
+// screen, or having no way on; or they go on up to the group's owner.
 enum class Reach { kReached, kLost, kOnward };
 
-// Cells [x0, x1) of row y have reached group `g` uncovered: into its buffer, and onto the screen
-// from the top.
-Reach Keep(TGroup* g, int y, int x0, int x1, const Line& line) {
+// The rows have reached group `g` uncovered: into its buffer, and onto the screen from the top,
+// a row at a time from the top one.
+Reach Keep(TGroup* g, const Rows& rows) {
+  const TRect& r = rows.area;
   if (!g->Buffer.empty()) {
-    if (line.cells == nullptr) return Reach::kReached;
-    CopyCells(line.cells + (x0 - line.origin), x1 - x0, &g->Buffer[y * g->Size.x + x0]);
+    if (rows.cells == nullptr) return Reach::kReached;
+    for (int y = r.A.y; y < r.B.y; ++y) {
+      const Line line = rows.LineAt(y);
+      CopyCells(line.cells + (r.A.x - line.origin), r.B.x - r.A.x,
+                &g->Buffer[y * g->Size.x + r.A.x]);
+    }
     if (g->LockFlag != 0) return Reach::kReached;
   }
   if (g->Owner != nullptr) return Reach::kOnward;
   if (g != Application) return Reach::kLost;
-  if (line.cells != nullptr) WriteToScreen(y, x0, x1, line);
+  if (rows.cells != nullptr) {
+    for (int y = r.A.y; y < r.B.y; ++y) WriteToScreen(y, r.A.x, r.B.x, rows.LineAt(y));
+  }
   return Reach::kReached;
 }
 
-// The row as group `g` writes it into its own owner.
-void ClimbOutOf(const TGroup* g, int& y, int& x0, int& x1, Line& line) {
-  y += g->Origin.y;
-  x0 += g->Origin.x;
-  x1 += g->Origin.x;
-  line.origin += g->Origin.x;
-  line.uncovered >>= 1;
+// The rows as group `g` writes them into its own owner.
+void ClimbOutOf(const TGroup* g, Rows& rows) {
+  rows.area.Move(g->Origin.x, g->Origin.y);
+  rows.at += g->Origin;
+  rows.uncovered >>= 1;
 }
 
-bool Emit(TGroup* g, int y, int x0, int x1, Line line) {
-  const Reach reach = Keep(g, y, x0, x1, line);
+bool Emit(TGroup* g, int y, int x0, int x1, const Line& line) {
+  Rows row = OneRow(y, x0, x1, line);
+  const Reach reach = Keep(g, row);
   if (reach != Reach::kOnward) return reach == Reach::kReached;
-  ClimbOutOf(g, y, x0, x1, line);
-  return PutToOwner(g, y, x0, x1, line);
+  ClimbOutOf(g, row);
+  return PutToOwner(g, row);
 }
 
 struct Occlusion {
@@ -129,67 +154,41 @@ bool Cut(const Occlusion& o, const TView* p, int stage, int x0, int x1, Line lin
   return Emit(o.group, o.y, x0, x1, line);
 }
 
-// Cells [x0, x1) of row y, in the coordinates of `view`'s owner, written by `view`. The levels
-// that pass the row whole are climbed in one loop.
-bool PutToOwner(const TView* view, int y, int x0, int x1, Line line) {
+// Each row on its own, cut by what lies in front of `view` in `g`; whether any reached.
+bool CutEachRow(TGroup* g, const TView* view, const Rows& rows) {
+  bool reached = false;
+  for (int y = rows.area.A.y; y < rows.area.B.y; ++y) {
+    reached |=
+        Cut(Occlusion{g, view, y}, g->First(), 0, rows.area.A.x, rows.area.B.x, rows.LineAt(y));
+  }
+  return reached;
+}
+
+// Rows in the coordinates of `view`'s owner, written by `view`; whether any reached a buffer or
+// the screen. The levels that pass the rows whole are climbed by all of them together, in one
+// loop.
+bool PutToOwner(const TView* view, Rows rows) {
   for (;;) {
     TGroup* g = view->Owner;
     if (g == nullptr || (view->State & sfVisible) == 0) return false;
-    if (y < g->Clip.A.y || y >= g->Clip.B.y) return false;
-    x0 = std::max(x0, g->Clip.A.x);
-    x1 = std::min(x1, g->Clip.B.x);
-    if (x0 >= x1) return false;
-    if ((line.uncovered & 1) == 0) return Cut(Occlusion{g, view, y}, g->First(), 0, x0, x1, line);
-    const Reach reach = Keep(g, y, x0, x1, line);
+    rows.area.Intersect(g->Clip);
+    if (rows.area.Empty()) return false;
+    if ((rows.uncovered & 1) == 0) return CutEachRow(g, view, rows);
+    const Reach reach = Keep(g, rows);
     if (reach != Reach::kOnward) return reach == Reach::kReached;
-    ClimbOutOf(g, y, x0, x1, line);
+    ClimbOutOf(g, rows);
     view = g;
   }
 }
 
-// While a view draws itself, what lies in front of it is worked out once for all its writes.
-class DrawScope {
- public:
-  explicit DrawScope(const TView* view) : view_(view), outer_(current_) { current_ = this; }
-  ~DrawScope() { current_ = outer_; }
-  DrawScope(const DrawScope&) = delete;
-  DrawScope& operator=(const DrawScope&) = delete;
-
-  // The uncovered levels of a write by `view` within `r`, its own coordinates.
-  static unsigned UncoveredFor(const TView* view, const TRect& r) {
-    for (DrawScope* scope = current_; scope != nullptr; scope = scope->outer_) {
-      if (scope->view_ != view) continue;
-      if (!scope->uncovered_valid_) {
-        scope->uncovered_ = UncoveredLevels(*view, view->GetExtent());
-        scope->uncovered_valid_ = true;
-      }
-      return scope->uncovered_;
-    }
-    return UncoveredLevels(*view, r);
-  }
-
- private:
-  static inline DrawScope* current_ = nullptr;
-  const TView* view_;
-  DrawScope* outer_;
-  unsigned uncovered_ = 0;
-  bool uncovered_valid_ = false;
-};
-
-// Rows y0 .. y1 - 1 of `view`, row y's `count` cells from (x, y) at row(y), cut to the view's
-// extent.
-template <typename RowCells>
-void WriteRows(const TView* view, int x, int y0, int y1, int count, RowCells row) {
-  const int x0 = std::max(x, 0);
-  const int x1 = std::min(x + count, view->Size.x);
-  y0 = std::max(y0, 0);
-  y1 = std::min(y1, view->Size.y);
-  if (x0 >= x1 || y0 >= y1) return;
-  const unsigned uncovered = DrawScope::UncoveredFor(view, TRect(x0, y0, x1, y1));
-  for (int y = y0; y < y1; ++y) {
-    PutToOwner(view, y + view->Origin.y, x0 + view->Origin.x, x1 + view->Origin.x,
-               Line{row(y), x + view->Origin.x, uncovered});
-  }
+// The cells of `view` within `area` (its own coordinates), the cell for (x, y) at
+// cells[(y - at.y) * stride + x - at.x].
+void WriteRows(const TView* view, TRect area, const uint16_t* cells, int stride, TPoint at) {
+  area.Intersect(view->GetExtent());
+  if (area.Empty()) return;
+  const unsigned uncovered = DrawScope::UncoveredFor(view, area);
+  area.Move(view->Origin.x, view->Origin.y);
+  PutToOwner(view, Rows{area, cells, stride, at + view->Origin, uncovered});
 }
 
 }  // namespace
@@ -211,7 +210,8 @@ bool TView::Exposed() {
   if ((State & sfExposed) == 0 || Size.x <= 0 || Size.y <= 0) return false;
   const unsigned uncovered = DrawScope::UncoveredFor(this, GetExtent());
   for (int y = 0; y < Size.y; ++y) {
-    if (PutToOwner(this, y + Origin.y, Origin.x, Origin.x + Size.x, Line{nullptr, 0, uncovered})) {
+    if (PutToOwner(
+            this, OneRow(y + Origin.y, Origin.x, Origin.x + Size.x, Line{nullptr, 0, uncovered}))) {
       return true;
     }
   }
@@ -219,8 +219,7 @@ bool TView::Exposed() {
 }
 
 void TView::WriteBuf(int x, int y, int w, int h, const void* buffer) {
-  const auto* cells = static_cast<const uint16_t*>(buffer);
-  WriteRows(this, x, y, y + h, w, [&](int row) { return cells + (row - y) * w; });
+  WriteRows(this, TRect(x, y, x + w, y + h), static_cast<const uint16_t*>(buffer), w, {x, y});
 }
 
 // A draw buffer holds one row of the widest view: what is asked past its cells is not written.
@@ -231,8 +230,7 @@ void TView::WriteBuf(int x, int y, int w, int h, const TDrawBuffer& buffer) {
 }
 
 void TView::WriteLine(int x, int y, int w, int h, const void* buffer) {
-  const auto* cells = static_cast<const uint16_t*>(buffer);
-  WriteRows(this, x, y, y + h, w, [cells](int) { return cells; });
+  WriteRows(this, TRect(x, y, x + w, y + h), static_cast<const uint16_t*>(buffer), 0, {x, y});
 }
 
 void TView::WriteLine(int x, int y, int w, int h, const TDrawBuffer& buffer) {
