@@ -115,17 +115,16 @@ bool PutPairs(uint8_t* even_plane, uint8_t* odd_plane, uint32_t offset,
   return differences != 0;
 }
 
-// The other way: the cells of a run of even offsets that does not wrap, eight at a time, each
-// pair made of plane 0's even byte and plane 1's. Returns how many cells it took.
-size_t TakePairWords(const uint8_t* characters, const uint8_t* attributes,
-                     std::span<DisplaySource::CellCode> into) {
-  static_assert(sizeof(DisplaySource::CellCode) == 2);
-  constexpr size_t kCells = sizeof(Lanes) / 2;
+// The other way: `pairs` pairs from even offsets on, where they do not wrap, eight at a time,
+// each made of the even plane's byte and the odd plane's. Returns how many pairs it took.
+size_t TakePairWords(const uint8_t* characters, const uint8_t* attributes, uint8_t* into,
+                     size_t pairs) {
+  constexpr size_t kPairs = sizeof(Lanes) / 2;
   size_t i = 0;
-  for (; i + kCells <= into.size(); i += kCells) {
-    const Lanes pairs = (Load<Lanes>(characters + 2 * i) & kEvenLanes) |
+  for (; i + kPairs <= pairs; i += kPairs) {
+    const Lanes words = (Load<Lanes>(characters + 2 * i) & kEvenLanes) |
                         ((Load<Lanes>(attributes + 2 * i) & kEvenLanes) << 8);
-    Store(into.data() + i, pairs);
+    Store(into + 2 * i, words);
   }
   return i;
 }
@@ -145,6 +144,12 @@ uint8_t Vga::ReadByte(uint32_t linear) {
 
 void Vga::ReadBytes(uint32_t linear, std::span<uint8_t> into) {
   const Window window = kWindows[(graphics_.miscellaneous >> 2) & 0x03];
+  if (OddEvenReads() && ChainOddEven() && (graphics_.read_map_select & 0x02u) == 0 &&
+      linear >= window.base && uint64_t{linear} + into.size() <= window.base + window.size) {
+    // Text mode as the video BIOS sets it, the run wholly inside the window.
+    TakePairs(linear - window.base, into);
+    return;
+  }
   // With chaining, address bit 0 no longer addresses memory within the plane.
   const uint32_t offset_mask = ChainOddEven() ? 0xFFFEu : 0xFFFFu;
   // With odd/even reads address bit 0 picks the plane of the pair that Read Map Select names.
@@ -162,6 +167,24 @@ void Vga::ReadBytes(uint32_t linear, std::span<uint8_t> into) {
     }
     const uint32_t offset = address - window.base;
     into[i] = plane_by_parity[offset & 1][offset & offset_mask];
+  }
+}
+
+// Bytes from `offset` on, each from plane 0 at an even offset and from plane 1 at an odd one,
+// at the offset without its bit 0; where they do not wrap, sixteen at a time.
+void Vga::TakePairs(uint32_t offset, std::span<uint8_t> into) const {
+  const std::array<const uint8_t*, 2> plane_by_parity{planes_[0].data(), planes_[1].data()};
+  size_t i = 0;
+  if ((offset & 1) != 0 && !into.empty())
+    into[i++] = plane_by_parity[1][offset++ & kChainedOffsets];
+  if (offset + (into.size() - i) <= kPlaneSize) {
+    const size_t taken = 2 * TakePairWords(plane_by_parity[0] + offset, plane_by_parity[1] + offset,
+                                           into.data() + i, (into.size() - i) / 2);
+    i += taken;
+    offset += static_cast<uint32_t>(taken);
+  }
+  for (; i < into.size(); ++i, ++offset) {
+    into[i] = plane_by_parity[offset & 1][offset & kChainedOffsets];
   }
 }
 
@@ -421,8 +444,9 @@ void Vga::ReadCells(int first, std::span<CellCode> into) const {
   auto offset = static_cast<uint32_t>(first * 2) & (kPlaneSize - 1);
   while (!into.empty()) {
     const size_t run = std::min<size_t>(into.size(), (kPlaneSize - offset) / 2);
-    const size_t taken =
-        TakePairWords(characters + offset, attributes + offset, std::span(into.data(), run));
+    static_assert(sizeof(CellCode) == 2);
+    const size_t taken = TakePairWords(characters + offset, attributes + offset,
+                                       reinterpret_cast<uint8_t*>(into.data()), run);
     for (size_t i = taken; i < run; ++i) {
       into[i] = {characters[offset + 2 * i], attributes[offset + 2 * i]};
     }
