@@ -36,11 +36,17 @@ void Memory::Write8(uint32_t linear, uint8_t value) {
   ram_[linear] = value;
 }
 
-// A word of RAM that no observer watches is read at once; any other goes byte by byte.
+// A word of RAM that no observer watches is read at once, and one in the video window is one
+// call to the adapter; any other goes byte by byte.
 uint16_t Memory::Read16(uint32_t linear) {
   linear &= kSize - 1;
   if (IsPlainWord(linear) && !Observed(linear, linear + 1)) {
     return static_cast<uint16_t>(ram_[linear] | (ram_[linear + 1] << 8));
+  }
+  if (video_ != nullptr && IsVideoWord(linear)) {
+    std::array<uint8_t, 2> bytes;
+    video_->ReadBytes(linear, bytes);
+    return static_cast<uint16_t>(bytes[0] | (bytes[1] << 8));
   }
   const uint8_t low = Read8(linear);
   const uint8_t high = Read8(linear + 1);
@@ -54,12 +60,22 @@ void Memory::Write16(uint32_t linear, uint16_t value) {
     ram_[linear + 1] = static_cast<uint8_t>(value >> 8);
     return;
   }
+  if (video_ != nullptr && IsVideoWord(linear)) {
+    const std::array<uint8_t, 2> bytes{static_cast<uint8_t>(value & 0xFF),
+                                       static_cast<uint8_t>(value >> 8)};
+    video_->WriteBytes(linear, bytes);
+    return;
+  }
   Write8(linear, static_cast<uint8_t>(value & 0xFF));
   Write8(linear + 1, static_cast<uint8_t>(value >> 8));
 }
 
 bool Memory::IsPlainWord(uint32_t linear) {
   return linear + 1 < kVideoWindowFirst || (linear > kVideoWindowLast && linear + 1 < kSize);
+}
+
+bool Memory::IsVideoWord(uint32_t linear) {
+  return linear >= kVideoWindowFirst && linear + 1 <= kVideoWindowLast;
 }
 
 bool Memory::Observed(uint32_t first, uint32_t last) const {

@@ -74,6 +74,8 @@ class Memory {
   // Whether the bytes at `linear` and the one after it (both within the address space's size)
   // stand in RAM outside the video window.
   static bool IsPlainWord(uint32_t linear);
+  // Whether they both stand in the video window.
+  static bool IsVideoWord(uint32_t linear);
   // Whether `size` bytes from p stand in RAM one after the other, outside the video window.
   bool IsPlainRun(FarPointer p, size_t size) const;
   // Whether they stand one after the other inside the video window.

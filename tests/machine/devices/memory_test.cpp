@@ -67,7 +67,7 @@ TEST(Memory, BlockReadWarnsTheObserversOfWhatItTouches) {
 
 // A word goes as its two bytes would, wherever they lie: in RAM, the second in the video window
 // (A0000 reads FFh in text mode and takes no write), the second past the address space's end (at
-// 0), or on a byte that an observer watches.
+// 0), on a byte that an observer watches, in the video window, or the second just past it.
 TEST(Memory, WordsReadAndWriteAsTheirBytesWould) {
   struct Case {
     const char* name;
@@ -77,7 +77,10 @@ TEST(Memory, WordsReadAndWriteAsTheirBytesWould) {
   const Case cases[] = {{"in RAM", 0x20010, 0x5AA5},
                         {"into the video window", 0x9FFFF, 0xFFA5},
                         {"past the end", 0xFFFFF, 0x5AA5},
-                        {"onto an observed byte", 0x200FF, 0x5AA5}};
+                        {"onto an observed byte", 0x200FF, 0x5AA5},
+                        {"in text memory", 0xB8010, 0x5AA5},
+                        {"out of the video window", 0xBFFFF, 0x5AA5},
+                        {"where text mode decodes nothing", 0xA0010, 0xFFFF}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     host::HeadlessHost host;
