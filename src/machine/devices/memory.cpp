@@ -82,14 +82,15 @@ bool Memory::Observed(uint32_t first, uint32_t last) const {
   return first <= observed_last_ && last >= observed_first_;
 }
 
-bool Memory::IsPlainRun(FarPointer p, size_t size) const {
+// The two run checks are asked of every block, most of them short: worth inlining.
+inline bool Memory::IsPlainRun(FarPointer p, size_t size) const {
   const uint32_t first = p.Linear();
   const uint64_t end = uint64_t{first} + size;
   return size_t{p.offset} + size <= 0x10000 && end <= kSize &&
          (end <= kVideoWindowFirst || first > kVideoWindowLast);
 }
 
-bool Memory::IsVideoRun(FarPointer p, size_t size) const {
+inline bool Memory::IsVideoRun(FarPointer p, size_t size) const {
   const uint32_t first = p.Linear();
   return size_t{p.offset} + size <= 0x10000 && first >= kVideoWindowFirst &&
          uint64_t{first} + size <= uint64_t{kVideoWindowLast} + 1;
