@@ -2,7 +2,9 @@
 // megabyte in lines of either ending, the 5000 lines of 80 characters a long file has, and a
 // file of 8 MB with no line end at all, whose one line is kept to its first characters and the
 // rest skipped, against reading the same file from the host and copying its bytes in memory;
-// and the 5000 lines again read as UTF-8 text, in ASCII and in accented letters.
+// and the 5000 lines again read as UTF-8 text, in ASCII and in accented letters. Then the
+// viewer's whole load of 5000 lines, each into a heap block of its own and the line table, in
+// lines of 10 to 78 characters with every tenth of 120 to 179 and in lines of 255.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -17,6 +19,7 @@
 #include "host/headless/headless_host.h"
 #include "machine/dos/utf8_text_setting.h"
 #include "runtime/text_file.h"
+#include "viewer/viewer_interior.h"
 
 namespace {
 
@@ -64,8 +67,8 @@ void ReadWhole(benchmark::State& state, const std::string& path) {
     file.Open(path);
     size_t lines = 0;
     std::string spill;
-    while (!file.Eof()) {
-      benchmark::DoNotOptimize(file.ReadLine(kMaxLineChars, spill).data());
+    while (const auto line = file.NextLine(kMaxLineChars, spill)) {
+      benchmark::DoNotOptimize(line->data());
       ++lines;
     }
     file.Close();
@@ -109,6 +112,29 @@ void BM_Read5000LinesOf80AccentedAsUtf8Text(benchmark::State& state) {
   ReadWhole(state, path);
   pc::SetUtf8TextReading(false);
 }
+// The viewer's load into a window's interior, which is made once; each load frees the lines of
+// the one before.
+void LoadLines(benchmark::State& state, const std::string& path) {
+  host::HeadlessHost host;
+  TViewerInterior interior(TRect(0, 0, 78, 21), nullptr, nullptr, nullptr, {});
+  for (auto _ : state) benchmark::DoNotOptimize(interior.LoadFile(path));
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * 5000);
+  std::filesystem::remove(path);
+}
+void BM_Load5000MixedLines(benchmark::State& state) {
+  const std::string path = TestFilePath();
+  {
+    std::ofstream file(path, std::ios::binary);
+    for (int i = 0; i < 5000; ++i) {
+      const int length = i % 10 == 9 ? 120 + i * 7 % 60 : 10 + i * 13 % 69;
+      file << std::string(static_cast<size_t>(length), static_cast<char>('a' + i % 26)) << '\n';
+    }
+  }
+  LoadLines(state, path);
+}
+void BM_Load5000LinesOf255(benchmark::State& state) {
+  LoadLines(state, WriteLines(5000, 255));
+}
 // The floor for any reader of the file: its 8 MB read from the host in the same blocks.
 void BM_ReadEightMegabytesFromHost(benchmark::State& state) {
   const std::string path = WriteOneLine(8 << 20);
@@ -139,6 +165,8 @@ BENCHMARK(BM_ReadHostTextFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Read5000LinesOf80)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Read5000LinesOf80AsUtf8Text)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Read5000LinesOf80AccentedAsUtf8Text)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Load5000MixedLines)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Load5000LinesOf255)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SkipEightMegabyteLine)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadEightMegabytesFromHost)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CopyEightMegabytes)->Unit(benchmark::kMillisecond);

@@ -74,7 +74,7 @@ uint16_t TextFile::TryOpen(std::string_view path) {
   }
   handle_ = opened.ax;
   bytes_.clear();
-  position_ = next_carriage_return_ = next_end_of_text_ = 0;
+  position_ = next_carriage_return_ = next_end_of_text_ = plain_end_ = 0;
   file_ended_ = false;
   text_cut_ = false;
   return 0;
@@ -91,6 +91,7 @@ bool TextFile::Fill() {
   const uint8_t* end = begin + bytes_.size();
   next_carriage_return_ = static_cast<size_t>(Find(begin, end, kCarriageReturn) - begin);
   next_end_of_text_ = static_cast<size_t>(Find(begin, end, kEndOfText) - begin);
+  NotePlainEnd();
   file_ended_ = read.ax == 0;
   return !file_ended_;
 }
@@ -107,6 +108,7 @@ const uint8_t* TextFile::FindLineOrTextEnd() {
   };
   const uint8_t* carriage_return = next(next_carriage_return_, kCarriageReturn);
   const uint8_t* end_of_text = next(next_end_of_text_, kEndOfText);
+  NotePlainEnd();
   return Find(begin, std::min(carriage_return, end_of_text), kLineFeed);
 }
 
@@ -121,25 +123,15 @@ bool TextFile::Eof() {
 
 std::string TextFile::ReadLine(size_t max_chars) {
   std::string spill;
-  return std::string(ReadLine(max_chars, spill));
+  return std::string(NextLine(max_chars, spill).value_or(std::string_view()));
 }
 
-// The common case, kept short: the line stands whole in the buffer, ended by an LF before the
-// next CR or Ctrl-Z.
-std::optional<std::string_view> TextFile::WholeLineInBuffer(size_t max_chars) {
-  const size_t plain_end = std::min(next_carriage_return_, next_end_of_text_);
-  if (position_ >= plain_end) return std::nullopt;
-  const uint8_t* begin = bytes_.data() + position_;
-  const void* line_feed = std::memchr(begin, kLineFeed, plain_end - position_);
-  if (line_feed == nullptr) return std::nullopt;
-  const auto length = static_cast<size_t>(static_cast<const uint8_t*>(line_feed) - begin);
-  position_ += length + 1;
-  return std::string_view(reinterpret_cast<const char*>(begin), std::min(length, max_chars));
+std::optional<std::string_view> TextFile::LineOrEnd(size_t max_chars, std::string& spill) {
+  if (Eof()) return std::nullopt;
+  return AnyLine(max_chars, spill);
 }
 
-std::string_view TextFile::ReadLine(size_t max_chars, std::string& spill) {
-  CheckOpen();
-  if (const auto line = WholeLineInBuffer(max_chars)) return *line;
+std::string_view TextFile::AnyLine(size_t max_chars, std::string& spill) {
   spill.clear();
   bool spilled = false;   // whether the line began in a buffer read before this one
   size_t line_bytes = 0;  // read of the line so far, kept or skipped
@@ -176,6 +168,7 @@ void TextFile::Close() {
   CheckOpen();
   const uint16_t handle = handle_;
   handle_ = 0;
+  plain_end_ = 0;
   CallDosChecked(0x3E, Registers{.bx = handle});
   ReleaseBuffer();
 }

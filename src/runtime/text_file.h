@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,13 +48,26 @@ class TextFile {
   // Whether the text has ended: the end of the file, or the next character is a Ctrl-Z.
   bool Eof();
 
-  // Reads the next line: keeps its first `max_chars` characters, skips the rest of the line
-  // and consumes the line end. At the end of the text it gives an empty line.
+  // The next line, or nothing at the end of the text (where Eof is true): keeps its first
+  // `max_chars` characters, skips the rest of the line and consumes the line end. The line is
+  // not copied where it can be helped: it is as it stands in the buffer, valid until the next
+  // read, or where it spans buffers, assembled in `spill`, whose room is kept from one line to
+  // the next. A line standing whole in the buffer needs no test for the end beside it.
+  std::optional<std::string_view> NextLine(size_t max_chars, std::string& spill) {
+    // The common case, kept here whole: the line stands in the buffer, ended by an LF before
+    // the next CR or Ctrl-Z.
+    if (position_ < plain_end_) {
+      const uint8_t* begin = bytes_.data() + position_;
+      if (const void* line_feed = std::memchr(begin, '\n', plain_end_ - position_)) {
+        const auto length = static_cast<size_t>(static_cast<const uint8_t*>(line_feed) - begin);
+        position_ += length + 1;
+        return std::string_view(reinterpret_cast<const char*>(begin), std::min(length, max_chars));
+      }
+    }
+    return LineOrEnd(max_chars, spill);
+  }
+  // The next line as a copy; at the end of the text an empty line.
   std::string ReadLine(size_t max_chars);
-  // The same without a copy where it can be: the line as it stands in the buffer, valid until
-  // the next read, or where it spans buffers, assembled in `spill`, whose room is kept from
-  // one line to the next.
-  std::string_view ReadLine(size_t max_chars, std::string& spill);
 
   void Close();
 
@@ -64,9 +79,12 @@ class TextFile {
   bool HasCharacter();
   // The first CR, LF or Ctrl-Z from the next character on, or the buffer's end.
   const uint8_t* FindLineOrTextEnd();
-  // The next line where it stands whole in the buffer, ended by an LF before any CR or
-  // Ctrl-Z, its line end consumed; nothing, and nothing consumed, otherwise.
-  std::optional<std::string_view> WholeLineInBuffer(size_t max_chars);
+  // NextLine where the line does not stand whole in the buffer before a CR or Ctrl-Z.
+  std::optional<std::string_view> LineOrEnd(size_t max_chars, std::string& spill);
+  // The next line of a text that has not ended, whatever ends it and wherever it stands.
+  std::string_view AnyLine(size_t max_chars, std::string& spill);
+  // Where the CR or the Ctrl-Z found first stands.
+  void NotePlainEnd() { plain_end_ = std::min(next_carriage_return_, next_end_of_text_); }
   void ReleaseBuffer();
   void CheckOpen() const;
 
@@ -78,6 +96,9 @@ class TextFile {
   // looked for again once the read has passed them.
   size_t next_carriage_return_ = 0;
   size_t next_end_of_text_ = 0;
+  // The nearer of the two; 0 while no file is open, so that a closed file never has a line
+  // standing in its buffer.
+  size_t plain_end_ = 0;
   bool file_ended_ = false;
   bool text_cut_ = false;  // a line ran past kLongestLine
 };

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "look/str_collection.h"
@@ -24,31 +25,40 @@ struct ReadResult {
   int longest = 0;
 };
 
-ReadResult ReadLines(pc::TextFile& file, TStrCollection& lines) {
-  ReadResult result;
-  std::string spill;
-  while (!file.Eof()) {
-    if (lines.Count >= MaxLines) return {ReadEnd::kTooManyLines, result.longest};
-    const std::string_view line = file.ReadLine(MaxLineLength, spill);
-    const PString text = NewLineStr(line);
-    if (text == nullptr && !line.empty()) return {ReadEnd::kOutOfMemory, result.longest};
-    lines.Insert(text);
-    result.longest = std::max(result.longest, static_cast<int>(line.size()));
-  }
-  return result;
-}
-
-}  // namespace
-
+// A line's text as the line store keeps it: nullptr for an empty line, else a heap string of
+// exactly its length and one byte, taken with MemAlloc (nullptr when that refuses). Kept to this
+// file, so that the compiler may build it into the loop that reads the lines.
 PString NewLineStr(std::string_view s) {
   if (s.empty()) return nullptr;
   const std::size_t length = std::min(s.size(), MaxStringLength);
   auto* block = static_cast<uint8_t*>(MemAlloc(length + 1));
   if (block == nullptr) return nullptr;
   block[0] = static_cast<uint8_t>(length);
-  std::memcpy(block + 1, s.data(), length);
+  // A copy of a length known to be short the compiler makes a string instruction, which takes
+  // longer to start than the library's copy takes for a whole line; the library's memmove is
+  // that same copy, and is never made inline.
+  std::memmove(block + 1, s.data(), length);
   return block;
 }
+
+ReadResult ReadLines(pc::TextFile& file, TStrCollection& lines) {
+  ReadResult result;
+  std::string spill;
+  // The limit is tested before a line is read, so that DOS is asked for no more than the lines
+  // kept and, after the last of them, whether the text goes on.
+  while (lines.Count < MaxLines) {
+    const std::optional<std::string_view> line = file.NextLine(MaxLineLength, spill);
+    if (!line) return result;
+    const PString text = NewLineStr(*line);
+    if (text == nullptr && !line->empty()) return {ReadEnd::kOutOfMemory, result.longest};
+    lines.Insert(text);
+    result.longest = std::max(result.longest, static_cast<int>(line->size()));
+  }
+  if (!file.Eof()) result.end = ReadEnd::kTooManyLines;
+  return result;
+}
+
+}  // namespace
 
 TViewerInterior::TViewerInterior(const TRect& bounds, TScrollBar* aHScrollBar,
                                  TScrollBar* aVScrollBar, TLineIndicator* aIndicator,

@@ -66,7 +66,3 @@ class TViewerInterior : public TScroller {
   int SearchStart() const;
   void SearchFrom(int first);
 };
-
-// A line's text as the line store keeps it: nullptr for an empty line, else a heap string of
-// exactly its length and one byte, taken with MemAlloc (nullptr when that refuses).
-PString NewLineStr(std::string_view s);

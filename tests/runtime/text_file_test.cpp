@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,8 +38,18 @@ class TextFileTest : public testing::Test {
     return path;
   }
 
-  // Reads the file the way the viewer loads one: test for the end, then read a line.
+  // Reads the file the way the viewer loads one: each line, until there is none.
   static Lines ReadAll(const std::string& path) {
+    pc::TextFile file;
+    file.Open(path);
+    Lines lines;
+    std::string spill;
+    while (const auto line = file.NextLine(kMaxLine, spill)) lines.emplace_back(*line);
+    file.Close();
+    return lines;
+  }
+  // Reads it with a test for the end before each line.
+  static Lines ReadAllTestingTheEnd(const std::string& path) {
     pc::TextFile file;
     file.Open(path);
     Lines lines;
@@ -86,6 +97,7 @@ TEST_F(TextFileTest, SplitsTheTextIntoLines) {
   };
   for (const LineCase& c : cases) {
     EXPECT_EQ(ReadAll(FileWith(c.contents)), c.lines) << c.name;
+    EXPECT_EQ(ReadAllTestingTheEnd(FileWith(c.contents)), c.lines) << c.name;
   }
 }
 
@@ -97,6 +109,7 @@ TEST_F(TextFileTest, ReadsLinesSpanningManyBuffers) {
     contents += expected.back() + "\r\n";
   }
   EXPECT_EQ(ReadAll(FileWith(contents)), expected);
+  EXPECT_EQ(ReadAllTestingTheEnd(FileWith(contents)), expected);
 }
 
 // What was found in one file's buffer says nothing of the next file's.
@@ -200,14 +213,34 @@ TEST_F(TextFileDeathTest, DosErrorsEndTheProcessAsRunTimeErrors) {
   }
 }
 
+// A closed file keeps nothing of its buffer to read from: its next line is an error too.
 TEST_F(TextFileDeathTest, UsingAFileThatIsNotOpenIsARunTimeError) {
-  EXPECT_EXIT(
-      {
-        dup2(STDERR_FILENO, STDOUT_FILENO);
-        pc::TextFile file;
-        file.Eof();
-      },
-      testing::ExitedWithCode(103), "^Runtime error 103 at ");
+  const std::string path = FileWith("one\ntwo\n");
+  std::string spill;
+  const struct {
+    const char* name;
+    std::function<void(pc::TextFile&)> use;
+  } cases[] = {
+      {"never opened", [](pc::TextFile& file) { (void)file.Eof(); }},
+      {"closed with lines left",
+       [&](pc::TextFile& file) {
+         file.Open(path);
+         (void)file.NextLine(kMaxLine, spill);
+         file.Close();
+         (void)file.NextLine(kMaxLine, spill);
+       }},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EXIT(
+        {
+          dup2(STDERR_FILENO, STDOUT_FILENO);
+          pc::TextFile file;
+          c.use(file);
+          std::exit(0);
+        },
+        testing::ExitedWithCode(103), "^Runtime error 103 at ")
+        << c.name;
+  }
 }
 
 // Regression: a read of a file on disk never waited on the host, so a termination request held

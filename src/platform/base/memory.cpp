@@ -2,49 +2,20 @@
 
 #include <new>
 
-#include "platform/base/small_blocks.h"
+namespace heap_internals {
 
-namespace {
+constinit Budget budget;
+constinit NeverTakenApart small;
 
-// Under the address sanitizer every block comes from the system allocator, which checks each
-// release's size and every use after it.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSmallBlocks = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kSmallBlocks = false;
-#else
-constexpr bool kSmallBlocks = true;
-#endif
-#else
-constexpr bool kSmallBlocks = true;
-#endif
-
-bool IsSmall(std::size_t size) {
-  return kSmallBlocks && size > 0 && size <= SmallBlocks::kLargest;
+void* LargeBlock(std::size_t size) {
+  return ::operator new(size, std::nothrow);
 }
 
-// Never taken apart: strings may still be given back by the last exit procedures and static
-// destructors; the chunks go back to the system with the process.
-SmallBlocks& Small() {
-  static auto& blocks = *new SmallBlocks;
-  return blocks;
-}
+}  // namespace heap_internals
 
-struct Budget {
-  std::size_t limit = DefaultHeapLimit;
-  std::size_t pool_size = DefaultSafetyPoolSize;
-  std::size_t in_use = 0;
-  bool pool_set_up = false;
-};
-
-Budget budget;
-
-std::size_t ReservedPool() {
-  return budget.pool_set_up ? budget.pool_size : 0;
-}
-
-}  // namespace
+using heap_internals::budget;
+using heap_internals::IsSmall;
+using heap_internals::small;
 
 void InitMemory() {
   budget.pool_set_up = true;
@@ -54,15 +25,8 @@ void DoneMemory() {
   budget.pool_set_up = false;
 }
 
-void* MemAlloc(std::size_t size) {
-  if (size == 0 || size > MaxAvail()) return nullptr;
-  void* block = IsSmall(size) ? Small().Allocate(size) : ::operator new(size, std::nothrow);
-  if (block != nullptr) budget.in_use += size;
-  return block;
-}
-
 void* GetMem(std::size_t size) {
-  void* block = IsSmall(size) ? Small().Allocate(size) : ::operator new(size);
+  void* block = IsSmall(size) ? small.blocks.Allocate(size) : ::operator new(size);
   if (block == nullptr) throw std::bad_alloc();
   budget.in_use += size;
   return block;
@@ -71,7 +35,7 @@ void* GetMem(std::size_t size) {
 void MemFree(void* block, std::size_t size) {
   if (block == nullptr) return;
   budget.in_use -= size;
-  if (IsSmall(size)) return Small().Free(block, size);
+  if (IsSmall(size)) return small.blocks.Free(block, size);
     // The sized release lets the sanitizers check that the size given back is the size taken;
     // compilers that leave sized deallocation off by default get the plain one.
 #if defined(__cpp_sized_deallocation)
@@ -82,12 +46,11 @@ void MemFree(void* block, std::size_t size) {
 }
 
 std::size_t MaxAvail() {
-  const std::size_t usable = budget.in_use + ReservedPool();
-  return budget.limit > usable ? budget.limit - usable : 0;
+  return budget.Available();
 }
 
 bool LowMemory() {
-  return budget.limit < budget.in_use + ReservedPool();
+  return budget.limit < budget.in_use + budget.ReservedPool();
 }
 
 std::size_t MemoryInUse() {

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/base/small_blocks.h"
+
 // The program's heap as a budget: every block MemAlloc hands out counts against HeapLimit, and
 // a safety pool of SafetyPoolSize bytes at its top is kept back for the framework itself, so
 // that running short shows up as LowMemory before anything fails.
@@ -19,7 +21,7 @@ void InitMemory();
 void DoneMemory();
 
 // A block of `size` bytes, or nullptr when handing it out would cut into the safety pool.
-[[nodiscard]] void* MemAlloc(std::size_t size);
+[[nodiscard]] inline void* MemAlloc(std::size_t size);
 // A block of `size` bytes for the framework's own use (heap strings): counted like MemAlloc's
 // blocks, but allowed to use the safety pool, which LowMemory then reports.
 [[nodiscard]] void* GetMem(std::size_t size);
@@ -37,3 +39,62 @@ void SetHeapLimit(std::size_t limit);
 std::size_t HeapLimit();
 void SetSafetyPoolSize(std::size_t size);
 std::size_t SafetyPoolSize();
+
+// What MemAlloc's common path needs, kept here so that a block a line costs no call.
+namespace heap_internals {
+
+// Under the address sanitizer every block comes from the system allocator, which checks each
+// release's size and every use after it.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kSmallBlocks = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+inline constexpr bool kSmallBlocks = false;
+#else
+inline constexpr bool kSmallBlocks = true;
+#endif
+#else
+inline constexpr bool kSmallBlocks = true;
+#endif
+
+constexpr bool IsSmall(std::size_t size) {
+  return kSmallBlocks && size > 0 && size <= SmallBlocks::kLargest;
+}
+
+struct Budget {
+  std::size_t limit = DefaultHeapLimit;
+  std::size_t pool_size = DefaultSafetyPoolSize;
+  std::size_t in_use = 0;
+  bool pool_set_up = false;
+
+  std::size_t ReservedPool() const { return pool_set_up ? pool_size : 0; }
+  std::size_t Available() const {
+    const std::size_t usable = in_use + ReservedPool();
+    return limit > usable ? limit - usable : 0;
+  }
+};
+
+// Never taken apart: strings may still be given back by the last exit procedures and static
+// destructors; the chunks go back to the system with the process. Set up before the program
+// runs, so that no use has to ask whether it is.
+union NeverTakenApart {
+  constexpr NeverTakenApart() : blocks() {}
+  ~NeverTakenApart() {}
+  SmallBlocks blocks;
+};
+
+extern constinit Budget budget;
+extern constinit NeverTakenApart small;
+
+// A block from the system allocator; nullptr when it has none.
+void* LargeBlock(std::size_t size);
+
+}  // namespace heap_internals
+
+inline void* MemAlloc(std::size_t size) {
+  using namespace heap_internals;
+  if (size == 0 || size > budget.Available()) return nullptr;
+  void* block = IsSmall(size) ? small.blocks.Allocate(size) : LargeBlock(size);
+  if (block != nullptr) budget.in_use += size;
+  return block;
+}

@@ -54,6 +54,11 @@ void TCollection::AtFree(int index) {
 }
 
 int TCollection::Insert(void* item) {
+  // At the end, within the room reserved: nothing to check, grow or move.
+  if (Count < Limit) {
+    Items.push_back(item);
+    return Count++;
+  }
   AtInsert(Count, item);
   return Count - 1;
 }

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/base/format_str.h"
@@ -142,7 +143,9 @@ class RecordingCollection : public TCollection {
   using TCollection::TCollection;
   void FreeItem(void* item) override { freed.push_back(item); }
   std::size_t Room() const { return Items.capacity(); }
+  void Error(int code, int info) override { errors.push_back({code, info}); }
   std::vector<void*> freed;
+  std::vector<std::pair<int, int>> errors;
 };
 
 TEST(TCollectionTest, GrowsByDeltaAndKeepsOrder) {
@@ -175,6 +178,40 @@ TEST(TCollectionTest, FreeAllNoLongerThrowsAwayTheRoomLimitClaims) {
   EXPECT_EQ(c.freed.size(), 3u);
   EXPECT_EQ(c.Limit, 10);
   EXPECT_GE(c.Room(), 10u);
+}
+
+// An insert at the end that finds no room left is an overflow at the index it was to take, and
+// leaves the collection as it was; one that has room keeps its place in order.
+TEST(TCollectionTest, InsertAtTheEndOverflowsOnlyWhereNoRoomIsLeft) {
+  const struct {
+    const char* name;
+    int limit;
+    int delta;
+    int inserts;
+    int count;
+    int limit_after;
+    std::vector<std::pair<int, int>> errors;
+  } cases[] = {
+      {"room reserved", 3, 0, 3, 3, 3, {}},
+      {"fixed and full", 2, 0, 3, 2, 2, {{coOverflow, 2}}},
+      {"grown by its delta", 1, 2, 3, 3, 3, {}},
+      {"grown to the maximum",
+       MaxCollectionSize - 1,
+       5,
+       MaxCollectionSize + 1,
+       MaxCollectionSize,
+       MaxCollectionSize,
+       {{coOverflow, MaxCollectionSize}}},
+  };
+  for (const auto& c : cases) {
+    RecordingCollection collection(c.limit, c.delta);
+    std::vector<int> items(static_cast<std::size_t>(c.inserts));
+    for (int& item : items) collection.Insert(&item);
+    EXPECT_EQ(collection.Count, c.count) << c.name;
+    EXPECT_EQ(collection.Limit, c.limit_after) << c.name;
+    EXPECT_EQ(collection.errors, c.errors) << c.name;
+    EXPECT_EQ(collection.At(c.count - 1), &items[static_cast<std::size_t>(c.count - 1)]) << c.name;
+  }
 }
 
 TEST(TCollectionTest, LimitNeverPassesTheMaximum) {
