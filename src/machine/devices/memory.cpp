@@ -6,6 +6,33 @@ namespace pc {
 
 Memory::Memory() = default;
 
+// The checks of where an access lies are asked of nearly every one, most of them short: worth
+// inlining.
+inline bool Memory::IsPlainWord(uint32_t linear) {
+  return linear + 1 < kVideoWindowFirst || (linear > kVideoWindowLast && linear + 1 < kSize);
+}
+
+inline bool Memory::IsVideoWord(uint32_t linear) {
+  return linear >= kVideoWindowFirst && linear + 1 <= kVideoWindowLast;
+}
+
+inline bool Memory::Observed(uint32_t first, uint32_t last) const {
+  return first <= observed_last_ && last >= observed_first_;
+}
+
+inline bool Memory::IsPlainRun(FarPointer p, size_t size) const {
+  const uint32_t first = p.Linear();
+  const uint64_t end = uint64_t{first} + size;
+  return size_t{p.offset} + size <= 0x10000 && end <= kSize &&
+         (end <= kVideoWindowFirst || first > kVideoWindowLast);
+}
+
+inline bool Memory::IsVideoRun(FarPointer p, size_t size) const {
+  const uint32_t first = p.Linear();
+  return size_t{p.offset} + size <= 0x10000 && first >= kVideoWindowFirst &&
+         uint64_t{first} + size <= uint64_t{kVideoWindowLast} + 1;
+}
+
 void Memory::ObserveReads(uint32_t first, uint32_t last, std::function<void()> before_read) {
   observers_.push_back({first, last, std::move(before_read)});
   observed_first_ = std::min(observed_first_, first);
@@ -36,12 +63,15 @@ void Memory::Write8(uint32_t linear, uint8_t value) {
   ram_[linear] = value;
 }
 
-// A word of RAM that no observer watches is read at once, and one in the video window is one
-// call to the adapter; any other goes byte by byte.
+// A word of RAM is read at once, each byte's observers told before it as two byte reads would
+// tell them; one in the video window is one call to the adapter; any other goes byte by byte.
 uint16_t Memory::Read16(uint32_t linear) {
   linear &= kSize - 1;
-  if (IsPlainWord(linear) && !Observed(linear, linear + 1)) {
-    return static_cast<uint16_t>(ram_[linear] | (ram_[linear + 1] << 8));
+  if (IsPlainWord(linear)) {
+    if (Observed(linear, linear)) NotifyRead(linear);
+    const uint8_t low = ram_[linear];
+    if (Observed(linear + 1, linear + 1)) NotifyRead(linear + 1);
+    return static_cast<uint16_t>(low | (ram_[linear + 1] << 8));
   }
   if (video_ != nullptr && IsVideoWord(linear)) {
     std::array<uint8_t, 2> bytes;
@@ -68,32 +98,6 @@ void Memory::Write16(uint32_t linear, uint16_t value) {
   }
   Write8(linear, static_cast<uint8_t>(value & 0xFF));
   Write8(linear + 1, static_cast<uint8_t>(value >> 8));
-}
-
-bool Memory::IsPlainWord(uint32_t linear) {
-  return linear + 1 < kVideoWindowFirst || (linear > kVideoWindowLast && linear + 1 < kSize);
-}
-
-bool Memory::IsVideoWord(uint32_t linear) {
-  return linear >= kVideoWindowFirst && linear + 1 <= kVideoWindowLast;
-}
-
-bool Memory::Observed(uint32_t first, uint32_t last) const {
-  return first <= observed_last_ && last >= observed_first_;
-}
-
-// The two run checks are asked of every block, most of them short: worth inlining.
-inline bool Memory::IsPlainRun(FarPointer p, size_t size) const {
-  const uint32_t first = p.Linear();
-  const uint64_t end = uint64_t{first} + size;
-  return size_t{p.offset} + size <= 0x10000 && end <= kSize &&
-         (end <= kVideoWindowFirst || first > kVideoWindowLast);
-}
-
-inline bool Memory::IsVideoRun(FarPointer p, size_t size) const {
-  const uint32_t first = p.Linear();
-  return size_t{p.offset} + size <= 0x10000 && first >= kVideoWindowFirst &&
-         uint64_t{first} + size <= uint64_t{kVideoWindowLast} + 1;
 }
 
 std::span<uint8_t> Memory::PlainRunToWrite(FarPointer p, size_t size) {
