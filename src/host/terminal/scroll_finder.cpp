@@ -129,7 +129,9 @@ std::optional<std::pair<int, int>> MovedColumns(const RowMove& move,
 std::vector<RowScroll> FindRowScrolls(RowMatches& matches, const Frame& shown, const Frame& next,
                                       SideMargins margins) {
   std::vector<RowScroll> scrolls;
-  if (next.rows < 2) return scrolls;
+  // A frame one column wide has no band that side margins can hold (they take two columns at
+  // least): on a wider terminal with them, its scroll would move what lies past the frame.
+  if (next.rows < 2 || next.columns < 2) return scrolls;
   const std::vector<int>& changed_rows = matches.changed_rows();
   for (const int step : {-1, 1}) {
     const RowMove move(matches, shown, next, step);

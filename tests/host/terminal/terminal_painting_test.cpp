@@ -300,6 +300,26 @@ TEST_P(PaintingOn, CellsOutsideTheFrameKeepTheTerminalsDefault) {
   }
 }
 
+// A frame one column wide whose rows move up: side margins cannot hold a band one column
+// wide, and the invalid margins sent for it left the scroll moving the rows past the frame.
+TEST_P(PaintingOn, OneColumnFrameScrollsNothingPastIt) {
+  const auto letters = [](char first) {
+    Frame frame = Blank(1, 20, kText);
+    for (int row = 0; row < frame.rows; ++row) {
+      Put(frame, 0, row, std::string(1, static_cast<char>(first + row)), kText);
+    }
+    return frame;
+  };
+  host::ScreenPainter painter = PainterFor(GetParam());
+  painter.SetTerminalSize(20, 24);
+  terminal_model::Screen screen(20, 24, GetParam().behaviour);
+  for (const char first : {'a', 'b', 'c'}) {
+    screen.Feed(painter.Paint(letters(first)));
+    EXPECT_TRUE(Shows(screen, letters(first))) << "from " << first;
+    EXPECT_TRUE(OutsideIsDefault(screen, letters(first))) << "from " << first;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Terminals, PaintingOn,
                          testing::Values(kFillingWithMargins, kDefaultWithoutMargins,
                                          kFillingUnannounced),
