@@ -1,7 +1,6 @@
 #include "host/terminal/frame_reader.h"
 
 #include <algorithm>
-#include <array>
 #include <cstring>
 
 #include "machine/display_source.h"
@@ -68,31 +67,89 @@ const Frame& FrameReader::Read(const pc::DisplaySource& display,
     codes_.assign(static_cast<size_t>(count), {});
     last_looks_changes_ = looks_.changes();
   }
-  // The cells come from the display a widest row at a time. On the same basis an unchanged
-  // code converts to the cell it has, so the codes from a block's first change to its last are
-  // converted in one plain loop.
-  std::array<pc::DisplaySource::CellCode, pc::DisplaySource::kMaxColumns> block;
-  for (int first = 0; first < count; first += static_cast<int>(block.size())) {
-    const auto codes = std::span(block).first(
-        static_cast<size_t>(std::min(count - first, static_cast<int>(block.size()))));
-    display.ReadCells(first, codes);
-    pc::DisplaySource::CellCode* kept = codes_.data() + first;
-    const size_t from = same_basis ? FirstChangedCode(codes, kept) : 0;
-    if (from == codes.size()) continue;
-    const size_t to = same_basis ? ChangedCodesEnd(codes, kept, from) : codes.size();
-    TerminalCell* cells = last_.cells.data() + first;
-    for (size_t i = from; i < to; ++i) {
-      const pc::DisplaySource::CellCode code = codes[i];
-      kept[i] = code;
-      const CodeLook& look = looks[code.character];
-      cells[i] = look.cell.WithPen(Pen{code.attribute, look.reverse});
-    }
+  incoming_.resize(static_cast<size_t>(count));
+  display.ReadCells(0, incoming_);
+  const Rows rows{static_cast<size_t>(geometry.columns), static_cast<size_t>(geometry.rows)};
+  if (!same_basis) {
+    for (size_t row = 0; row < rows.count; ++row) ConvertRow(looks, rows, row, 0, rows.width);
+  } else {
+    UpdateRows(looks, rows);
   }
   last_.columns = geometry.columns;
   last_.rows = geometry.rows;
   last_.colours = colours;
   last_.cursor = ReadCursor(display);
   return last_;
+}
+
+// A scroll by one row leaves most changed rows holding what the row beside them held. Such a
+// row takes that row's cells over instead of converting its codes, which it can only while
+// that row still holds them: rows moved up are taken in increasing order, rows moved down in
+// decreasing order. One direction is taken per frame, the first one a changed row shows; a row
+// moved the other way converts.
+void FrameReader::UpdateRows(const CodeLookTable& looks, const Rows& rows) {
+  size_t first = 0;
+  while (first < rows.count && RowFrom(rows, first, first) == rows.width) ++first;
+  const int step = MoveOfFirstMovedRow(rows, first);
+  const auto update = [&](size_t row) {
+    const size_t from = RowFrom(rows, row, row);
+    if (from == rows.width) return;
+    const size_t source = row + static_cast<size_t>(step);
+    if (step != 0 && source < rows.count && RowFrom(rows, row, source) == rows.width) {
+      TakeRow(rows, row, source);
+      return;
+    }
+    const size_t at = row * rows.width;
+    ConvertRow(looks, rows, row, from,
+               ChangedCodesEnd(IncomingRow(rows, row), codes_.data() + at, from));
+  };
+  if (step < 0) {
+    for (size_t row = rows.count; row-- > first;) update(row);
+  } else {
+    for (size_t row = first; row < rows.count; ++row) update(row);
+  }
+}
+
+// +1 where the first changed row that holds a neighbour's kept codes holds those of the row
+// below (content moved up), -1 where it holds those of the row above, 0 where none does.
+int FrameReader::MoveOfFirstMovedRow(const Rows& rows, size_t first) const {
+  for (size_t row = first; row < rows.count; ++row) {
+    if (row + 1 < rows.count && RowFrom(rows, row, row + 1) == rows.width) return 1;
+    if (row > 0 && RowFrom(rows, row, row - 1) == rows.width) return -1;
+  }
+  return 0;
+}
+
+// The first column at which the incoming codes of `row` differ from the codes kept for `kept`.
+size_t FrameReader::RowFrom(const Rows& rows, size_t row, size_t kept) const {
+  return FirstChangedCode(IncomingRow(rows, row), codes_.data() + kept * rows.width);
+}
+
+std::span<const pc::DisplaySource::CellCode> FrameReader::IncomingRow(const Rows& rows,
+                                                                      size_t row) const {
+  return std::span(incoming_).subspan(row * rows.width, rows.width);
+}
+
+void FrameReader::TakeRow(const Rows& rows, size_t row, size_t source) {
+  std::copy_n(codes_.begin() + static_cast<std::ptrdiff_t>(source * rows.width), rows.width,
+              codes_.begin() + static_cast<std::ptrdiff_t>(row * rows.width));
+  std::copy_n(last_.cells.begin() + static_cast<std::ptrdiff_t>(source * rows.width), rows.width,
+              last_.cells.begin() + static_cast<std::ptrdiff_t>(row * rows.width));
+}
+
+// Converts the incoming codes of `row` from column `from` up to `to`, keeping them.
+void FrameReader::ConvertRow(const CodeLookTable& looks, const Rows& rows, size_t row, size_t from,
+                             size_t to) {
+  const size_t at = row * rows.width;
+  const pc::DisplaySource::CellCode* codes = incoming_.data() + at;
+  pc::DisplaySource::CellCode* kept = codes_.data() + at;
+  TerminalCell* cells = last_.cells.data() + at;
+  for (size_t i = from; i < to; ++i) {
+    const pc::DisplaySource::CellCode code = codes[i];
+    kept[i] = code;
+    const CodeLook& look = looks[code.character];
+    cells[i] = look.cell.WithPen(Pen{code.attribute, look.reverse});
+  }
 }
 
 bool FrameReader::SameBasis(int columns, int rows, const ColourSettings& colours) const {

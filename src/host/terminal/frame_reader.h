@@ -25,12 +25,24 @@ class FrameReader {
                     TerminalCharset charset = TerminalCharset::kUtf8);
 
  private:
+  struct Rows {
+    size_t width;
+    size_t count;
+  };
+
   bool SameBasis(int columns, int rows, const ColourSettings& colours) const;
+  void UpdateRows(const CodeLookTable& looks, const Rows& rows);
+  int MoveOfFirstMovedRow(const Rows& rows, size_t first) const;
+  size_t RowFrom(const Rows& rows, size_t row, size_t kept) const;
+  std::span<const pc::DisplaySource::CellCode> IncomingRow(const Rows& rows, size_t row) const;
+  void TakeRow(const Rows& rows, size_t row, size_t source);
+  void ConvertRow(const CodeLookTable& looks, const Rows& rows, size_t row, size_t from, size_t to);
 
   CodeLooks looks_;
   Frame last_;
-  std::vector<pc::DisplaySource::CellCode> codes_;  // of each cell of last_
-  uint64_t last_looks_changes_ = 0;                 // the looks' changes when last_ was read
+  std::vector<pc::DisplaySource::CellCode> codes_;     // of each cell of last_
+  std::vector<pc::DisplaySource::CellCode> incoming_;  // the display's codes being read
+  uint64_t last_looks_changes_ = 0;                    // the looks' changes when last_ was read
 };
 
 }  // namespace host

@@ -136,4 +136,52 @@ TEST(FrameReader, GivesWhatAWholeReadGivesAfterEachKindOfChange) {
   }
 }
 
+// A row whose codes moved by a row since the last frame takes its neighbour's cells over in
+// place of converting them. Each screen is read after the one above it by the same reader and
+// compared with a new reader's frame. The screens are given a row a letter: a bar, then the
+// letter, in an attribute taken from the letter, so that rows that differ still share a column.
+TEST(FrameReader, GivesWhatANewReaderGivesAfterRowsMove) {
+  constexpr int kColumns = 4;
+  host::HeadlessHost headless;
+  pc::Vga& vga = headless.machine().vga();
+  vga.SetGeometry({kColumns, 6, 16, false});
+  const std::vector<uint8_t> stock(256 * 16, 0x00);
+  const auto show = [&vga](const std::string& rows) {
+    for (size_t cell = 0; cell < rows.size() * kColumns; ++cell) {
+      const char letter = cell % kColumns == 0 ? '|' : rows[cell / kColumns];
+      vga.MutablePlane(0)[cell * 2] = static_cast<uint8_t>(letter);
+      vga.MutablePlane(1)[cell * 2] = static_cast<uint8_t>(letter & 0x0F);
+    }
+  };
+  const struct {
+    const char* change;
+    std::string rows;
+    std::function<void()> also = [] {};
+  } kScreens[] = {
+      {"the first screen", "abcdef"},
+      {"up by one", "bcdefg"},
+      {"down by one", "abcdef"},
+      {"up by two", "cdefgh"},
+      {"down by two", "abcdef"},
+      {"up at the top, down at the bottom", "bcxxde"},
+      {"down at the top, up at the bottom", "bbcdee"},
+      {"rows alike moved", "bbbbbb"},
+      {"the looks of a moved row", "bbbbbc",
+       [&vga] { std::fill_n(vga.MutablePlane(2).begin() + 'c' * 32, 16, 0xC0); }},
+      {"up by one after the looks", "bbbbcd"},
+  };
+  pc::GlyphRenderings renderings;
+  renderings.Register(std::vector<uint8_t>(16, 0xC0), {"\u258C", false, ""});
+  host::FrameReader reader;
+  for (const auto& screen : kScreens) {
+    SCOPED_TRACE(screen.change);
+    show(screen.rows);
+    screen.also();
+    const Frame read = reader.Read(vga, renderings, stock, ColourDepth::kAnsi16, true);
+    host::FrameReader fresh;
+    const Frame& whole = fresh.Read(vga, renderings, stock, ColourDepth::kAnsi16, true);
+    EXPECT_TRUE(read.cells == whole.cells);
+  }
+}
+
 }  // namespace
