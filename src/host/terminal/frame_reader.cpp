@@ -88,14 +88,15 @@ const Frame& FrameReader::Read(const pc::DisplaySource& display,
 // decreasing order. One direction is taken per frame, the first one a changed row shows; a row
 // moved the other way converts.
 void FrameReader::UpdateRows(const CodeLookTable& looks, const Rows& rows) {
-  size_t first = 0;
-  while (first < rows.count && RowFrom(rows, first, first) == rows.width) ++first;
-  const int step = MoveOfFirstMovedRow(rows, first);
+  // A row is written only after its own first change is known, so each is found once.
+  changes_from_.resize(rows.count);
+  for (size_t row = 0; row < rows.count; ++row) changes_from_[row] = RowFrom(rows, row, row);
+  const int step = MoveOfFirstMovedRow(rows);
   const auto update = [&](size_t row) {
-    const size_t from = RowFrom(rows, row, row);
+    const size_t from = changes_from_[row];
     if (from == rows.width) return;
     const size_t source = row + static_cast<size_t>(step);
-    if (step != 0 && source < rows.count && RowFrom(rows, row, source) == rows.width) {
+    if (step != 0 && source < rows.count && HoldsKeptCodes(rows, row, source, from)) {
       TakeRow(rows, row, source);
       return;
     }
@@ -104,20 +105,30 @@ void FrameReader::UpdateRows(const CodeLookTable& looks, const Rows& rows) {
                ChangedCodesEnd(IncomingRow(rows, row), codes_.data() + at, from));
   };
   if (step < 0) {
-    for (size_t row = rows.count; row-- > first;) update(row);
+    for (size_t row = rows.count; row-- > 0;) update(row);
   } else {
-    for (size_t row = first; row < rows.count; ++row) update(row);
+    for (size_t row = 0; row < rows.count; ++row) update(row);
   }
 }
 
 // +1 where the first changed row that holds a neighbour's kept codes holds those of the row
 // below (content moved up), -1 where it holds those of the row above, 0 where none does.
-int FrameReader::MoveOfFirstMovedRow(const Rows& rows, size_t first) const {
-  for (size_t row = first; row < rows.count; ++row) {
-    if (row + 1 < rows.count && RowFrom(rows, row, row + 1) == rows.width) return 1;
-    if (row > 0 && RowFrom(rows, row, row - 1) == rows.width) return -1;
+int FrameReader::MoveOfFirstMovedRow(const Rows& rows) const {
+  for (size_t row = 0; row < rows.count; ++row) {
+    const size_t from = changes_from_[row];
+    if (from == rows.width) continue;
+    if (row + 1 < rows.count && HoldsKeptCodes(rows, row, row + 1, from)) return 1;
+    if (row > 0 && HoldsKeptCodes(rows, row, row - 1, from)) return -1;
   }
   return 0;
+}
+
+// Whether the incoming codes of `row`, which first differ from its own kept codes at `from`,
+// are those kept for the row `kept`. The code at `from` tells most rows that did not move, as
+// the growing box of an animation, before the whole row is compared.
+bool FrameReader::HoldsKeptCodes(const Rows& rows, size_t row, size_t kept, size_t from) const {
+  return SameCode(incoming_[row * rows.width + from], codes_[kept * rows.width + from]) &&
+         RowFrom(rows, row, kept) == rows.width;
 }
 
 // The first column at which the incoming codes of `row` differ from the codes kept for `kept`.

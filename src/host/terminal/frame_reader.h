@@ -14,8 +14,10 @@ namespace host {
 // Reads the machine's display into frames, keeping how each code looks from one frame to the
 // next (see ReadFrame for what a frame shows), and the last frame with the codes it came from:
 // a frame converts again only the cells whose character or attribute changed, so that a step
-// of an animation costs what it changed, not the whole screen. Anything else that decides how
-// cells show (the looks of the codes, the geometry, the colours) converts the frame whole.
+// of an animation costs what it changed, not the whole screen, and a row whose codes are those
+// a neighbouring row had takes that row's cells over, so that a scroll by one row converts only
+// the row it brings in. Anything else that decides how cells show (the looks of the codes, the
+// geometry, the colours) converts the frame whole.
 class FrameReader {
  public:
   // The frame stays the reader's own, valid until the next read: a frame handed over without a
@@ -32,7 +34,8 @@ class FrameReader {
 
   bool SameBasis(int columns, int rows, const ColourSettings& colours) const;
   void UpdateRows(const CodeLookTable& looks, const Rows& rows);
-  int MoveOfFirstMovedRow(const Rows& rows, size_t first) const;
+  int MoveOfFirstMovedRow(const Rows& rows) const;
+  bool HoldsKeptCodes(const Rows& rows, size_t row, size_t kept, size_t from) const;
   size_t RowFrom(const Rows& rows, size_t row, size_t kept) const;
   std::span<const pc::DisplaySource::CellCode> IncomingRow(const Rows& rows, size_t row) const;
   void TakeRow(const Rows& rows, size_t row, size_t source);
@@ -42,7 +45,8 @@ class FrameReader {
   Frame last_;
   std::vector<pc::DisplaySource::CellCode> codes_;     // of each cell of last_
   std::vector<pc::DisplaySource::CellCode> incoming_;  // the display's codes being read
-  uint64_t last_looks_changes_ = 0;                    // the looks' changes when last_ was read
+  std::vector<size_t> changes_from_;  // each row's first incoming code that differs from its own
+  uint64_t last_looks_changes_ = 0;   // the looks' changes when last_ was read
 };
 
 }  // namespace host
