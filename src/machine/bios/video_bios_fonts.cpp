@@ -64,11 +64,11 @@ void VideoBios::LoadRomFont(int height, int block) {
   Vga& vga = vga_;
   auto plane = vga.MutablePlane(2);
   const uint32_t base = kMapBlockOffsets[static_cast<size_t>(block & 7)];
-  for (int code = 0; code < 256; ++code) {
-    for (int row = 0; row < Vga::kGlyphSlotBytes; ++row) {
-      const uint8_t bits = row < rows ? font[static_cast<size_t>(code * rows + row)] : 0;
-      plane[base + static_cast<uint32_t>(code * Vga::kGlyphSlotBytes + row)] = bits;
-    }
+  constexpr auto kSlotBytes = static_cast<size_t>(Vga::kGlyphSlotBytes);
+  for (size_t code = 0; code < 256; ++code) {
+    const auto slot = plane.subspan(base + code * kSlotBytes, kSlotBytes);
+    const auto glyph = font.subspan(code * static_cast<size_t>(rows), static_cast<size_t>(rows));
+    std::fill(std::copy(glyph.begin(), glyph.end(), slot.begin()), slot.end(), 0);
   }
   vga.MarkChanged();
 }
