@@ -8,14 +8,7 @@
 namespace pc {
 
 void IoPorts::Attach(uint16_t first, uint16_t last, IoPortDevice& device) {
-  ranges_[first] = {last, &device};
-}
-
-IoPortDevice* IoPorts::DeviceAt(uint16_t port) {
-  auto it = ranges_.upper_bound(port);
-  if (it == ranges_.begin()) return nullptr;
-  --it;
-  return port <= it->second.first ? it->second.second : nullptr;
+  for (uint32_t port = first; port <= last; ++port) devices_[port] = &device;
 }
 
 uint8_t IoPorts::In8(uint16_t port) {

@@ -1,7 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
+
+#include "machine/devices/zeroed_array.h"
 
 namespace pc {
 
@@ -28,11 +29,14 @@ class IoPorts {
   void Out16(uint16_t port, uint16_t value);
 
  private:
-  IoPortDevice* DeviceAt(uint16_t port);
+  IoPortDevice* DeviceAt(uint16_t port) { return devices_[port]; }
   void Write(uint16_t port, uint8_t value);
 
+  static constexpr size_t kPortCount = 0x10000;
+
   MachineLog& log_;
-  std::map<uint16_t, std::pair<uint16_t, IoPortDevice*>> ranges_;  // first -> (last, device)
+  // The device at each port, nil where none answers: one look-up for every IN and OUT.
+  ZeroedArray<IoPortDevice*, kPortCount> devices_;
 };
 
 }  // namespace pc
