@@ -196,10 +196,20 @@ TEST(VideoBios, FourteenRowFontGivesTwentyEightRowsOfTheSixteenRowShapesTrimmed)
   host::HeadlessHost headless;
   Int10(0x1111);
   EXPECT_EQ(Bda8(0x84), 27);
-  EXPECT_EQ(Int10(0x1130, 0x0200).cx, 14);
+  const auto info = Int10(0x1130, 0x0200);
+  EXPECT_EQ(info.cx, 14);
   const auto glyph = headless.GlyphRows('A');
   ASSERT_EQ(glyph.size(), 14u);
   EXPECT_TRUE(std::equal(glyph.begin(), glyph.end(), pc::RomFont16().begin() + 'A' * 16 + 1));
+  // The ROM's own table of the font, which programs read through ES:BP, holds the same rows.
+  for (uint16_t code = 0; code < 256; ++code) {
+    for (uint16_t row = 0; row < 14; ++row) {
+      ASSERT_EQ(
+          pc::Peek8(pc::FarPointer{info.es, info.bp} + static_cast<uint16_t>(code * 14 + row)),
+          pc::RomFont16()[code * 16u + row + 1u])
+          << "code " << code << ", row " << row;
+    }
+  }
 }
 
 TEST(VideoBios, FollowingTheHostKeepsTextThatFits) {
