@@ -20,10 +20,15 @@ void IoPorts::Write(uint16_t port, uint8_t value) {
   if (IoPortDevice* device = DeviceAt(port)) {
     device->Out(port, value);
   } else {
-    char message[48];
-    std::snprintf(message, sizeof message, "write to unmodelled port %04Xh ignored", port);
-    log_.WarnOnce(message);
+    WarnOfOpenPort(port);
   }
+}
+
+// Kept out of Write, so that a write that reaches a device does not set up the message's buffer.
+void IoPorts::WarnOfOpenPort(uint16_t port) {
+  char message[48];
+  std::snprintf(message, sizeof message, "write to unmodelled port %04Xh ignored", port);
+  log_.WarnOnce(message);
 }
 
 void IoPorts::Out8(uint16_t port, uint8_t value) {

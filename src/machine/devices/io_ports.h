@@ -31,6 +31,7 @@ class IoPorts {
  private:
   IoPortDevice* DeviceAt(uint16_t port) { return devices_[port]; }
   void Write(uint16_t port, uint8_t value);
+  [[gnu::cold, gnu::noinline]] void WarnOfOpenPort(uint16_t port);
 
   static constexpr size_t kPortCount = 0x10000;
 
