@@ -79,8 +79,9 @@ void RegisterRenderings(pc::GlyphRenderings& renderings) {
 }
 
 // The painter's own sequences are CSI sequences (pen, cursor place and forward moves, erasing,
-// scroll region, modes, cursor shape) and the two that scroll a band of rows; everything else it
-// writes is UTF-8 text of printable characters.
+// scroll region, modes, cursor shape), the two that scroll a band of rows, and line feed and
+// backspace, which move the cursor down a row and back a column; everything else it writes is
+// UTF-8 text of printable characters.
 void CheckBytes(std::string_view out) {
   const auto require = [out](bool condition, size_t at, const char* what) {
     if (!condition) ShowBytes(out, at);
@@ -90,6 +91,10 @@ void CheckBytes(std::string_view out) {
     const auto byte = static_cast<uint8_t>(out[i]);
     if (byte == 0x1B && i + 1 < out.size() && (out[i + 1] == 'D' || out[i + 1] == 'M')) {
       i += 2;  // index and reverse index, which scroll a band of rows
+      continue;
+    }
+    if (byte == '\n' || byte == '\b') {
+      ++i;
       continue;
     }
     if (byte == 0x1B) {
@@ -471,7 +476,8 @@ class PaintedScreen {
     columns_ = data_.ConsumeIntegralInRange(1, 140);
     terminal_.Resize(rows_, columns_);
     model_ = terminal_model::Screen(columns_, rows_, behaviour_);
-    model_.Feed("\x1b[?7l");
+    // A terminal keeps its modes through a resize: the margins' too, once the painter set it.
+    model_.Feed(painter_.side_margins_set() ? "\x1b[?7l\x1b[?69h" : "\x1b[?7l");
     painter_.Forget();
   }
 

@@ -4,9 +4,10 @@
 # screenshot whose cells are compared with the screen the program dumped at that moment
 # (VIEWER_SCREEN_DUMP): each cell's colour against its attribute's colour in the terminal's
 # palette, and in kitty the text of each row (remote control's get-text). The steps: the first
-# frame, F5 and one-line scrolls down and up, PgDn, a window move by mouse and by Ctrl+F5, a
-# focus change with Alt held (which must change nothing), the terminal made larger (the rows
-# and columns it gains must show the blank of the start-up screen) and smaller again.
+# frame, F5, one-line scrolls down and up and one-column shifts right and left, PgDn, a window
+# move by mouse and by Ctrl+F5, a focus change with Alt held (which must change nothing), the
+# terminal made larger (the rows and columns it gains must show the blank of the start-up
+# screen) and smaller again.
 #   terminal_cells.bash PROGRAM SCREEN-CELLS kitty|xterm|vte [dark|light]
 # With "light" the terminal's own colours are black on white; "dark" leaves the terminal's
 # defaults.
@@ -224,6 +225,7 @@ xdotool windowfocus --sync "$window"
 wait_settled "" first-frame && check_cells first-frame
 step F5 zoomed
 for key in Down Down Down Up; do step "$key" "scrolled-$key"; done
+for key in Right Right Left; do step "$key" "shifted-$key"; done
 step Next page-down
 step F5 unzoomed
 drag_title

@@ -404,10 +404,10 @@ bool Changed(const Frame& frame, const TerminalCell* shown, int column, int row)
 
 // A trial (one with a budget) goes row by row, so that it can stop as soon as it is past the
 // budget; the frame itself is written with its runs in pen order.
-size_t ScreenPainter::ChangedTextCells(const Frame& frame, int row) const {
+size_t ScreenPainter::ChangedTextCells(const Frame& frame, int row, size_t most) const {
   const TerminalCell* shown = &shown_->At(0, row);
   size_t count = 0;
-  for (int column = 0; column < frame.columns; ++column) {
+  for (int column = 0; column < frame.columns && count <= most; ++column) {
     count += !IsBlank(frame.At(column, row)) && Changed(frame, shown, column, row);
   }
   return count;

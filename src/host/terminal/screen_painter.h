@@ -16,11 +16,11 @@ namespace host {
 // Turns frames into the bytes that bring the terminal from the last frame to the next: rows
 // that moved up or down a row inside a band scrolled by the terminal itself (inside left and
 // right margins too, where the terminal has them), or cells that moved a column sideways
-// shifted by the terminal (deleting and inserting columns inside margins, or characters row by
-// row), then only the cells that still differ, each run reached with one cursor move, the runs
-// in the pen the terminal has first, blank runs erased rather than written where that is
-// shorter, the pen set only when it changes, and the cursor's position, shape and visibility
-// at the end.
+// shifted by the terminal (deleting and inserting columns inside margins, or characters in
+// two passes down the rows), then only the cells that still differ, each run reached with one
+// cursor move, the runs in the pen the terminal has first, blank runs erased rather than written
+// where that is shorter, the pen set only when it changes, and the cursor's position, shape and
+// visibility at the end.
 //
 // Erasing relies on the terminal filling erased cells with the background colour of its pen (as
 // xterm, tmux, VTE, kitty and the Linux console do); the cells a scroll brings in are counted on
@@ -99,17 +99,29 @@ class ScreenPainter {
   static TerminalCell BlankOf(const Frame& frame);
   void SetMargins(int top, int bottom, int left, int right, bool whole_rows, std::string& out);
   void ResetSideMargins(std::string& out);
-  // The cells of `row` other than blanks that the terminal does not show as they are.
-  size_t ChangedTextCells(const Frame& frame, int row) const;
+  // The cells of `row` other than blanks that the terminal does not show as they are, counted
+  // up to just past `most`.
+  size_t ChangedTextCells(const Frame& frame, int row, size_t most) const;
+  // A way to make a column shift: the bytes that make it, and the rows of the shift as the
+  // terminal then shows them.
+  struct ShiftWay {
+    std::function<void(std::string&)> sequence;
+    Frame moved;
+  };
   void ShiftColumns(const Frame& frame, std::string& out);
-  void ShiftInMargins(const ColumnShift& shift, const TerminalCell& blank, const Frame& frame,
-                      std::string& out);
-  void ShiftRowSequence(const ColumnShift& shift, int row, const TerminalCell& blank,
-                        const Frame& frame, std::string& out);
-  const TerminalCell& ShiftedInCell(const ColumnShift& shift, int row, const TerminalCell& blank,
-                                    const Frame& frame) const;
-  void ShiftRowByRow(const ColumnShift& shift, const TerminalCell& blank, const Frame& frame,
-                     std::string& out);
+  ShiftWay ShiftInMargins(const ColumnShift& shift, const TerminalCell& blank, const Frame& frame);
+  static bool WrittenAsInserted(const ColumnShift& shift, int row, const TerminalCell& blank,
+                                const Frame& frame);
+  static void ApplyPasses(const ColumnShift& shift, int row, const TerminalCell& blank,
+                          const Frame& frame, Frame& band, int band_top);
+  std::vector<int> RowsWorthShifting(const ColumnShift& shift, const TerminalCell& blank,
+                                     const Frame& frame);
+  ShiftWay ShiftInPasses(const ColumnShift& shift, const std::vector<int>& rows,
+                         const TerminalCell& blank, const Frame& frame);
+  void InsertShiftedIn(const ColumnShift& shift, int row, const TerminalCell& blank,
+                       const Frame& frame, bool last, std::string& out);
+  void RegionAround(int top, int bottom, std::string& out);
+  void MoveDown(int row, std::string& out);
   void Scroll(const RowScroll& scroll, const TerminalCell& blank, const Frame& frame,
               std::string& out);
   void ScrollSequence(const RowScroll& scroll, const TerminalCell& blank, const Frame& frame,

@@ -18,6 +18,9 @@ std::optional<TerminalDevice::Size> TerminalDevice::size() const {
 std::error_code TerminalDevice::EnterRawMode() {
   if (raw_) return {};
   if (tcgetattr(input_fd_, &saved_) != 0) return {errno, std::system_category()};
+  // The output's settings as they are before the input's change, which reaches them too where
+  // the output is the same terminal by another name (/dev/tty).
+  output_saved_ = tcgetattr(output_fd_, &saved_output_) == 0;
   termios raw = saved_;
   raw.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL |
                                         IXON | IXOFF);
@@ -29,12 +32,24 @@ std::error_code TerminalDevice::EnterRawMode() {
   raw.c_cc[VTIME] = 0;
   if (tcsetattr(input_fd_, TCSADRAIN, &raw) != 0) return {errno, std::system_category()};
   raw_ = true;
+  PassOutputUnchanged();
   return {};
 }
 
+// Where the output is another terminal, its output processing is turned off as the input's is.
+void TerminalDevice::PassOutputUnchanged() {
+  termios settings{};
+  if (!output_saved_ || tcgetattr(output_fd_, &settings) != 0) return;
+  settings.c_oflag &= ~static_cast<tcflag_t>(OPOST);
+  tcsetattr(output_fd_, TCSADRAIN, &settings);
+}
+
+// The output's settings first, so that where it is the input's terminal the input's, the
+// same, are the last word.
 void TerminalDevice::RestoreMode() {
   if (!raw_) return;
   raw_ = false;
+  if (output_saved_) tcsetattr(output_fd_, TCSADRAIN, &saved_output_);
   tcsetattr(input_fd_, TCSADRAIN, &saved_);
 }
 

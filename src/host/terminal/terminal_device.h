@@ -23,8 +23,10 @@ class TerminalDevice {
   std::optional<Size> size() const;
 
   // Raw mode: bytes arrive one by one as typed, nothing is echoed, and Ctrl+C, Ctrl+Z and
-  // Ctrl+S are keys rather than signals or flow control. Returns why the switch failed (the
-  // input is no terminal, say), with the settings left as they were; nothing when it is raw.
+  // Ctrl+S are keys rather than signals or flow control; what is written reaches the terminal
+  // as it is (a line feed moves down a row in the same column), on the output's terminal too
+  // where that is another one. Returns why the switch failed (the input is no terminal, say),
+  // with the settings left as they were; nothing when it is raw.
   [[nodiscard]] std::error_code EnterRawMode();
   // Puts back the settings found by EnterRawMode; safe in a signal handler.
   void RestoreMode();
@@ -34,10 +36,14 @@ class TerminalDevice {
   void Write(std::string_view bytes) const;
 
  private:
+  void PassOutputUnchanged();
+
   int input_fd_;
   int output_fd_;
   termios saved_{};
   bool raw_ = false;
+  termios saved_output_{};
+  bool output_saved_ = false;  // the output is a terminal, whose settings are in saved_output_
 };
 
 }  // namespace host

@@ -9,6 +9,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <array>
 #include <string>
 #include <thread>
 
@@ -108,6 +109,37 @@ TEST_F(TerminalHostOnAPty, TakesTheTerminalOnlyAtTheFirstWaitAndGivesItBackAtThe
   EXPECT_NE(given_back.find("\x1b[?1036;1039r"), std::string::npos) << "Alt and Meta restored";
   EXPECT_EQ(given_back.find("\x1b[<u"), std::string::npos) << "no kitty flags were pushed";
   EXPECT_TRUE(Canonical());
+}
+
+// A terminal's own output processing turned line feeds into a return and a line feed where the
+// output went to another terminal than the one the keys come from, whose settings raw mode had
+// left alone. The give-back leaves both terminals as they were.
+TEST_F(TerminalHostOnAPty, AnOutputTerminalOfItsOwnIsSentTheBytesUnchanged) {
+  const int output_master = posix_openpt(O_RDWR | O_NOCTTY);
+  grantpt(output_master);
+  unlockpt(output_master);
+  const int output = open(ptsname(output_master), O_RDWR | O_NOCTTY);
+  const auto settings = [](int fd) {
+    termios found{};
+    tcgetattr(fd, &found);
+    return std::array<tcflag_t, 4>{found.c_iflag, found.c_oflag, found.c_cflag, found.c_lflag};
+  };
+  const auto output_before = settings(output);
+  const auto input_before = settings(terminal_);
+  ASSERT_NE(output_before[1] & OPOST, 0u);
+  machine_.reset();
+  host_.reset();
+  host_.emplace(terminal_, output, host::TerminalTraits{});
+  machine_.emplace(*host_);
+  host_->Attach(machine_->input(), machine_->display());
+  Wait(0ms);
+  EXPECT_EQ(settings(output)[1] & OPOST, 0u) << "while the terminal is taken";
+  machine_.reset();
+  host_.reset();
+  EXPECT_EQ(settings(output), output_before) << "the output after the give-back";
+  EXPECT_EQ(settings(terminal_), input_before) << "the input after the give-back";
+  close(output);
+  close(output_master);
 }
 
 TEST(TerminalHostDeathTest, AnInputThatCannotBeRawEndsTheProgramBeforeTheTakeOver) {

@@ -245,7 +245,8 @@ TEST_P(PaintingOn, OneLineScrollOfAZoomedWindowSetsEachPenOnce) {
 }
 
 // A window's text moved by a column was written again whole, about a thousand bytes; the
-// terminal shifts it itself, inside margins where it has them and row by row elsewhere.
+// terminal shifts it itself, inside margins where it has them and in passes down the rows
+// elsewhere, in at most 400 bytes either way.
 TEST_P(PaintingOn, OneColumnShiftIsMadeByTheTerminal) {
   host::ScreenPainter painter = PainterFor(GetParam());
   terminal_model::Screen screen(80, 25, GetParam().behaviour);
@@ -257,7 +258,7 @@ TEST_P(PaintingOn, OneColumnShiftIsMadeByTheTerminal) {
     bytes.push_back(out.size());
   }
   const size_t most = *std::max_element(bytes.begin() + 1, bytes.end());
-  EXPECT_LE(most, GetParam().behaviour.side_margins ? 400u : 600u);
+  EXPECT_LE(most, 400u);
 }
 
 // A terminal that leaves the row a scroll brings in in its own default background (kitty)
@@ -401,6 +402,100 @@ INSTANTIATE_TEST_SUITE_P(
         ExactCase{"MonochromeBlanksAreWritten", Monochrome(kTextRow),
                   Monochrome(With(kBlueRow, 0, 0, "abcd", 0x17)), "\x1b[1;5H                "}),
     [](const testing::TestParamInfo<ExactCase>& case_info) {
+      return std::string(case_info.param.name);
+    });
+
+// A window 20 columns wide between a status row above and below: a frame column, the text of
+// `lines` from column `offset` on, and a scroll bar column in a pen of its own.
+Frame NarrowWindow(const std::vector<std::string>& lines, int offset) {
+  constexpr int kColumns = 20;
+  Frame frame = Blank(kColumns, static_cast<int>(lines.size()) + 2, kText);
+  Put(frame, 0, 0, " File", kStatus);
+  Put(frame, 0, frame.rows - 1, " line 1", kStatus);
+  for (int row = 1; row < frame.rows - 1; ++row) {
+    const std::string& line = lines[static_cast<size_t>(row - 1)];
+    Put(frame, 0, row, "\xBA", kText);
+    Put(frame, 1, row, line.substr(std::min(line.size(), static_cast<size_t>(offset)), 18), kText);
+    Put(frame, kColumns - 1, row, "\xB1", 0x31);
+  }
+  return frame;
+}
+
+// Cut at the window's right edge, reaching it, blank, short and in between.
+const std::vector<std::string> kShiftedLines = {
+    "a line cut at the window's edge", "reaches the edge 1", "", "short", "a middle line here"};
+// Lines whose first four rows then scroll up a row.
+const std::vector<std::string> kUnscrolledLines = {"a line cut at the window's edge",
+                                                   "reaches the edge 1",
+                                                   "a middle line here",
+                                                   "another long line",
+                                                   "the fifth is long",
+                                                   "short"};
+const std::vector<std::string> kScrolledLines = {"reaches the edge 1", "a middle line here",
+                                                 "another long line",  "new",
+                                                 "the fifth is long",  "short"};
+
+// The lines a row down from kUnscrolledLines.
+const std::vector<std::string> kLinesBelow = {
+    "reaches the edge 1", "a middle line here", "another long line", "the fifth is long", "short",
+    "and one more line"};
+
+struct ShiftCase {
+  const char* name;
+  std::vector<Frame> frames;  // painted in turn
+  std::string bytes;          // of the last, between the synchronised update's brackets
+};
+
+void PrintTo(const ShiftCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class ColumnShiftWithoutMargins : public testing::TestWithParam<ShiftCase> {};
+
+// On a terminal without side margins, whatever it leaves in the cell a deletion vacates at a
+// row's end.
+TEST_P(ColumnShiftWithoutMargins, TakesTheseBytesAndLeavesTheFrame) {
+  for (const TerminalKind& kind : {kDefaultWithoutMargins, kFillingUnannounced}) {
+    host::ScreenPainter painter = PainterFor(kind);
+    const Frame& first = GetParam().frames.front();
+    terminal_model::Screen screen(first.columns, first.rows, kind.behaviour);
+    std::string out;
+    for (const Frame& frame : GetParam().frames) {
+      out = painter.Paint(frame);
+      screen.Feed(out);
+      EXPECT_TRUE(Shows(screen, frame)) << kind.name;
+    }
+    EXPECT_EQ(out, "\x1b[?2026h" + GetParam().bytes + "\x1b[?2026l") << kind.name;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Painting, ColumnShiftWithoutMargins,
+    testing::Values(
+        // A deletion at the interior's left on each row but the blank one, line feeds going
+        // down, then an insertion at its right, the cut line's new cell written at once.
+        ShiftCase{"RightIsTwoPassesDownTheRows",
+                  {NarrowWindow(kShiftedLines, 0), NarrowWindow(kShiftedLines, 1)},
+                  "\x1b[2;2H\x1b[P\n\x1b[P\n\n\x1b[P\n\x1b[P"
+                  "\x1b[2;19H\x1b[@\x1b[93;44mw\b\n\x1b[@\n\n\x1b[@\n\x1b[@"},
+        ShiftCase{"LeftIsTheMirror",
+                  {NarrowWindow(kShiftedLines, 1), NarrowWindow(kShiftedLines, 0)},
+                  "\x1b[2;19H\x1b[P\n\x1b[P\n\n\x1b[P\n\x1b[P"
+                  "\x1b[2;2H\x1b[@\x1b[93;44ma\b\n\x1b[@r\b\n\n\x1b[@s\b\n\x1b[@a"},
+        // The region a scroll left set ends above the last row: some terminals would not
+        // delete or insert outside it, and a line feed at its foot would scroll it.
+        ShiftCase{"ScrollRegionNotAroundTheRowsIsReset",
+                  {NarrowWindow(kUnscrolledLines, 0), NarrowWindow(kScrolledLines, 0),
+                   NarrowWindow(kScrolledLines, 1)},
+                  "\x1b[r\x1b[2;2H\x1b[P\n\x1b[P\n\x1b[P\n\x1b[P\n\x1b[P\n\x1b[P"
+                  "\x1b[2;19H\x1b[93;44m\x1b[@\n\x1b[@\n\x1b[@\n\x1b[@\n\x1b[@\n\x1b[@"},
+        // A line down the whole window leaves the region around all its rows.
+        ShiftCase{"ScrollRegionAroundTheRowsIsKept",
+                  {NarrowWindow(kUnscrolledLines, 0), NarrowWindow(kLinesBelow, 0),
+                   NarrowWindow(kLinesBelow, 1)},
+                  "\x1b[2;2H\x1b[P\n\x1b[P\n\x1b[P\n\x1b[P\n\x1b[P\n\x1b[P"
+                  "\x1b[2;19H\x1b[93;44m\x1b[@\n\x1b[@\n\x1b[@\n\x1b[@\n\x1b[@\n\x1b[@"}),
+    [](const testing::TestParamInfo<ShiftCase>& case_info) {
       return std::string(case_info.param.name);
     });
 
