@@ -55,7 +55,8 @@ TEST(WordWrite, LandsAsItsTwoBytesOneByOneWould) {
        {{0x3C4, 0x0402}, {0x3C4, 0x0704}, {0x3CE, 0x0204}, {0x3CE, 0x0005}, {0x3CE, 0x0006}}},
       {"all planes enabled", {{0x3C4, 0x0F02}}}};
   constexpr uint16_t kWord = 0x1F41;
-  for (const auto& [place, at] : places) {
+  for (const auto& [place, place_at] : places) {
+    const FarPointer at = place_at;  // a variable of its own, for the lambdas to capture
     for (const auto& [setup_name, setup] : setups) {
       SCOPED_TRACE(std::string(place) + ", " + setup_name);
       const After by_word = AfterWriting(setup, at, [at] { pc::Poke16(at, kWord); });

@@ -8,7 +8,7 @@
 namespace pc {
 
 void IoPorts::Attach(uint16_t first, uint16_t last, IoPortDevice& device) {
-  for (uint32_t port = first; port <= last; ++port) devices_[port] = &device;
+  for (uint32_t port = first; port <= last; ++port) slots_[port].device = &device;
 }
 
 uint8_t IoPorts::In8(uint16_t port) {

@@ -29,15 +29,18 @@ class IoPorts {
   void Out16(uint16_t port, uint16_t value);
 
  private:
-  IoPortDevice* DeviceAt(uint16_t port) { return devices_[port]; }
+  IoPortDevice* DeviceAt(uint16_t port) { return slots_[port].device; }
   void Write(uint16_t port, uint8_t value);
   [[gnu::cold, gnu::noinline]] void WarnOfOpenPort(uint16_t port);
 
   static constexpr size_t kPortCount = 0x10000;
 
   MachineLog& log_;
-  // The device at each port, nil where none answers: one look-up for every IN and OUT.
-  ZeroedArray<IoPortDevice*, kPortCount> devices_;
+  struct PortSlot {
+    IoPortDevice* device;  // nil where none answers
+  };
+  // The device of each port: one look-up for every IN and OUT.
+  ZeroedArray<PortSlot, kPortCount> slots_;
 };
 
 }  // namespace pc
