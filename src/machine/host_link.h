@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <optional>
 
 namespace pc {
@@ -29,12 +30,18 @@ class HostLink {
   // Returns at once when input is already there.
   virtual void WaitForInput(std::optional<Duration> deadline, WaitKind kind) = 0;
 
+  // What a host file the machine reads is: a pipe (or a file whose read may wait as a pipe's
+  // does) may keep a read waiting as long as its writer likes; a file on disk gives its bytes,
+  // or its end, at once.
+  enum class FileKind : uint8_t { kPipe, kOnDisk };
+
   // Blocks until host file descriptor `fd`, a file or pipe the machine reads, has bytes to give
-  // or has come to its end (at once for a file on disk), with termination requests let in
-  // meanwhile. A host with input of its own goes on reading it during the wait: a key that
-  // interrupts the program ends it there as a termination request does, and the rest is kept
-  // in order for the program until after the read.
-  virtual void WaitForFile(int fd);
+  // or has come to its end, with termination requests let in meanwhile. A file on disk is not
+  // waited for: its wait only lets in the requests that came while the program ran and looks
+  // at the host's input. A host with input of its own goes on reading it during the wait: a key
+  // that interrupts the program ends it there as a termination request does, and the rest is
+  // kept in order for the program until after the read.
+  virtual void WaitForFile(int fd, FileKind kind);
 
   // Whether the display shows the registered renderings of redefined glyph shapes; the machine's
   // answer to the Windows enhanced-mode check depends on it.

@@ -14,6 +14,7 @@ class PlainProgramEnd : public ProgramEnd {
     sigprocmask(SIG_SETMASK, nullptr, &mask);
     return mask;
   }
+  int TerminationRequestsFd() const override { return -1; }
 };
 
 PlainProgramEnd plain_end;

@@ -78,7 +78,8 @@ inline constexpr int kSignalExitBase = 128;
 void InstallProcessEndHandlers();
 
 // The signal mask for a host's blocking wait (ppoll): the mask in force with the termination
-// requests let through.
+// requests let through. Once the handlers are installed it is the one worked out then, kept
+// rather than asked of the kernel at each wait.
 sigset_t SignalMaskForWaits();
 
 }  // namespace pc

@@ -2,6 +2,7 @@
 // plain exit() all end the process through the run-time's exit chain.
 
 #include <signal.h>
+#include <sys/signalfd.h>
 #include <ucontext.h>
 
 #include <cstdlib>
@@ -106,6 +107,24 @@ void InstallAlternateStack() {
   sigaltstack(&stack, nullptr);
 }
 
+// The mask for the host's waits, worked out once as the handlers are installed: nothing in the
+// program changes the process's mask for good afterwards, so a wait need not ask for it.
+sigset_t wait_mask;
+bool wait_mask_known = false;
+// A signalfd of the termination signals, which polls readable while one of them is pending: a
+// wait polls it beside its own descriptors and so finds, in the same call, a request that came
+// while the program ran, which ppoll would not let in while a descriptor is ready. Nothing reads
+// it; the request is taken by its handler.
+int termination_requests_fd = -1;
+
+sigset_t WithTerminationLetThrough(sigset_t mask) {
+  const sigset_t termination = TerminationSignals();
+  for (int number = 1; number < NSIG; ++number) {
+    if (sigismember(&termination, number) == 1) sigdelset(&mask, number);
+  }
+  return mask;
+}
+
 void Handle(int number, void (*handler)(int, siginfo_t*, void*), int extra_flags) {
   struct sigaction action {};
   action.sa_sigaction = handler;
@@ -120,6 +139,7 @@ class RunTimeProgramEnd : public ProgramEnd {
  public:
   [[noreturn]] void End(uint8_t exit_code) override { Halt(exit_code); }
   sigset_t SignalMaskForWaits() override { return pc::SignalMaskForWaits(); }
+  int TerminationRequestsFd() const override { return termination_requests_fd; }
 };
 
 }  // namespace
@@ -139,7 +159,11 @@ void InstallProcessEndHandlers() {
   // A write to a terminal or pipe that has gone away fails with EPIPE instead, which the
   // writer sees; the terminal going away ends the program through its input.
   signal(SIGPIPE, SIG_IGN);
-  sigprocmask(SIG_BLOCK, &termination, nullptr);
+  sigset_t found;
+  sigprocmask(SIG_BLOCK, &termination, &found);
+  wait_mask = WithTerminationLetThrough(found);
+  wait_mask_known = true;
+  termination_requests_fd = signalfd(-1, &termination, SFD_NONBLOCK | SFD_CLOEXEC);
   std::set_terminate(OnTerminate);
   std::atexit(OnExit);
   static RunTimeProgramEnd program_end;
@@ -147,13 +171,10 @@ void InstallProcessEndHandlers() {
 }
 
 sigset_t SignalMaskForWaits() {
+  if (wait_mask_known) return wait_mask;
   sigset_t mask;
   sigprocmask(SIG_SETMASK, nullptr, &mask);
-  const sigset_t termination = TerminationSignals();
-  for (int number = 1; number < NSIG; ++number) {
-    if (sigismember(&termination, number) == 1) sigdelset(&mask, number);
-  }
-  return mask;
+  return WithTerminationLetThrough(mask);
 }
 
 }  // namespace pc

@@ -2,8 +2,9 @@
 # The terminal host in a real terminal: runs the terminal demo (next to the program under test)
 # in a detached tmux session of a fixed size and reads the pane back with capture-pane:
 # characters, colours (16, 24-bit, none), cursor, the start-up screen read back into the
-# machine, keys, no CPU while idle, a resize, and the give-back of the terminal after a normal
-# end, a run-time error, SIGTERM, a stop and continue, a fatal signal, and a killed terminal.
+# machine, keys, a resize, no CPU while idle (before the resize and after it), and the give-back
+# of the terminal after a normal end, a run-time error, SIGTERM, a stop and continue, a fatal
+# signal, and a killed terminal.
 set -u
 
 program="$1"
@@ -93,20 +94,25 @@ for key in "a:1E61" "F1:3B00" "M-x:2D00" "Up:48E0"; do
   wait_for "key ${key##*:}"
 done
 
-# Idle with no input the program is blocked: a second of waiting costs (almost) no CPU time.
+# Idle with no input the program is blocked: a second of waiting costs (almost) no CPU time,
+# and so it does after a resize, whose signal's wake-up must not leave the wait spinning.
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
-if [ -r "/proc/$(demo_pid)/stat" ]; then
+expect_idle() {
+  [ -r "/proc/$(demo_pid)/stat" ] || return
+  local before spent
   before="$(cpu_ticks "$(demo_pid)")"
   sleep 1
   spent=$(($(cpu_ticks "$(demo_pid)") - before))
-  [ "$spent" -le 2 ] || fail "idle for a second used $spent clock ticks of CPU"
-fi
+  [ "$spent" -le 2 ] || fail "idle for a second $1 used $spent clock ticks of CPU"
+}
+expect_idle "at the start"
 
 # A resize reaches the machine's BIOS data area.
 tmux_ resize-window -t check:1 -x 100 -y 30
 wait_for "size 100x30"
 tmux_ resize-window -t check:1 -x 80 -y 25
 wait_for "size 80x25"
+expect_idle "after a resize"
 
 # A normal end.
 tmux_ send-keys -t check:1 q

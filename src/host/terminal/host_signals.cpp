@@ -56,10 +56,13 @@ HostSignals::~HostSignals() {
 }
 
 HostSignals::Arrived HostSignals::Take() {
+  return {resized.exchange(false), stop_requested.exchange(false), continued.exchange(false)};
+}
+
+void HostSignals::EmptyWakePipe() {
   char buffer[64];
   while (read(read_fd_, buffer, sizeof buffer) > 0) {
   }
-  return {resized.exchange(false), stop_requested.exchange(false), continued.exchange(false)};
 }
 
 void HostSignals::StopProcess() {
@@ -83,17 +86,6 @@ void RaiseInterrupt() {
   raise(SIGINT);
   // Only where SIGINT is ignored does the process come back here.
   pc::Halt(pc::kSignalExitBase + SIGINT);
-}
-
-TerminationSignalsBlocked::TerminationSignalsBlocked() {
-  sigset_t blocked;
-  sigemptyset(&blocked);
-  for (int number : {SIGTERM, SIGHUP, SIGINT}) sigaddset(&blocked, number);
-  sigprocmask(SIG_BLOCK, &blocked, &saved_);
-}
-
-TerminationSignalsBlocked::~TerminationSignalsBlocked() {
-  sigprocmask(SIG_SETMASK, &saved_, nullptr);
 }
 
 }  // namespace host

@@ -22,8 +22,11 @@ class HostSignals {
   HostSignals& operator=(const HostSignals&) = delete;
 
   int wake_fd() const { return read_fd_; }
-  // Empties the pipe and tells which signals came since the last call.
+  // Tells which signals came since the last call, from their flags alone.
   Arrived Take();
+  // Empties the pipe, once a poll finds it readable: its bytes only wake the poll, and one
+  // written after the flags were taken wakes the next with nothing new, costing one pass.
+  void EmptyWakePipe();
 
   // Stops the process as SIGTSTP would have without the handler; returns once it continues.
   void StopProcess();
@@ -35,18 +38,5 @@ class HostSignals {
 // Ends the process as a SIGINT sent to it would: through the run-time's handler, with exit
 // code 128 + SIGINT.
 [[noreturn]] void RaiseInterrupt();
-
-// Blocks SIGTERM, SIGHUP and SIGINT for its lifetime, so that the handler that gives the
-// terminal back never runs in the middle of an escape sequence or of taking the terminal.
-class TerminationSignalsBlocked {
- public:
-  TerminationSignalsBlocked();
-  ~TerminationSignalsBlocked();
-  TerminationSignalsBlocked(const TerminationSignalsBlocked&) = delete;
-  TerminationSignalsBlocked& operator=(const TerminationSignalsBlocked&) = delete;
-
- private:
-  sigset_t saved_;
-};
 
 }  // namespace host

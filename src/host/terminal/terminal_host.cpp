@@ -100,9 +100,9 @@ TerminalDevice::Size MachineSizeFor(std::optional<TerminalDevice::Size> terminal
 // poll() that lets termination requests in only while it waits, so that the exit chain they
 // start never interrupts the program half way through something.
 int WaitForReady(pollfd (&fds)[2], int timeout_ms) {
-  if (timeout_ms < 0) return pc::PollTakingTermination(fds, nullptr);
+  if (timeout_ms < 0) return pc::PollTakingTermination(std::span(fds), nullptr);
   const timespec timeout{timeout_ms / 1000, (timeout_ms % 1000) * 1'000'000L};
-  return pc::PollTakingTermination(fds, &timeout);
+  return pc::PollTakingTermination(std::span(fds), &timeout);
 }
 
 }  // namespace
@@ -110,7 +110,8 @@ int WaitForReady(pollfd (&fds)[2], int timeout_ms) {
 TerminalHost::TerminalHost(int input_fd, int output_fd, TerminalTraits traits)
     : device_(input_fd, output_fd),
       traits_(std::move(traits)),
-      machine_size_(MachineSizeFor(device_.size())),
+      terminal_size_(device_.size()),
+      machine_size_(MachineSizeFor(terminal_size_)),
       startup_screen_(traits_, machine_size_.columns, machine_size_.rows),
       painter_(traits_.linux_console ? ScreenPainter::CursorShapes::kLinuxConsole
                                      : ScreenPainter::CursorShapes::kDecscusr,
@@ -139,29 +140,29 @@ TerminalHost::Duration TerminalHost::Elapsed() const {
   return std::chrono::duration_cast<Duration>(Clock::now() - start_);
 }
 
+// The run-time's handlers hold termination requests back from the whole run but the host's
+// waits, so the handler that gives the terminal back never runs in the middle of taking it or of
+// an escape sequence: no signal needs blocking around the writes here.
 bool TerminalHost::Take() {
   pc::InstallProcessEndHandlers();
   if (!signals_) signals_.emplace();
-  {
-    TerminationSignalsBlocked blocked;
-    if (const std::error_code error = device_.EnterRawMode()) EndWithoutRawMode(error);
-    if (traits_.linux_console) {
-      device_.Write(kLinuxTakeSequence);
+  if (const std::error_code error = device_.EnterRawMode()) EndWithoutRawMode(error);
+  if (traits_.linux_console) {
+    device_.Write(kLinuxTakeSequence);
+  } else {
+    // One write, so that the terminal has the queries at once.
+    std::string take(kTakeSequence);
+    take += kSideMarginsQuery;
+    if (kitty_keyboard_) {
+      take += kKittyPush;
+      take += kDeviceAttributesQuery;
     } else {
-      // One write, so that the terminal has the queries at once.
-      std::string take(kTakeSequence);
-      take += kSideMarginsQuery;
-      if (kitty_keyboard_) {
-        take += kKittyPush;
-        take += kDeviceAttributesQuery;
-      } else {
-        take += kKeyboardQuery;
-      }
-      device_.Write(take);
-      ++answers_awaited_;
+      take += kKeyboardQuery;
     }
-    taken_ = true;
+    device_.Write(take);
+    ++answers_awaited_;
   }
+  taken_ = true;
   return FollowTerminalSize();
 }
 
@@ -205,16 +206,14 @@ void TerminalHost::GiveBack() {
 
 bool TerminalHost::Suspend() {
   input_->ReleaseEverything();
-  {
-    TerminationSignalsBlocked blocked;
-    GiveBack();
-  }
+  GiveBack();
   signals_->StopProcess();
   return Take();
 }
 
 bool TerminalHost::FollowTerminalSize() {
-  const TerminalDevice::Size size = MachineSizeFor(device_.size());
+  terminal_size_ = device_.size();
+  const TerminalDevice::Size size = MachineSizeFor(terminal_size_);
   painter_.Forget();
   presented_changes_.reset();
   if (size.columns == machine_size_.columns && size.rows == machine_size_.rows) return false;
@@ -248,16 +247,16 @@ void TerminalHost::Present() {
   const Frame& frame = frame_reader_.Read(
       display, display.glyph_renderings(), StockFont(display.geometry().character_height),
       traits_.colour_depth, traits_.draws_legacy_symbols, traits_.charset);
-  const auto terminal = device_.size().value_or(machine_size_);
+  const auto terminal = terminal_size_.value_or(machine_size_);
   painter_.SetTerminalSize(terminal.columns, terminal.rows);
   // The frame goes to the painter as the reader holds it, copied only where it must be cut.
   const bool fits = FitsTerminal(frame, terminal.columns, terminal.rows);
   const Frame cropped = fits ? Frame{} : CroppedFrame(frame, terminal.columns, terminal.rows);
   const Frame& shown = fits ? frame : cropped;
   if (screen_dump_) screen_dump_->Write(shown);
-  const std::string bytes = painter_.Paint(shown);
-  TerminationSignalsBlocked blocked;
-  device_.Write(bytes);
+  // Unblocked, as every write of the host is (see Take): in the give-back itself, where
+  // termination requests are let in, the run-time ignores a further one.
+  device_.Write(painter_.Paint(shown));
 }
 
 bool TerminalHost::DeliverAll(const std::vector<InputEvent>& events) {
@@ -273,7 +272,6 @@ bool TerminalHost::DeliverAll(const std::vector<InputEvent>& events) {
         input_->SetReleasesReported((reply->value & kKittyEventTypes) != 0);
       } else {
         kitty_keyboard_ = true;
-        TerminationSignalsBlocked blocked;
         device_.Write(kKittyPush);
         device_.Write(kKittyFlagsQuery);
         device_.Write(kDeviceAttributesQuery);
@@ -370,26 +368,30 @@ void TerminalHost::WaitForInput(std::optional<Duration> deadline, WaitKind kind)
     const int ready = WaitForReady(fds, PollTimeout(deadline));
     if (ready < 0 && errno != EINTR) pc::Halt(0);
     if (ready <= 0) continue;
+    if (fds[1].revents & POLLIN) signals_->EmptyWakePipe();
     if ((fds[0].revents & (POLLIN | POLLHUP | POLLERR)) && ReadInput()) return;
   }
 }
 
 // The file's readiness and the terminal's input are waited for together, with termination
-// requests let in; for a file on disk the file is ready at once, and the wait costs one ppoll.
-// Signals of the host's own (a change of size, a stop, a continue) are left for the next wait
-// for input, which finds them noted.
-void TerminalHost::WaitForFile(int fd) {
-  if (!taken_) return HostLink::WaitForFile(fd);
+// requests let in. A file on disk is ready at once, so it is left out of the poll (a negative
+// descriptor is passed over) and the terminal only looked at: the wait costs one ppoll that
+// does not wait. Signals of the host's own (a change of size, a stop, a continue) are left for
+// the next wait for input, which finds them noted.
+void TerminalHost::WaitForFile(int fd, FileKind kind) {
+  if (!taken_) return HostLink::WaitForFile(fd, kind);
+  const bool on_disk = kind == FileKind::kOnDisk;
   for (;;) {
     PresentIfDue();
     const auto due = decoder_.timeout_due();
     if (due && Now() >= *due) KeepForAfterTheRead(EventsAtTimeout());
-    pollfd fds[2] = {{fd, POLLIN, 0}, {device_.input_fd(), POLLIN, 0}};
-    const int ready = WaitForReady(fds, PollTimeout(std::nullopt));
+    pollfd fds[2] = {{on_disk ? -1 : fd, POLLIN, 0}, {device_.input_fd(), POLLIN, 0}};
+    const int ready = WaitForReady(fds, on_disk ? 0 : PollTimeout(std::nullopt));
     if (ready < 0 && errno != EINTR) pc::Halt(0);
-    if (ready <= 0) continue;
-    if (fds[1].revents & (POLLIN | POLLHUP | POLLERR)) KeepForAfterTheRead(ReadEvents());
-    if (fds[0].revents != 0) return;
+    if (ready > 0 && (fds[1].revents & (POLLIN | POLLHUP | POLLERR))) {
+      KeepForAfterTheRead(ReadEvents());
+    }
+    if (on_disk || fds[0].revents != 0) return;
   }
 }
 

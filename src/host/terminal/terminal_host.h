@@ -54,7 +54,7 @@ class TerminalHost final : public ProcessHost {
   // HostLink
   Duration Now() override;
   void WaitForInput(std::optional<Duration> deadline, WaitKind kind) override;
-  void WaitForFile(int fd) override;
+  void WaitForFile(int fd, FileKind kind) override;
   bool ShowsRedefinedGlyphs() const override { return traits_.shows_redefined_glyphs; }
 
   // The longest a lone Esc waits for the rest of a sequence before it counts as the Esc key.
@@ -86,6 +86,9 @@ class TerminalHost final : public ProcessHost {
 
   TerminalDevice device_;
   TerminalTraits traits_;
+  // The terminal's size as last asked: at the start, at each take and after each SIGWINCH or
+  // SIGCONT, the only times it can have changed unnoticed.
+  std::optional<TerminalDevice::Size> terminal_size_;
   TerminalDevice::Size machine_size_;
   StartupScreenRead startup_screen_;  // under way from construction to Attach
   Clock::time_point start_ = Clock::now();

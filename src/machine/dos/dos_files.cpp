@@ -9,7 +9,6 @@
 #include "machine/dos/dos_errors.h"
 #include "machine/dos/utf8_text_reader.h"
 #include "machine/dos/utf8_text_setting.h"
-#include "machine/host_link.h"
 
 namespace pc {
 
@@ -46,6 +45,15 @@ bool IsFileOrPipe(const struct stat& status) {
   return S_ISREG(status.st_mode) || S_ISFIFO(status.st_mode);
 }
 
+// A regular file of some size is on disk and gives its bytes at once. The kernel's files whose
+// reads wait (/proc/kmsg) are regular files of no size, as an empty file is: both are waited
+// for as a pipe is, which costs an empty file nothing and keeps the others from blocking in the
+// read, deaf to termination requests.
+HostLink::FileKind KindOf(const struct stat& status) {
+  return S_ISREG(status.st_mode) && status.st_size > 0 ? HostLink::FileKind::kOnDisk
+                                                       : HostLink::FileKind::kPipe;
+}
+
 }  // namespace
 
 DosFiles::DosFiles(HostLink& host) : host_(host) {
@@ -58,10 +66,11 @@ DosFiles::~DosFiles() {
   }
 }
 
-DosResult DosFiles::Adopt(int host_fd) {
+DosResult DosFiles::Adopt(int host_fd, HostLink::FileKind kind) {
   for (uint16_t handle = kFirstFileHandle; handle < kHandleCount; ++handle) {
     if (host_fds_[handle] == kNoFile) {
       host_fds_[handle] = host_fd;
+      kinds_[handle] = kind;
       return DosResult::Ok(handle);
     }
   }
@@ -104,7 +113,7 @@ DosResult DosFiles::Open(const std::string& path, uint8_t access_mode) {
     close(fd);
     return DosResult::Failed(dos_error::kAccessDenied);
   }
-  const DosResult adopted = Adopt(fd);
+  const DosResult adopted = Adopt(fd, KindOf(status));
   if (adopted.ok() && flags == O_RDONLY && Utf8TextReading()) {
     text_readers_[adopted.value] = std::make_unique<Utf8TextReader>();
   }
@@ -115,7 +124,10 @@ DosResult DosFiles::Create(const std::string& path, uint16_t attributes) {
   const mode_t mode = (attributes & kReadOnlyAttribute) != 0 ? 0444 : 0666;
   const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
   if (fd < 0) return DosResult::Failed(DosErrorForPath(errno, path));
-  return Adopt(fd);
+  // The path may name a pipe, which the file made stays; one not known is read as a pipe is.
+  struct stat status {};
+  if (fstat(fd, &status) != 0) status.st_mode = S_IFIFO;
+  return Adopt(fd, KindOf(status));
 }
 
 DosResult DosFiles::Close(uint16_t handle) {
@@ -145,7 +157,7 @@ DosResult DosFiles::ReadHost(uint16_t handle, std::span<uint8_t> into) {
   if (fd == kNoFile) return DosResult::Failed(dos_error::kInvalidHandle);
   ssize_t count;
   do {
-    host_.WaitForFile(fd);
+    host_.WaitForFile(fd, kinds_[handle]);
     count = read(fd, into.data(), into.size());
   } while (count < 0 && errno == EINTR);
   if (count < 0) return HostFailure();

@@ -6,9 +6,10 @@
 #include <span>
 #include <string>
 
+#include "machine/host_link.h"
+
 namespace pc {
 
-class HostLink;
 class Utf8TextReader;
 
 // What a DOS call gives back: a value (a handle, a count, a position) or a DOS error code.
@@ -26,11 +27,11 @@ struct [[nodiscard]] DosResult {
 // Handles from 5 are files on the host, each an open host file descriptor; names are host
 // paths, used as given. Only regular files and pipes open: any other kind of host file (a
 // directory, a device) is refused as access denied. Every read of a host file waits on the host
-// first (HostLink::WaitForFile), so that a pipe that is slow to give, or a file whose read
-// blocks, never keeps the program from a termination request or from the keys that interrupt
-// it. The table holds 20 handles, as a DOS process's own handle table does. While UTF-8 text
-// reading is on (utf8_text_setting.h), a file opened for reading only reads as UTF-8 text, and
-// its positions stay the host file's.
+// first (HostLink::WaitForFile), so that a pipe that is slow to give never keeps the program
+// from a termination request or from the keys that interrupt it, and a long load of a file on
+// disk takes them at its next read. The table holds 20 handles, as a DOS process's own handle table
+// does. While UTF-8 text reading is on (utf8_text_setting.h), a file opened for reading only reads
+// as UTF-8 text, and its positions stay the host file's.
 class DosFiles {
  public:
   static constexpr uint16_t kHandleCount = 20;
@@ -62,12 +63,13 @@ class DosFiles {
  private:
   static constexpr int kNoFile = -1;
 
-  DosResult Adopt(int host_fd);  // gives the host file a handle
+  DosResult Adopt(int host_fd, HostLink::FileKind kind);  // gives the host file a handle
   DosResult ReadHost(uint16_t handle, std::span<uint8_t> into);
   int FileDescriptor(uint16_t handle) const;  // kNoFile unless `handle` is an open file
 
   HostLink& host_;
   std::array<int, kHandleCount> host_fds_;
+  std::array<HostLink::FileKind, kHandleCount> kinds_{};
   // The UTF-8 text reading of a handle; null for a file read as its bytes.
   std::array<std::unique_ptr<Utf8TextReader>, kHandleCount> text_readers_;
 };

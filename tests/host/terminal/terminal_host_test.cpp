@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cstdio>
 #include <string>
 #include <thread>
 
@@ -517,6 +518,24 @@ TEST_F(TerminalHostOnAPty, ANewTerminalSizeWakesTheWaitAndReachesTheBiosDataArea
   EXPECT_NE(Written().find("\x1b[2J"), std::string::npos) << "the new size is drawn afresh";
 }
 
+using TerminalHostOnAPtyDeathTest = TerminalHostOnAPty;
+
+// A termination request that came while the program ran is taken at the next wait even when the
+// terminal has input waiting already, where ppoll gives the input and lets no signal in.
+TEST_F(TerminalHostOnAPtyDeathTest, ARequestHeldBackIsTakenByAWaitThatFindsInputReady) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        Wait(0ms);  // the take: requests are held back from here on but in the waits
+        Type("a");
+        std::this_thread::sleep_for(50ms);  // the key stands in the terminal's input
+        raise(SIGTERM);
+        Wait(2000ms);
+        std::exit(0);
+      },
+      testing::ExitedWithCode(128 + SIGTERM), "");
+}
+
 // A pipe the machine reads, whose writer the test plays.
 class TerminalHostReadingAPipe : public TerminalHostOnAPty {
  protected:
@@ -550,7 +569,7 @@ class TerminalHostReadingAPipe : public TerminalHostOnAPty {
 TEST_F(TerminalHostReadingAPipe, KeysTypedDuringTheWaitAreKeptInOrderForAfterIt) {
   Wait(0ms);
   Play({{50ms, false, "\x1b"}, {150ms, false, "ab"}, {150ms, true, "x"}});
-  host_->WaitForFile(pipe_[0]);
+  host_->WaitForFile(pipe_[0], pc::HostLink::FileKind::kPipe);
   EXPECT_EQ(BiosKey(), 0) << "the machine takes no input in the middle of a read";
   Wait(2000ms);
   for (uint16_t expected : {0x011B, 0x1E61, 0x3062}) EXPECT_EQ(BiosKey(), expected);
@@ -566,7 +585,7 @@ TEST_F(TerminalHostReadingAPipe, ANewSizeDuringTheWaitIsKeptForAfterIt) {
   ioctl(master_, TIOCSWINSZ, &size);
   raise(SIGWINCH);
   Play({{200ms, true, "x"}});
-  host_->WaitForFile(pipe_[0]);
+  host_->WaitForFile(pipe_[0], pc::HostLink::FileKind::kPipe);
   EXPECT_EQ(pc::Peek16(pc::bda::kColumns), 80) << "unchanged in the middle of the read";
   Wait(2000ms);
   EXPECT_EQ(pc::Peek16(pc::bda::kColumns), 100);
@@ -576,19 +595,24 @@ using TerminalHostReadingAPipeDeathTest = TerminalHostReadingAPipe;
 
 // Regression: a pipe with no writer kept the program waiting, deaf to the keyboard, until a
 // termination request came from outside. Ctrl+C (a control byte, or a kitty report) and
-// Ctrl+Break end it as SIGINT does, with the terminal given back.
+// Ctrl+Break end it as SIGINT does, with the terminal given back; so they do before a read of a
+// file on disk, which is never waited for, so that a long load ends at its next read.
 TEST_F(TerminalHostReadingAPipeDeathTest, CtrlCOrCtrlBreakEndsTheWaitAsSigintDoes) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  for (const char* keys : {"\x03", "\x1b[99;5u", "\x1b[57362;5u"}) {
-    EXPECT_EXIT(
-        {
-          Wait(0ms);
-          Type(keys);
-          alarm(3);  // a wait deaf to the keys ends with 128 + SIGALRM instead
-          host_->WaitForFile(pipe_[0]);
-        },
-        testing::ExitedWithCode(128 + SIGINT), "")
-        << keys + 1;
+  using FileKind = pc::HostLink::FileKind;
+  for (const FileKind kind : {FileKind::kPipe, FileKind::kOnDisk}) {
+    for (const char* keys : {"\x03", "\x1b[99;5u", "\x1b[57362;5u"}) {
+      EXPECT_EXIT(
+          {
+            Wait(0ms);
+            Type(keys);
+            std::this_thread::sleep_for(50ms);  // the keys stand in the terminal's input
+            alarm(3);  // a wait deaf to the keys ends with 128 + SIGALRM instead
+            host_->WaitForFile(kind == FileKind::kPipe ? pipe_[0] : fileno(std::tmpfile()), kind);
+          },
+          testing::ExitedWithCode(128 + SIGINT), "")
+          << keys + 1 << (kind == FileKind::kPipe ? " before a pipe" : " before a file on disk");
+    }
   }
 }
 
