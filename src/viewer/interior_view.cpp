@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <array>
 #include <string_view>
 
 #include "look/str_collection.h"
@@ -31,21 +33,39 @@ const TCommandSet kSearchCommands{cmGotoLine, cmFindText, cmFindNext};
 
 }  // namespace
 
+// The rows are made in a draw buffer each and gathered into blocks of several, so that one write
+// takes a block up through the window and the desktop.
 void TViewerInterior::Draw() {
   if (Lines == nullptr || Lines->Count == 0) {
     TView::Draw();
     return;
   }
   const auto color = static_cast<uint8_t>(GetColor(1));
-  for (int row = 0; row < Size.y; ++row) {
-    const int index = Delta.y + row;
-    std::string_view text;
-    if (index < Lines->Count) text = StrView(static_cast<PString>(Lines->At(index)));
-    TDrawBuffer buffer;
-    buffer.MoveChar(0, ' ', color, Size.x);
-    if (static_cast<int>(text.size()) > Delta.x) buffer.MoveStr(0, text.substr(Delta.x), color);
-    WriteLine(0, row, Size.x, 1, buffer);
+  const int width = std::min(Size.x, TDrawBuffer::kCells);
+  if (width <= 0) return;
+  constexpr int kBlockCells = 32 * TDrawBuffer::kCells;
+  std::array<uint16_t, kBlockCells> block;
+  const int block_rows = kBlockCells / width;
+  TDrawBuffer buffer;
+  for (int first = 0; first < Size.y; first += block_rows) {
+    const int rows = std::min(block_rows, Size.y - first);
+    for (int row = 0; row < rows; ++row) {
+      DrawRow(Delta.y + first + row, color, buffer);
+      std::copy_n(buffer.data, width, block.data() + row * width);
+    }
+    WriteBuf(0, first, width, rows, block.data());
   }
+}
+
+// Line `index`'s characters from the left offset on, then blanks to the right edge.
+void TViewerInterior::DrawRow(int index, uint8_t color, TDrawBuffer& buffer) const {
+  std::string_view text;
+  if (index < Lines->Count) text = StrView(static_cast<PString>(Lines->At(index)));
+  const std::string_view shown =
+      text.substr(std::min(text.size(), static_cast<std::size_t>(Delta.x)));
+  buffer.MoveStr(0, shown, color);
+  buffer.MoveChar(static_cast<int>(shown.size()), ' ', color,
+                  Size.x - static_cast<int>(shown.size()));
 }
 
 void TViewerInterior::ScrollDraw() {

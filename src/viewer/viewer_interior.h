@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/base/strings.h"
+#include "platform/base/tdrawbuffer.h"
 #include "platform/views/tscroller.h"
 
 class TLineIndicator;
@@ -61,6 +62,7 @@ class TViewerInterior : public TScroller {
   int LastFoundLine = -1;
 
  private:
+  void DrawRow(int index, uint8_t color, TDrawBuffer& buffer) const;
   int SearchStart() const;
   void SearchFrom(int first);
 };

@@ -151,6 +151,32 @@ TEST_F(PlainLookInteriorTest, IndicatorLooksLikeTheBottomEdgeWhenInactive) {
   EXPECT_NE(active_fill, inactive_fill);
 }
 
+class TallInteriorTest : public ViewerTest {
+ protected:
+  TallInteriorTest() : ViewerTest({132, 60}) {}
+};
+
+// A zoomed window on a tall, wide screen has more rows than the interior gathers into one write:
+// every row, down to the bottom one, shows its own line in full and blanks after it.
+TEST_F(TallInteriorTest, EveryRowOfATallWindowShowsItsOwnLine) {
+  const std::string file = WriteNumberedLines("tall.txt", 100);
+  host_.QueueKey(kbF5);
+  host_.QueueKey(kbDown);
+  Check([this] {
+    const TViewerInterior* interior = Interior();
+    const TPoint at = interior->MakeGlobal({0, 0});
+    ASSERT_GT(interior->Size.y, 40);
+    for (int row = 0; row < interior->Size.y; ++row) {
+      std::string line = "line " + std::to_string(row + 2);
+      line.resize(static_cast<size_t>(interior->Size.x), ' ');
+      EXPECT_EQ(host_.RowText(at.y + row).substr(static_cast<size_t>(at.x), line.size()), line)
+          << "row " << row;
+    }
+  });
+  host_.QueueKey(kbEsc);
+  EXPECT_EQ(Run({file}), 0);
+}
+
 TEST_F(InteriorTest, EmptyFileShowsBlanks) {
   WriteFile("empty.txt", "");
   bool blank = false;

@@ -6,8 +6,37 @@ namespace pc {
 
 Memory::Memory() = default;
 
+// The checks of where an access lies are asked of nearly every one, most of them short: worth
+// inlining.
+inline bool Memory::IsPlainWord(uint32_t linear) {
+  return linear + 1 < kVideoWindowFirst || (linear > kVideoWindowLast && linear + 1 < kSize);
+}
+
+inline bool Memory::IsVideoWord(uint32_t linear) {
+  return linear >= kVideoWindowFirst && linear + 1 <= kVideoWindowLast;
+}
+
+inline bool Memory::Observed(uint32_t first, uint32_t last) const {
+  return first <= observed_last_ && last >= observed_first_;
+}
+
+inline bool Memory::IsPlainRun(FarPointer p, size_t size) const {
+  const uint32_t first = p.Linear();
+  const uint64_t end = uint64_t{first} + size;
+  return size_t{p.offset} + size <= 0x10000 && end <= kSize &&
+         (end <= kVideoWindowFirst || first > kVideoWindowLast);
+}
+
+inline bool Memory::IsVideoRun(FarPointer p, size_t size) const {
+  const uint32_t first = p.Linear();
+  return size_t{p.offset} + size <= 0x10000 && first >= kVideoWindowFirst &&
+         uint64_t{first} + size <= uint64_t{kVideoWindowLast} + 1;
+}
+
 void Memory::ObserveReads(uint32_t first, uint32_t last, std::function<void()> before_read) {
   observers_.push_back({first, last, std::move(before_read)});
+  observed_first_ = std::min(observed_first_, first);
+  observed_last_ = std::max(observed_last_, last);
 }
 
 void Memory::NotifyRead(uint32_t linear) {
@@ -21,7 +50,7 @@ uint8_t Memory::Read8(uint32_t linear) {
   if (linear >= kVideoWindowFirst && linear <= kVideoWindowLast) {
     return video_ ? video_->ReadByte(linear) : 0xFF;
   }
-  if (!observers_.empty()) NotifyRead(linear);
+  if (Observed(linear, linear)) NotifyRead(linear);
   return ram_[linear];
 }
 
@@ -34,28 +63,41 @@ void Memory::Write8(uint32_t linear, uint8_t value) {
   ram_[linear] = value;
 }
 
+// A word of RAM is read at once, each byte's observers told before it as two byte reads would
+// tell them; one in the video window is one call to the adapter; any other goes byte by byte.
 uint16_t Memory::Read16(uint32_t linear) {
+  linear &= kSize - 1;
+  if (IsPlainWord(linear)) {
+    if (Observed(linear, linear)) NotifyRead(linear);
+    const uint8_t low = ram_[linear];
+    if (Observed(linear + 1, linear + 1)) NotifyRead(linear + 1);
+    return static_cast<uint16_t>(low | (ram_[linear + 1] << 8));
+  }
+  if (video_ != nullptr && IsVideoWord(linear)) {
+    std::array<uint8_t, 2> bytes;
+    video_->ReadBytes(linear, bytes);
+    return static_cast<uint16_t>(bytes[0] | (bytes[1] << 8));
+  }
   const uint8_t low = Read8(linear);
   const uint8_t high = Read8(linear + 1);
   return static_cast<uint16_t>(low | (high << 8));
 }
 
 void Memory::Write16(uint32_t linear, uint16_t value) {
+  linear &= kSize - 1;
+  if (IsPlainWord(linear)) {
+    ram_[linear] = static_cast<uint8_t>(value & 0xFF);
+    ram_[linear + 1] = static_cast<uint8_t>(value >> 8);
+    return;
+  }
+  if (video_ != nullptr && IsVideoWord(linear)) {
+    const std::array<uint8_t, 2> bytes{static_cast<uint8_t>(value & 0xFF),
+                                       static_cast<uint8_t>(value >> 8)};
+    video_->WriteBytes(linear, bytes);
+    return;
+  }
   Write8(linear, static_cast<uint8_t>(value & 0xFF));
   Write8(linear + 1, static_cast<uint8_t>(value >> 8));
-}
-
-bool Memory::IsPlainRun(FarPointer p, size_t size) const {
-  const uint32_t first = p.Linear();
-  const uint64_t end = uint64_t{first} + size;
-  return size_t{p.offset} + size <= 0x10000 && end <= kSize &&
-         (end <= kVideoWindowFirst || first > kVideoWindowLast);
-}
-
-bool Memory::IsVideoRun(FarPointer p, size_t size) const {
-  const uint32_t first = p.Linear();
-  return size_t{p.offset} + size <= 0x10000 && first >= kVideoWindowFirst &&
-         uint64_t{first} + size <= uint64_t{kVideoWindowLast} + 1;
 }
 
 std::span<uint8_t> Memory::PlainRunToWrite(FarPointer p, size_t size) {

@@ -69,6 +69,13 @@ class Memory {
     std::function<void()> before_read;
   };
   void NotifyRead(uint32_t linear);
+  // Whether an observer may watch a byte of [first, last].
+  bool Observed(uint32_t first, uint32_t last) const;
+  // Whether the bytes at `linear` and the one after it (both within the address space's size)
+  // stand in RAM outside the video window.
+  static bool IsPlainWord(uint32_t linear);
+  // Whether they both stand in the video window.
+  static bool IsVideoWord(uint32_t linear);
   // Whether `size` bytes from p stand in RAM one after the other, outside the video window.
   bool IsPlainRun(FarPointer p, size_t size) const;
   // Whether they stand one after the other inside the video window.
@@ -77,6 +84,9 @@ class Memory {
   ZeroedArray<uint8_t, kSize> ram_;
   MemoryMappedDevice* video_ = nullptr;  // not owned: the machine's VGA, nil until mapped
   std::vector<ReadObserver> observers_;
+  // The span of addresses the observers watch, empty while there are none.
+  uint32_t observed_first_ = kSize;
+  uint32_t observed_last_ = 0;
 };
 
 }  // namespace pc

@@ -41,25 +41,90 @@ struct Window {
 constexpr std::array<Window, 4> kWindows{
     {{0xA0000, 0x20000}, {0xA0000, 0x10000}, {0xB0000, 0x8000}, {0xB8000, 0x8000}}};
 
-// Text mode's character and attribute pairs eight bytes (four cells) at a time, where they do
-// not wrap around the planes' end: each pair lands at one even offset, the character in plane 0
-// and the attribute in plane 1, so a plane's word keeps its odd bytes and takes its even ones
-// from the run (the attributes' shifted down by one). Returns how many bytes it took.
+// Sixteen bytes of a plane or of a run of pairs, worked on as two words at once.
+using Lanes = uint64_t __attribute__((vector_size(16)));
+constexpr uint64_t kEvenBytes = 0x00FF00FF00FF00FFull;
+constexpr Lanes kEvenLanes = {kEvenBytes, kEvenBytes};
+constexpr uint32_t kChainedOffsets = 0xFFFE;  // chaining drops bit 0 of a plane's offset
+
+template <typename Word>
+Word Load(const void* from) {
+  Word word;
+  std::memcpy(&word, from, sizeof word);
+  return word;
+}
+template <typename Word>
+void Store(void* to, Word word) {
+  std::memcpy(to, &word, sizeof word);
+}
+
+// Text mode's character and attribute pairs a word at a time (a word of Lanes, or of 64 bits),
+// where they do not wrap around the planes' end: each pair lands at one even offset, the
+// character in the even plane and the attribute in the odd one, so a plane's word keeps its odd
+// bytes and takes its even ones from the run (the attributes' shifted down by one). Returns how
+// many bytes it took; `changed` gathers the bits that changed.
+template <typename Word>
 size_t PutPairWords(std::span<const uint8_t> run, uint8_t* characters, uint8_t* attributes,
-                    uint64_t& differences) {
+                    Word& changed) {
   static_assert(std::endian::native == std::endian::little);
-  constexpr uint64_t kEvenBytes = 0x00FF00FF00FF00FFull;
+  const Word even = Word{} | kEvenBytes;
   size_t i = 0;
-  for (; i + sizeof(uint64_t) <= run.size(); i += sizeof(uint64_t)) {
-    uint64_t pairs, old_characters, old_attributes;
-    std::memcpy(&pairs, run.data() + i, sizeof pairs);
-    std::memcpy(&old_characters, characters + i, sizeof old_characters);
-    std::memcpy(&old_attributes, attributes + i, sizeof old_attributes);
-    const uint64_t new_characters = (old_characters & ~kEvenBytes) | (pairs & kEvenBytes);
-    const uint64_t new_attributes = (old_attributes & ~kEvenBytes) | ((pairs >> 8) & kEvenBytes);
-    differences |= (old_characters ^ new_characters) | (old_attributes ^ new_attributes);
-    std::memcpy(characters + i, &new_characters, sizeof new_characters);
-    std::memcpy(attributes + i, &new_attributes, sizeof new_attributes);
+  for (; i + sizeof(Word) <= run.size(); i += sizeof(Word)) {
+    const auto pairs = Load<Word>(run.data() + i);
+    const auto old_characters = Load<Word>(characters + i);
+    const auto old_attributes = Load<Word>(attributes + i);
+    // The bits of the even bytes that the run changes, flipped.
+    const Word new_characters_bits = (old_characters ^ pairs) & even;
+    const Word new_attributes_bits = (old_attributes ^ (pairs >> 8)) & even;
+    changed |= new_characters_bits | new_attributes_bits;
+    Store(characters + i, old_characters ^ new_characters_bits);
+    Store(attributes + i, old_attributes ^ new_attributes_bits);
+  }
+  return i;
+}
+
+// Pairs from `offset` on (chained odd/even): each even-odd pair of bytes, a character and its
+// attribute, goes to one offset of the even and the odd plane; where the run does not wrap
+// around the planes' end, sixteen and then eight bytes at a time. Returns whether any byte
+// changed.
+bool PutPairs(uint8_t* even_plane, uint8_t* odd_plane, uint32_t offset,
+              std::span<const uint8_t> run) {
+  uint8_t differences = 0;
+  const auto put = [&differences](uint8_t& cell, uint8_t value) {
+    differences |= cell ^ value;
+    cell = value;
+  };
+  size_t i = 0;
+  if ((offset & 1) != 0 && !run.empty()) put(odd_plane[offset++ & kChainedOffsets], run[i++]);
+  if (offset + (run.size() - i) <= Vga::kPlaneSize) {
+    Lanes changed_lanes = {};
+    uint64_t changed = 0;
+    size_t taken =
+        PutPairWords(run.subspan(i), even_plane + offset, odd_plane + offset, changed_lanes);
+    taken += PutPairWords(run.subspan(i + taken), even_plane + offset + taken,
+                          odd_plane + offset + taken, changed);
+    differences |= (changed_lanes[0] | changed_lanes[1] | changed) != 0 ? 1 : 0;
+    i += taken;
+    offset += static_cast<uint32_t>(taken);
+  }
+  for (; i + 1 < run.size(); i += 2, offset += 2) {
+    put(even_plane[offset & kChainedOffsets], run[i]);
+    put(odd_plane[offset & kChainedOffsets], run[i + 1]);
+  }
+  if (i < run.size()) put(even_plane[offset & kChainedOffsets], run[i]);
+  return differences != 0;
+}
+
+// The other way: `pairs` pairs from even offsets on, where they do not wrap, eight at a time,
+// each made of the even plane's byte and the odd plane's. Returns how many pairs it took.
+size_t TakePairWords(const uint8_t* characters, const uint8_t* attributes, uint8_t* into,
+                     size_t pairs) {
+  constexpr size_t kPairs = sizeof(Lanes) / 2;
+  size_t i = 0;
+  for (; i + kPairs <= pairs; i += kPairs) {
+    const Lanes words = (Load<Lanes>(characters + 2 * i) & kEvenLanes) |
+                        ((Load<Lanes>(attributes + 2 * i) & kEvenLanes) << 8);
+    Store(into + 2 * i, words);
   }
   return i;
 }
@@ -79,6 +144,12 @@ uint8_t Vga::ReadByte(uint32_t linear) {
 
 void Vga::ReadBytes(uint32_t linear, std::span<uint8_t> into) {
   const Window window = kWindows[(graphics_.miscellaneous >> 2) & 0x03];
+  if (OddEvenReads() && ChainOddEven() && (graphics_.read_map_select & 0x02u) == 0 &&
+      linear >= window.base && uint64_t{linear} + into.size() <= window.base + window.size) {
+    // Text mode as the video BIOS sets it, the run wholly inside the window.
+    TakePairs(linear - window.base, into);
+    return;
+  }
   // With chaining, address bit 0 no longer addresses memory within the plane.
   const uint32_t offset_mask = ChainOddEven() ? 0xFFFEu : 0xFFFFu;
   // With odd/even reads address bit 0 picks the plane of the pair that Read Map Select names.
@@ -99,6 +170,24 @@ void Vga::ReadBytes(uint32_t linear, std::span<uint8_t> into) {
   }
 }
 
+// Bytes from `offset` on, each from plane 0 at an even offset and from plane 1 at an odd one,
+// at the offset without its bit 0; where they do not wrap, sixteen at a time.
+void Vga::TakePairs(uint32_t offset, std::span<uint8_t> into) const {
+  const std::array<const uint8_t*, 2> plane_by_parity{planes_[0].data(), planes_[1].data()};
+  size_t i = 0;
+  if ((offset & 1) != 0 && !into.empty())
+    into[i++] = plane_by_parity[1][offset++ & kChainedOffsets];
+  if (offset + (into.size() - i) <= kPlaneSize) {
+    const size_t taken = 2 * TakePairWords(plane_by_parity[0] + offset, plane_by_parity[1] + offset,
+                                           into.data() + i, (into.size() - i) / 2);
+    i += taken;
+    offset += static_cast<uint32_t>(taken);
+  }
+  for (; i < into.size(); ++i, ++offset) {
+    into[i] = plane_by_parity[offset & 1][offset & kChainedOffsets];
+  }
+}
+
 void Vga::WriteByte(uint32_t linear, uint8_t value) {
   WriteBytes(linear, std::span(&value, 1));
 }
@@ -109,13 +198,20 @@ void Vga::WriteBytes(uint32_t linear, std::span<const uint8_t> bytes) {
   const uint64_t end =
       std::min<uint64_t>(uint64_t{linear} + bytes.size(), window.base + window.size);
   if (first >= end) return;
+  auto offset = static_cast<uint32_t>(first - window.base);
+  const auto run = bytes.subspan(first - linear, end - first);
   const uint8_t enabled = sequencer_.map_mask & 0x0F;
+  if (enabled == 0x03 && OddEvenWrites() && ChainOddEven()) {
+    // Text mode as the BIOS sets it: characters to plane 0, attributes to plane 1.
+    if (PutPairs(planes_[0].data(), planes_[1].data(), offset, run)) ++change_count_;
+    return;
+  }
   // Even addresses reach planes 0 and 2, odd ones planes 1 and 3 (sequencer odd/even); with
   // chaining (graphics controller) both land at the even offset within their plane.
   const std::array<unsigned, 2> planes_by_parity =
       OddEvenWrites() ? std::array<unsigned, 2>{enabled & 0x05u, enabled & 0x0Au}
                       : std::array<unsigned, 2>{enabled, enabled};
-  const uint32_t offset_mask = ChainOddEven() ? 0xFFFEu : 0xFFFFu;
+  const uint32_t offset_mask = ChainOddEven() ? kChainedOffsets : 0xFFFFu;
   // Kept in locals: the compiler must otherwise assume that every byte written may change them.
   std::array<uint8_t*, kPlaneCount> plane_bytes{};
   for (int plane = 0; plane < kPlaneCount; ++plane) plane_bytes[plane] = planes_[plane].data();
@@ -125,8 +221,6 @@ void Vga::WriteBytes(uint32_t linear, std::span<const uint8_t> bytes) {
     differences |= cell ^ value;
     cell = value;
   };
-  auto offset = static_cast<uint32_t>(first - window.base);
-  const auto run = bytes.subspan(first - linear, end - first);
   const auto at_most_one = [](unsigned planes) { return (planes & (planes - 1)) == 0; };
   if (at_most_one(planes_by_parity[0]) && at_most_one(planes_by_parity[1])) {
     // At most one plane for each parity, as in text mode and while the glyphs are loaded: one
@@ -137,26 +231,13 @@ void Vga::WriteBytes(uint32_t linear, std::span<const uint8_t> bytes) {
       target[parity] =
           plane != 0 ? plane_bytes[static_cast<size_t>(std::countr_zero(plane))] : nullptr;
     }
-    size_t i = 0;
-    if (target[0] != nullptr && target[1] != nullptr && offset_mask == 0xFFFEu) {
-      // Text mode: each even-odd pair of bytes, a character and its attribute, goes to one
-      // offset of planes 0 and 1.
-      if ((offset & 1) != 0) put(target[1][offset++ & offset_mask], run[i++]);
-      if (offset + (run.size() - i) <= kPlaneSize) {
-        uint64_t word_differences = 0;
-        const size_t taken =
-            PutPairWords(run.subspan(i), target[0] + offset, target[1] + offset, word_differences);
-        differences |= word_differences != 0 ? 1 : 0;
-        i += taken;
-        offset += static_cast<uint32_t>(taken);
+    if (target[0] != nullptr && target[1] != nullptr && offset_mask == kChainedOffsets) {
+      differences |= PutPairs(target[0], target[1], offset, run) ? 1 : 0;
+    } else {
+      for (const uint8_t value : run) {
+        if (uint8_t* plane = target[offset & 1]) put(plane[offset & offset_mask], value);
+        ++offset;
       }
-      for (; i + 1 < run.size(); i += 2, offset += 2) {
-        put(target[0][offset & offset_mask], run[i]);
-        put(target[1][offset & offset_mask], run[i + 1]);
-      }
-    }
-    for (; i < run.size(); ++i, ++offset) {
-      if (uint8_t* plane = target[offset & 1]) put(plane[offset & offset_mask], run[i]);
     }
   } else {
     for (const uint8_t value : run) {
@@ -356,14 +437,17 @@ uint8_t Vga::AttributeAt(int cell) const {
 }
 
 // The cells wrap round the planes' end; they are read as runs that do not, whose offsets need no
-// masking one by one, so that the compiler can take several cells at a time.
+// masking one by one, eight cells at a time.
 void Vga::ReadCells(int first, std::span<CellCode> into) const {
   const uint8_t* characters = planes_[0].data();
   const uint8_t* attributes = planes_[1].data();
   auto offset = static_cast<uint32_t>(first * 2) & (kPlaneSize - 1);
   while (!into.empty()) {
     const size_t run = std::min<size_t>(into.size(), (kPlaneSize - offset) / 2);
-    for (size_t i = 0; i < run; ++i) {
+    static_assert(sizeof(CellCode) == 2);
+    const size_t taken = TakePairWords(characters + offset, attributes + offset,
+                                       reinterpret_cast<uint8_t*>(into.data()), run);
+    for (size_t i = taken; i < run; ++i) {
       into[i] = {characters[offset + 2 * i], attributes[offset + 2 * i]};
     }
     into = into.subspan(run);

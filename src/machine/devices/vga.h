@@ -109,6 +109,7 @@ class Vga final : public MemoryMappedDevice, public IoPortDevice, public Display
   bool InRetrace(HostLink::Duration now) const;
   HostLink::Duration NextRetraceChange(HostLink::Duration now) const;
   uint8_t ReadInputStatus();
+  void TakePairs(uint32_t offset, std::span<uint8_t> into) const;
   void WriteAttribute(uint8_t value);
 
   HostLink& host_;

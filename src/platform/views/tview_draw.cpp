@@ -9,6 +9,7 @@
 
 #include "machine/pc.h"
 #include "platform/services/video.h"
+#include "platform/views/draw_scope.h"
 #include "platform/views/program_globals.h"
 #include "platform/views/tgroup.h"
 #include "platform/views/tprogram.h"
@@ -17,13 +18,35 @@
 namespace {
 
 // Cells of one row on their way up: the cell for column x (in the coordinates of the current
-// level) is cells[x - origin]. `cells` is nullptr when only exposure is asked.
+// level) is cells[x - origin]. `cells` is nullptr when only exposure is asked. Bit 0 of
+// `uncovered` says that nothing in front meets the row at the current level, bit 1 at the level
+// above, and so on (see UncoveredLevels): such a level passes the row on without cutting it.
 struct Line {
   const uint16_t* cells;
   int origin;
+  unsigned uncovered;
 };
 
-bool PutToOwner(const TView* view, int y, int x0, int x1, Line line);
+// Rows of cells on their way up together: rows [area.A.y, area.B.y), columns [area.A.x,
+// area.B.x) of the current level. The cell for (x, y) is cells[(y - at.y) * stride + x - at.x]:
+// `stride` is 0 when every row shows the same cells.
+struct Rows {
+  TRect area;
+  const uint16_t* cells;
+  int stride;
+  TPoint at;
+  unsigned uncovered;
+
+  Line LineAt(int y) const {
+    return {cells != nullptr ? cells + (y - at.y) * stride : nullptr, at.x, uncovered};
+  }
+};
+
+Rows OneRow(int y, int x0, int x1, const Line& line) {
+  return {TRect(x0, y, x1, y + 1), line.cells, 0, {line.origin, y}, line.uncovered};
+}
+
+bool PutToOwner(const TView* view, Rows rows);
 
 void WriteToScreen(int y, int x0, int x1, Line line) {
   if (y < 0 || y >= ScreenHeight) return;
@@ -37,23 +60,54 @@ void WriteToScreen(int y, int x0, int x1, Line line) {
   pc::PokeBlock(ScreenBuffer + offset, std::span(bytes, static_cast<std::size_t>(2 * (x1 - x0))));
 }
 
-// Cells [x0, x1) of row y have reached group `g` uncovered: into its buffer, then on up.
-bool Emit(TGroup* g, int y, int x0, int x1, Line line) {
-  if (line.cells == nullptr) {
-    if (!g->Buffer.empty()) return true;
-  } else if (!g->Buffer.empty()) {
-    for (int x = x0; x < x1; ++x) {
-      g->Buffer[static_cast<std::size_t>(y * g->Size.x + x)] = line.cells[x - line.origin];
+// A few cells are copied one by one: a call to copy them costs more.
+void CopyCells(const uint16_t* from, int count, uint16_t* to) {
+  constexpr int kFew = 8;
+  if (count > kFew) {
+    std::copy_n(from, count, to);
+    return;
+  }
+  for (int i = 0; i < count; ++i) to[i] = from[i];
+}
+
+// What became of rows that reached a group: they stopped there, having reached a buffer or the
+// screen, or having no way on; or they go on up to the group's owner.
+enum class Reach { kReached, kLost, kOnward };
+
+// The rows have reached group `g` uncovered: into its buffer, and onto the screen from the top,
+// a row at a time from the top one.
+Reach Keep(TGroup* g, const Rows& rows) {
+  const TRect& r = rows.area;
+  if (!g->Buffer.empty()) {
+    if (rows.cells == nullptr) return Reach::kReached;
+    for (int y = r.A.y; y < r.B.y; ++y) {
+      const Line line = rows.LineAt(y);
+      CopyCells(line.cells + (r.A.x - line.origin), r.B.x - r.A.x,
+                &g->Buffer[y * g->Size.x + r.A.x]);
     }
+    if (g->LockFlag != 0) return Reach::kReached;
   }
-  if (!g->Buffer.empty() && g->LockFlag != 0) return true;
-  if (g->Owner == nullptr) {
-    if (g != Application) return false;
-    if (line.cells != nullptr) WriteToScreen(y, x0, x1, line);
-    return true;
+  if (g->Owner != nullptr) return Reach::kOnward;
+  if (g != Application) return Reach::kLost;
+  if (rows.cells != nullptr) {
+    for (int y = r.A.y; y < r.B.y; ++y) WriteToScreen(y, r.A.x, r.B.x, rows.LineAt(y));
   }
-  line.origin += g->Origin.x;
-  return PutToOwner(g, y + g->Origin.y, x0 + g->Origin.x, x1 + g->Origin.x, line);
+  return Reach::kReached;
+}
+
+// The rows as group `g` writes them into its own owner.
+void ClimbOutOf(const TGroup* g, Rows& rows) {
+  rows.area.Move(g->Origin.x, g->Origin.y);
+  rows.at += g->Origin;
+  rows.uncovered >>= 1;
+}
+
+bool Emit(TGroup* g, int y, int x0, int x1, const Line& line) {
+  Rows row = OneRow(y, x0, x1, line);
+  const Reach reach = Keep(g, row);
+  if (reach != Reach::kOnward) return reach == Reach::kReached;
+  ClimbOutOf(g, row);
+  return PutToOwner(g, row);
 }
 
 struct Occlusion {
@@ -72,7 +126,7 @@ bool Darken(const Occlusion& o, const TView* p, int stage, int x0, int x1, Line 
     shaded[static_cast<std::size_t>(x - x0)] =
         static_cast<uint16_t>((cell & 0x00FF) | (uint16_t{ShadowAttr} << 8));
   }
-  const Line darker{line.cells != nullptr ? shaded.data() : nullptr, x0};
+  const Line darker{line.cells != nullptr ? shaded.data() : nullptr, x0, line.uncovered};
   return Cut(o, p, stage, x0, x1, darker);
 }
 
@@ -100,25 +154,41 @@ bool Cut(const Occlusion& o, const TView* p, int stage, int x0, int x1, Line lin
   return Emit(o.group, o.y, x0, x1, line);
 }
 
-// Cells [x0, x1) of row y, in the coordinates of `view`'s owner, written by `view`.
-bool PutToOwner(const TView* view, int y, int x0, int x1, Line line) {
-  TGroup* g = view->Owner;
-  if (g == nullptr || (view->State & sfVisible) == 0) return false;
-  if (y < g->Clip.A.y || y >= g->Clip.B.y) return false;
-  x0 = std::max(x0, g->Clip.A.x);
-  x1 = std::min(x1, g->Clip.B.x);
-  if (x0 >= x1) return false;
-  return Cut(Occlusion{g, view, y}, g->First(), 0, x0, x1, line);
+// Each row on its own, cut by what lies in front of `view` in `g`; whether any reached.
+bool CutEachRow(TGroup* g, const TView* view, const Rows& rows) {
+  bool reached = false;
+  for (int y = rows.area.A.y; y < rows.area.B.y; ++y) {
+    reached |=
+        Cut(Occlusion{g, view, y}, g->First(), 0, rows.area.A.x, rows.area.B.x, rows.LineAt(y));
+  }
+  return reached;
 }
 
-// A row of `count` cells at (x, y) of `view`, cut to the view's extent.
-void WriteRow(const TView* view, int x, int y, int count, const uint16_t* cells) {
-  if (y < 0 || y >= view->Size.y) return;
-  const int x0 = std::max(x, 0);
-  const int x1 = std::min(x + count, view->Size.x);
-  if (x0 >= x1) return;
-  PutToOwner(view, y + view->Origin.y, x0 + view->Origin.x, x1 + view->Origin.x,
-             Line{cells, x + view->Origin.x});
+// Rows in the coordinates of `view`'s owner, written by `view`; whether any reached a buffer or
+// the screen. The levels that pass the rows whole are climbed by all of them together, in one
+// loop.
+bool PutToOwner(const TView* view, Rows rows) {
+  for (;;) {
+    TGroup* g = view->Owner;
+    if (g == nullptr || (view->State & sfVisible) == 0) return false;
+    rows.area.Intersect(g->Clip);
+    if (rows.area.Empty()) return false;
+    if ((rows.uncovered & 1) == 0) return CutEachRow(g, view, rows);
+    const Reach reach = Keep(g, rows);
+    if (reach != Reach::kOnward) return reach == Reach::kReached;
+    ClimbOutOf(g, rows);
+    view = g;
+  }
+}
+
+// The cells of `view` within `area` (its own coordinates), the cell for (x, y) at
+// cells[(y - at.y) * stride + x - at.x].
+void WriteRows(const TView* view, TRect area, const uint16_t* cells, int stride, TPoint at) {
+  area.Intersect(view->GetExtent());
+  if (area.Empty()) return;
+  const unsigned uncovered = DrawScope::UncoveredFor(view, area);
+  area.Move(view->Origin.x, view->Origin.y);
+  PutToOwner(view, Rows{area, cells, stride, at + view->Origin, uncovered});
 }
 
 }  // namespace
@@ -130,6 +200,7 @@ void TView::Draw() {
 }
 
 void TView::DrawView() {
+  const DrawScope scope(this);
   if (!Exposed()) return;
   Draw();
   DrawCursor();
@@ -137,8 +208,10 @@ void TView::DrawView() {
 
 bool TView::Exposed() {
   if ((State & sfExposed) == 0 || Size.x <= 0 || Size.y <= 0) return false;
+  const unsigned uncovered = DrawScope::UncoveredFor(this, GetExtent());
   for (int y = 0; y < Size.y; ++y) {
-    if (PutToOwner(this, y + Origin.y, Origin.x, Origin.x + Size.x, Line{nullptr, 0})) {
+    if (PutToOwner(
+            this, OneRow(y + Origin.y, Origin.x, Origin.x + Size.x, Line{nullptr, 0, uncovered}))) {
       return true;
     }
   }
@@ -146,8 +219,7 @@ bool TView::Exposed() {
 }
 
 void TView::WriteBuf(int x, int y, int w, int h, const void* buffer) {
-  const auto* cells = static_cast<const uint16_t*>(buffer);
-  for (int row = 0; row < h; ++row) WriteRow(this, x, y + row, w, cells + row * w);
+  WriteRows(this, TRect(x, y, x + w, y + h), static_cast<const uint16_t*>(buffer), w, {x, y});
 }
 
 // A draw buffer holds one row of the widest view: what is asked past its cells is not written.
@@ -158,8 +230,7 @@ void TView::WriteBuf(int x, int y, int w, int h, const TDrawBuffer& buffer) {
 }
 
 void TView::WriteLine(int x, int y, int w, int h, const void* buffer) {
-  const auto* cells = static_cast<const uint16_t*>(buffer);
-  for (int row = 0; row < h; ++row) WriteRow(this, x, y + row, w, cells);
+  WriteRows(this, TRect(x, y, x + w, y + h), static_cast<const uint16_t*>(buffer), 0, {x, y});
 }
 
 void TView::WriteLine(int x, int y, int w, int h, const TDrawBuffer& buffer) {
@@ -169,13 +240,13 @@ void TView::WriteLine(int x, int y, int w, int h, const TDrawBuffer& buffer) {
 void TView::WriteChar(int x, int y, char c, uint8_t color, int count) {
   TDrawBuffer b;
   b.MoveChar(0, c, MapColor(color), std::min(count, TDrawBuffer::kCells));
-  WriteRow(this, x, y, std::min(count, TDrawBuffer::kCells), b.data);
+  WriteLine(x, y, std::min(count, TDrawBuffer::kCells), 1, b.data);
 }
 
 void TView::WriteStr(int x, int y, std::string_view str, uint8_t color) {
   TDrawBuffer b;
   b.MoveStr(0, str, MapColor(color));
-  WriteRow(this, x, y, std::min(static_cast<int>(str.size()), TDrawBuffer::kCells), b.data);
+  WriteLine(x, y, std::min(static_cast<int>(str.size()), TDrawBuffer::kCells), 1, b.data);
 }
 
 void TView::DrawHide(TView* lastView) {

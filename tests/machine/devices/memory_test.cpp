@@ -65,6 +65,38 @@ TEST(Memory, BlockReadWarnsTheObserversOfWhatItTouches) {
   EXPECT_EQ(warned, 1);
 }
 
+// A word goes as its two bytes would, wherever they lie: in RAM, the second in the video window
+// (A0000 reads FFh in text mode and takes no write), the second past the address space's end (at
+// 0), on a byte that an observer watches, in the video window, or the second just past it.
+TEST(Memory, WordsReadAndWriteAsTheirBytesWould) {
+  struct Case {
+    const char* name;
+    uint32_t at;
+    uint16_t read_back;
+  };
+  const Case cases[] = {{"in RAM", 0x20010, 0x5AA5},
+                        {"into the video window", 0x9FFFF, 0xFFA5},
+                        {"past the end", 0xFFFFF, 0x5AA5},
+                        {"onto an observed byte", 0x200FF, 0x5AA5},
+                        {"in text memory", 0xB8010, 0x5AA5},
+                        {"out of the video window", 0xBFFFF, 0x5AA5},
+                        {"where text mode decodes nothing", 0xA0010, 0xFFFF}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    host::HeadlessHost host;
+    pc::Memory& memory = host.machine().memory();
+    int warned = 0;
+    memory.ObserveReads(0x20100, 0x20100, [&warned] { ++warned; });
+    memory.Write16(c.at, 0x5AA5);
+    const uint16_t bytewise = static_cast<uint16_t>(
+        memory.Read8(c.at) | (memory.Read8((c.at + 1) % pc::Memory::kSize) << 8));
+    const int warned_bytewise = warned;
+    EXPECT_EQ(bytewise, c.read_back);
+    EXPECT_EQ(memory.Read16(c.at), c.read_back);
+    EXPECT_EQ(warned, 2 * warned_bytewise);
+  }
+}
+
 TEST(Memory, WrappedBlockLandsAtTheSegmentsStart) {
   host::HeadlessHost host;
   pc::Memory& memory = host.machine().memory();

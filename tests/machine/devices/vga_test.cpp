@@ -275,7 +275,9 @@ TEST(VgaCells, ReadAsABlockAsCellByCell) {
   EXPECT_EQ(block[0].attribute, 0x30);
 }
 
-// A block that runs past the planes' end goes on from their start, as the cell-by-cell reads do.
+// A block gives what the cell-by-cell reads give however it falls against the planes' end and
+// against the eight cells the block read takes at a time: wholly before it, ending on it, running
+// past it into the first cells (a few, or more than eight).
 TEST(VgaCells, ReadAsABlockAcrossThePlanesEnd) {
   host::HeadlessHost headless;
   pc::Vga& vga = headless.machine().vga();
@@ -285,12 +287,20 @@ TEST(VgaCells, ReadAsABlockAcrossThePlanesEnd) {
       bytes[offset] = static_cast<uint8_t>(offset * 7 + offset / 256 + plane);
     }
   }
-  constexpr int kFirst = 0x8000 - 5;  // the last five cells, then the first six
-  std::vector<pc::DisplaySource::CellCode> block(11);
-  vga.ReadCells(kFirst, block);
-  for (int i = 0; i < 11; ++i) {
-    SCOPED_TRACE(i);
-    EXPECT_EQ(block[static_cast<size_t>(i)].character, vga.CharacterAt(kFirst + i));
-    EXPECT_EQ(block[static_cast<size_t>(i)].attribute, vga.AttributeAt(kFirst + i));
+  struct Case {
+    int first;
+    int count;
+  };
+  const Case cases[] = {
+      {0x8000 - 40, 19}, {0x8000 - 16, 16}, {0x8000 - 5, 11}, {0x8000 - 9, 30}, {0x8000 - 1, 17}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "from cell " << c.first << ", " << c.count << " cells");
+    std::vector<pc::DisplaySource::CellCode> block(static_cast<size_t>(c.count));
+    vga.ReadCells(c.first, block);
+    for (int i = 0; i < c.count; ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_EQ(block[static_cast<size_t>(i)].character, vga.CharacterAt(c.first + i));
+      EXPECT_EQ(block[static_cast<size_t>(i)].attribute, vga.AttributeAt(c.first + i));
+    }
   }
 }

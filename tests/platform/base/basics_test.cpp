@@ -99,6 +99,30 @@ TEST(TDrawBufferTest, RunsStartingBeforeTheBufferWriteFromTheirPlaceInIt) {
   EXPECT_EQ(b[2], 0x0700 | '.');
 }
 
+// Runs of every length up to a few times the eight cells written at a time, from before the
+// buffer's start, inside it and up to its end: each cell of the run as its own place says, and
+// no other cell touched.
+TEST(TDrawBufferTest, RunsOfAnyLengthFromAnyPlaceWriteJustTheirCells) {
+  std::string text;
+  for (int i = 0; i < 40; ++i) text += static_cast<char>('A' + i);
+  for (const int indent : {-3, 0, 5, TDrawBuffer::kCells - 19}) {
+    for (int length = 0; length <= 40; ++length) {
+      SCOPED_TRACE(testing::Message() << length << " cells from " << indent);
+      TDrawBuffer chars;
+      TDrawBuffer blanks;
+      chars.MoveChar(0, '.', 0x07, TDrawBuffer::kCells);
+      blanks.MoveChar(0, '.', 0x07, TDrawBuffer::kCells);
+      chars.MoveStr(indent, std::string_view(text).substr(0, length), 0x1E);
+      blanks.MoveChar(indent, '-', 0x2F, length);
+      for (int i = 0; i < TDrawBuffer::kCells; ++i) {
+        const bool in_run = i >= indent && i < indent + length;
+        EXPECT_EQ(chars[i], in_run ? 0x1E00 | text[i - indent] : 0x0700 | '.') << "cell " << i;
+        EXPECT_EQ(blanks[i], in_run ? 0x2F00 | '-' : 0x0700 | '.') << "cell " << i;
+      }
+    }
+  }
+}
+
 TEST(TEventTest, ANewEventNoLongerLeavesTheShiftStateUndefined) {
   // Storage left dirty by whatever used it before; written through volatile so that the
   // compiler keeps the stores in front of the constructor.

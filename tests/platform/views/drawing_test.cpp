@@ -81,6 +81,17 @@ TEST_F(DrawingTest, AWindowInFrontHidesWhatIsBehindItUntilItMovesAway) {
   EXPECT_TRUE(golden::ScreenMatches(host_, {45, 8}, "┌"));
 }
 
+// A window behind meets the front one's shadow and nothing else of it: drawn again, it stays
+// darkened where the shadow falls.
+TEST_F(DrawingTest, AWindowRedrawnUnderOnlyTheShadowOfAnotherStaysDarkenedThere) {
+  TWindow* back = Open(TRect(40, 6, 60, 16), "Back", 1);
+  Open(TRect(10, 5, 40, 15), "Front", 2);  // its shadow: columns 40 and 41, rows 6 to 15
+  back->DrawView();
+  EXPECT_TRUE(golden::ScreenMatches(host_, {39, 10}, "║│  ", "fssb",
+                                    {{'f', 0x1F}, {'s', 0x08}, {'b', 0x17}}));
+  EXPECT_TRUE(golden::ScreenMatches(host_, {40, 15}, "└─", "ss", {{'s', 0x08}}));
+}
+
 TEST_F(DrawingTest, ClosingAWindowRestoresWhatItCovered) {
   Open(TRect(10, 5, 40, 15), "Back", 1);
   TWindow* front = Open(TRect(30, 8, 60, 18), "Front", 2);
