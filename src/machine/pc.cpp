@@ -1,5 +1,6 @@
 #include "machine/pc.h"
 
+#include <array>
 #include <utility>
 
 #include "machine/machine.h"
@@ -38,8 +39,17 @@ void Poke8(FarPointer p, uint8_t value) {
   Machine::Current().memory().Write8(p, value);
 }
 
+// A word that does not cross the segment's end goes as a block of its two bytes, so that one
+// inside the video window is decoded once rather than once a byte.
 void Poke16(FarPointer p, uint16_t value) {
-  Machine::Current().memory().Write16(p, value);
+  Memory& memory = Machine::Current().memory();
+  if (p.offset == 0xFFFF) {
+    memory.Write16(p, value);
+    return;
+  }
+  const std::array<uint8_t, 2> bytes{static_cast<uint8_t>(value & 0xFF),
+                                     static_cast<uint8_t>(value >> 8)};
+  memory.WriteBlock(p, bytes);
 }
 
 void PeekBlock(FarPointer p, std::span<uint8_t> into) {

@@ -1,7 +1,10 @@
 #include "machine/bios/video_bios.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdio>
+#include <cstring>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -31,6 +34,19 @@ constexpr uint8_t kVgaActive = 0x01;
 
 bool IsStandardMode(uint8_t mode) {
   return mode == 0x02 || mode == 0x03 || mode == 0x07;
+}
+
+// Sets every even byte of `bytes` (a whole number of words) to `value`, keeping the odd ones.
+void FillEvenBytes(std::span<uint8_t> bytes, uint8_t value) {
+  static_assert(std::endian::native == std::endian::little);
+  constexpr uint64_t kEvenBytes = 0x00FF00FF00FF00FFull;
+  const uint64_t fill = 0x0001000100010001ull * value;
+  for (size_t i = 0; i + sizeof(uint64_t) <= bytes.size(); i += sizeof(uint64_t)) {
+    uint64_t word;
+    std::memcpy(&word, bytes.data() + i, sizeof word);
+    word = (word & ~kEvenBytes) | fill;
+    std::memcpy(bytes.data() + i, &word, sizeof word);
+  }
 }
 
 // The character height the standard text modes use on a screen of this many scan lines.
@@ -155,14 +171,12 @@ void VideoBios::WriteDataArea() {
   memory_.Write16(video::kCrtcBase, screen_.monochrome ? 0x3B4 : 0x3D4);
 }
 
+// The text window is the even bytes of planes 0 and 1 (the odd ones are out of reach of text
+// mode's odd/even addressing and keep what they hold), set eight bytes at a time.
 void VideoBios::ClearWindow() {
   Vga& vga = vga_;
-  auto characters = vga.MutablePlane(0);
-  auto attributes = vga.MutablePlane(1);
-  for (uint32_t offset = 0; offset < kTextWindowBytes; offset += 2) {
-    characters[offset] = kBlankCell & 0xFF;
-    attributes[offset] = kBlankCell >> 8;
-  }
+  FillEvenBytes(vga.MutablePlane(0).first(kTextWindowBytes), kBlankCell & 0xFF);
+  FillEvenBytes(vga.MutablePlane(1).first(kTextWindowBytes), kBlankCell >> 8);
   vga.MarkChanged();
 }
 

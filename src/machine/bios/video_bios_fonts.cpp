@@ -20,24 +20,25 @@ namespace {
 constexpr std::array<uint32_t, 8> kMapBlockOffsets{0x0000, 0x4000, 0x8000, 0xC000,
                                                    0x2000, 0x6000, 0xA000, 0xE000};
 
+// A ROM font's glyphs as they lie in the ROM's tables: the rows of glyph c start at
+// c * stride + first_row.
+struct RomGlyphs {
+  std::span<const uint8_t> bytes;
+  size_t stride;
+  size_t first_row;
+  size_t rows;
+
+  std::span<const uint8_t> Glyph(size_t code) const {
+    return bytes.subspan(code * stride + first_row, rows);
+  }
+};
+
 // The 8x14 font is the 8x16 one without its top and bottom rows, which the 16-row shapes
 // leave empty for just this.
-const std::array<uint8_t, 256 * 14>& RomFont14() {
-  static const auto font = [] {
-    std::array<uint8_t, 256 * 14> rows{};
-    for (size_t code = 0; code < 256; ++code) {
-      for (size_t row = 0; row < 14; ++row)
-        rows[code * 14 + row] = RomFont16()[code * 16 + row + 1];
-    }
-    return rows;
-  }();
-  return font;
-}
-
-std::span<const uint8_t> RomFontOfHeight(int height) {
-  if (height == 8) return RomFont8();
-  if (height == 14) return RomFont14();
-  return RomFont16();
+RomGlyphs RomGlyphsOfHeight(int height) {
+  if (height == 8) return {RomFont8(), 8, 0, 8};
+  if (height == 14) return {RomFont16(), 16, 1, 14};
+  return {RomFont16(), 16, 0, 16};
 }
 
 }  // namespace
@@ -47,8 +48,11 @@ void VideoBios::InstallRomImage() {
     memory_.WriteBlock(at, bytes);
   };
   copy(kFont16Address, RomFont16());
-  copy(kFont14Address, RomFont14());
   copy(kFont8Address, RomFont8());
+  const RomGlyphs font14 = RomGlyphsOfHeight(14);
+  for (size_t code = 0; code < kRomFontCodes; ++code) {
+    copy(kFont14Address + static_cast<uint16_t>(code * font14.rows), font14.Glyph(code));
+  }
   // The shape lists that replace 8-pixel glyphs in 9-pixel modes: none, just the terminating 0.
   memory_.Write8(kNoAlternateShapes, 0);
   // INT 1Fh points at the upper 128 shapes of the 8x8 font, INT 43h at the graphics font.
@@ -56,19 +60,18 @@ void VideoBios::InstallRomImage() {
   interrupts_.SetVector(0x43, kFont8Address);
 }
 
-// Copies `height` rows of each ROM glyph into the 32-byte slots of a character map block; the
-// rows below the glyph are cleared.
+// Copies each ROM glyph of `height` rows (16 for a height the ROM has no font of) into the
+// 32-byte slots of a character map block; the rows below the glyph are cleared.
 void VideoBios::LoadRomFont(int height, int block) {
-  const std::span<const uint8_t> font = RomFontOfHeight(height);
-  const int rows = height == 8 || height == 14 ? height : 16;
+  const RomGlyphs font = RomGlyphsOfHeight(height);
   Vga& vga = vga_;
   auto plane = vga.MutablePlane(2);
   const uint32_t base = kMapBlockOffsets[static_cast<size_t>(block & 7)];
-  for (int code = 0; code < 256; ++code) {
-    for (int row = 0; row < Vga::kGlyphSlotBytes; ++row) {
-      const uint8_t bits = row < rows ? font[static_cast<size_t>(code * rows + row)] : 0;
-      plane[base + static_cast<uint32_t>(code * Vga::kGlyphSlotBytes + row)] = bits;
-    }
+  constexpr auto kSlotBytes = static_cast<size_t>(Vga::kGlyphSlotBytes);
+  for (size_t code = 0; code < 256; ++code) {
+    const auto slot = plane.subspan(base + code * kSlotBytes, kSlotBytes);
+    const auto glyph = font.Glyph(code);
+    std::fill(std::copy(glyph.begin(), glyph.end(), slot.begin()), slot.end(), 0);
   }
   vga.MarkChanged();
 }

@@ -1,6 +1,7 @@
 #include "machine/devices/interrupts.h"
 
 #include <cassert>
+#include <stdexcept>
 
 #include "machine/devices/memory.h"
 #include "machine/machine_log.h"
@@ -8,15 +9,25 @@
 namespace pc {
 
 FarPointer Interrupts::RegisterHandler(std::string name, InterruptHandler handler) {
-  const FarPointer address{kHandlerSegment, next_offset_};
-  next_offset_ = static_cast<uint16_t>(next_offset_ + 0x10);
-  handlers_[address] = {std::move(name), std::move(handler)};
+  if (handlers_.size() == kMaxHandlers) throw std::length_error("interrupt handler area full");
+  const FarPointer address{
+      kHandlerSegment,
+      static_cast<uint16_t>(kFirstHandlerOffset + handlers_.size() * kHandlerSpacing)};
+  handlers_.push_back({std::move(name), std::move(handler)});
   return address;
 }
 
+const Interrupts::Handler* Interrupts::HandlerAt(FarPointer address) const {
+  if (address.segment != kHandlerSegment || address.offset < kFirstHandlerOffset) return nullptr;
+  const auto from_first = static_cast<uint16_t>(address.offset - kFirstHandlerOffset);
+  const size_t index = from_first / kHandlerSpacing;
+  if (from_first % kHandlerSpacing != 0 || index >= handlers_.size()) return nullptr;
+  return &handlers_[index];
+}
+
 std::string Interrupts::HandlerName(FarPointer address) const {
-  auto it = handlers_.find(address);
-  return it == handlers_.end() ? std::string{} : it->second.first;
+  const Handler* handler = HandlerAt(address);
+  return handler == nullptr ? std::string{} : handler->name;
 }
 
 FarPointer Interrupts::Vector(uint8_t number) const {
@@ -36,16 +47,16 @@ void Interrupts::Raise(uint8_t number, Registers& regs) {
 }
 
 void Interrupts::CallHandler(FarPointer handler, Registers& regs) {
-  auto it = handlers_.find(handler);
-  if (it == handlers_.end()) {
+  const Handler* registered = HandlerAt(handler);
+  if (registered == nullptr) {
     // A vector that points nowhere we know: on a PC this would run stray code; here it is an
     // IRET and a note for whoever looks.
     log_.WarnOnce("interrupt handler at unknown address called; treated as IRET");
     return;
   }
-  // Copy the function: a handler may replace itself in the table while it runs.
-  InterruptHandler function = it->second.second;
-  function(regs);
+  // Registered functions are never replaced or moved, so the one running stays put whatever
+  // it changes in the vector table or registers.
+  registered->function(regs);
 }
 
 void Interrupts::Disable() {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <string>
@@ -52,8 +54,20 @@ class Interrupts {
 
   Memory& memory_;
   MachineLog& log_;
-  std::map<FarPointer, std::pair<std::string, InterruptHandler>> handlers_;
-  uint16_t next_offset_ = 0x1000;
+  struct Handler {
+    std::string name;
+    InterruptHandler function;
+  };
+  static constexpr uint16_t kFirstHandlerOffset = 0x1000;
+  static constexpr uint16_t kHandlerSpacing = 0x10;
+  static constexpr size_t kMaxHandlers = (0x10000 - kFirstHandlerOffset) / kHandlerSpacing;
+
+  // The handler registered at `address`, or nil: the handlers stand at kFirstHandlerOffset and
+  // every kHandlerSpacing bytes after it, in the order of their registration.
+  const Handler* HandlerAt(FarPointer address) const;
+
+  // A deque, so that a handler that registers another while it runs is not moved.
+  std::deque<Handler> handlers_;
   bool enabled_ = true;
   bool delivering_ = false;
   uint32_t pending_ = 0;  // one bit per vector below 32 waiting for delivery

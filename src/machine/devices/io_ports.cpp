@@ -8,14 +8,7 @@
 namespace pc {
 
 void IoPorts::Attach(uint16_t first, uint16_t last, IoPortDevice& device) {
-  ranges_[first] = {last, &device};
-}
-
-IoPortDevice* IoPorts::DeviceAt(uint16_t port) {
-  auto it = ranges_.upper_bound(port);
-  if (it == ranges_.begin()) return nullptr;
-  --it;
-  return port <= it->second.first ? it->second.second : nullptr;
+  for (uint32_t port = first; port <= last; ++port) slots_[port].device = &device;
 }
 
 uint8_t IoPorts::In8(uint16_t port) {
@@ -27,10 +20,15 @@ void IoPorts::Write(uint16_t port, uint8_t value) {
   if (IoPortDevice* device = DeviceAt(port)) {
     device->Out(port, value);
   } else {
-    char message[48];
-    std::snprintf(message, sizeof message, "write to unmodelled port %04Xh ignored", port);
-    log_.WarnOnce(message);
+    WarnOfOpenPort(port);
   }
+}
+
+// Kept out of Write, so that a write that reaches a device does not set up the message's buffer.
+void IoPorts::WarnOfOpenPort(uint16_t port) {
+  char message[48];
+  std::snprintf(message, sizeof message, "write to unmodelled port %04Xh ignored", port);
+  log_.WarnOnce(message);
 }
 
 void IoPorts::Out8(uint16_t port, uint8_t value) {

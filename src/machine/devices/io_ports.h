@@ -1,7 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
+
+#include "machine/devices/zeroed_array.h"
 
 namespace pc {
 
@@ -28,11 +29,18 @@ class IoPorts {
   void Out16(uint16_t port, uint16_t value);
 
  private:
-  IoPortDevice* DeviceAt(uint16_t port);
+  IoPortDevice* DeviceAt(uint16_t port) { return slots_[port].device; }
   void Write(uint16_t port, uint8_t value);
+  [[gnu::cold, gnu::noinline]] void WarnOfOpenPort(uint16_t port);
+
+  static constexpr size_t kPortCount = 0x10000;
 
   MachineLog& log_;
-  std::map<uint16_t, std::pair<uint16_t, IoPortDevice*>> ranges_;  // first -> (last, device)
+  struct PortSlot {
+    IoPortDevice* device;  // nil where none answers
+  };
+  // The device of each port: one look-up for every IN and OUT.
+  ZeroedArray<PortSlot, kPortCount> slots_;
 };
 
 }  // namespace pc

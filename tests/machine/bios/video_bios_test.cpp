@@ -1,9 +1,13 @@
 #include "machine/bios/video_bios.h"
 
+#include <span>
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "host/headless/headless_host.h"
 #include "machine/bios/rom_font.h"
+#include "machine/devices/vga.h"
 #include "machine/machine.h"
 #include "machine/pc.h"
 
@@ -89,6 +93,69 @@ TEST(VideoBios, SetModeClearsTheScreenAndLoadsTheRomFont) {
   EXPECT_EQ(headless.CharacterAt(0, 0), 0x41);
 }
 
+// Fills a plane with bytes that differ from their neighbours and from any font or blank.
+void FillWithPattern(std::span<uint8_t> plane) {
+  for (size_t i = 0; i < plane.size(); ++i) plane[i] = static_cast<uint8_t>(i * 7 + 3);
+}
+
+TEST(VideoBios, SetModeBlanksTheEvenBytesOfTheTextWindowAndKeepsEveryOtherByte) {
+  host::HeadlessHost headless;
+  pc::Vga& vga = headless.machine().vga();
+  FillWithPattern(vga.MutablePlane(0));
+  FillWithPattern(vga.MutablePlane(1));
+  Int10(0x0003);
+  for (const auto& [plane, blank] : {std::pair{0, 0x20}, std::pair{1, 0x07}}) {
+    const auto bytes = vga.Plane(plane);
+    for (size_t i = 0; i < bytes.size(); ++i) {
+      const bool in_window = i < 0x8000 && i % 2 == 0;
+      ASSERT_EQ(bytes[i], in_window ? blank : static_cast<uint8_t>(i * 7 + 3))
+          << "plane " << plane << ", offset " << i;
+    }
+  }
+}
+
+struct RomFontLoad {
+  const char* name;
+  uint16_t ax;
+  uint8_t block;
+  uint8_t font_information;  // BH of INT 10h AX=1130h that names the font in the ROM
+  int height;
+  uint32_t block_offset;  // in plane 2
+};
+
+class RomFontLoading : public testing::TestWithParam<RomFontLoad> {};
+
+// Each slot of the block takes the ROM's rows, as the ROM image reads byte by byte, and zeros
+// below them; plane 2 outside the block keeps what it held.
+TEST_P(RomFontLoading, FillsEachSlotOfTheBlockFromTheRomImage) {
+  const RomFontLoad& c = GetParam();
+  host::HeadlessHost headless;
+  pc::Vga& vga = headless.machine().vga();
+  FillWithPattern(vga.MutablePlane(2));
+  const auto info = Int10(0x1130, static_cast<uint16_t>(c.font_information << 8));
+  const pc::FarPointer rom{info.es, info.bp};
+  Int10(c.ax, c.block);
+  const auto plane = vga.Plane(2);
+  for (uint32_t i = 0; i < plane.size(); ++i) {
+    uint8_t expected = static_cast<uint8_t>(i * 7 + 3);
+    if (i >= c.block_offset && i < c.block_offset + 256 * 32) {
+      const uint32_t code = (i - c.block_offset) / 32;
+      const auto row = static_cast<int>((i - c.block_offset) % 32);
+      expected = row < c.height
+                     ? pc::Peek8(rom + static_cast<uint16_t>(code * c.height + uint32_t(row)))
+                     : 0;
+    }
+    ASSERT_EQ(plane[i], expected) << "offset " << i;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fonts, RomFontLoading,
+    testing::Values(RomFontLoad{"Sixteen", 0x1104, 0, 0x06, 16, 0x0000},
+                    RomFontLoad{"FourteenIntoBlock1", 0x1101, 1, 0x02, 14, 0x4000},
+                    RomFontLoad{"EightIntoBlock5", 0x1102, 5, 0x03, 8, 0x6000}),
+    [](const auto& case_info) { return std::string(case_info.param.name); });
+
 TEST(VideoBios, CursorShapeAndPositionReadBackAndReachTheDisplay) {
   host::HeadlessHost headless;
   Int10(0x0100, 0, 0x2000);  // hidden
@@ -129,10 +196,20 @@ TEST(VideoBios, FourteenRowFontGivesTwentyEightRowsOfTheSixteenRowShapesTrimmed)
   host::HeadlessHost headless;
   Int10(0x1111);
   EXPECT_EQ(Bda8(0x84), 27);
-  EXPECT_EQ(Int10(0x1130, 0x0200).cx, 14);
+  const auto info = Int10(0x1130, 0x0200);
+  EXPECT_EQ(info.cx, 14);
   const auto glyph = headless.GlyphRows('A');
   ASSERT_EQ(glyph.size(), 14u);
   EXPECT_TRUE(std::equal(glyph.begin(), glyph.end(), pc::RomFont16().begin() + 'A' * 16 + 1));
+  // The ROM's own table of the font, which programs read through ES:BP, holds the same rows.
+  for (uint16_t code = 0; code < 256; ++code) {
+    for (uint16_t row = 0; row < 14; ++row) {
+      ASSERT_EQ(
+          pc::Peek8(pc::FarPointer{info.es, info.bp} + static_cast<uint16_t>(code * 14 + row)),
+          pc::RomFont16()[code * 16u + row + 1u])
+          << "code " << code << ", row " << row;
+    }
+  }
 }
 
 TEST(VideoBios, FollowingTheHostKeepsTextThatFits) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "host/headless/headless_host.h"
@@ -62,6 +63,36 @@ TEST_F(InterruptDelivery, SoftwareInterruptsAreLoggedWithTheirAx) {
   pc::Intr(0x10, regs);
   ASSERT_FALSE(headless_.machine().log().entries().empty());
   EXPECT_EQ(pc::Describe(headless_.machine().log().entries().front()), "int 10 ax=0F00");
+}
+
+// Each handler answers at its own address, a handler that registers another while it runs
+// carries on and the new one answers at once, and an address that names no handler, next to
+// one or between two, is an IRET.
+TEST(InterruptHandlers, EachAnswersAtItsOwnAddressOnly) {
+  host::HeadlessHost headless;
+  pc::Interrupts& interrupts = headless.machine().interrupts();
+  std::vector<std::string> calls;
+  pc::FarPointer inner;
+  const pc::FarPointer outer = interrupts.RegisterHandler("outer", [&](pc::Registers&) {
+    calls.push_back("outer before");
+    inner = interrupts.RegisterHandler("inner", [&](pc::Registers&) { calls.push_back("inner"); });
+    calls.push_back("outer after");
+  });
+  pc::Registers regs;
+  interrupts.CallHandler(outer, regs);
+  interrupts.CallHandler(inner, regs);
+  EXPECT_EQ(calls, (std::vector<std::string>{"outer before", "outer after", "inner"}));
+  EXPECT_NE(inner, outer);
+  EXPECT_EQ(interrupts.HandlerName(inner), "inner");
+  EXPECT_EQ(interrupts.HandlerName(outer), "outer");
+  const size_t warnings_before = headless.machine().log().warnings().size();
+  for (const pc::FarPointer stray : {inner + 1, inner + 0x10, pc::FarPointer{0x0000, inner.offset},
+                                     pc::FarPointer{pc::Interrupts::kHandlerSegment, 0x0000}}) {
+    EXPECT_EQ(interrupts.HandlerName(stray), "") << stray.segment << ":" << stray.offset;
+    interrupts.CallHandler(stray, regs);
+  }
+  EXPECT_EQ(calls.size(), 3u);
+  EXPECT_EQ(headless.machine().log().warnings().size(), warnings_before + 1);
 }
 
 }  // namespace
