@@ -23,10 +23,16 @@ Frame ReadFrame(const pc::DisplaySource& vga, const pc::GlyphRenderings& renderi
   return FrameReader().Read(vga, renderings, stock_font, depth, legacy_symbols, charset);
 }
 
-std::vector<int> DifferingRows(const Frame& a, const Frame& b) {
+std::vector<int> DifferingRows(const Frame& a, const Frame& b, const FrameChanges* changes) {
   std::vector<int> rows;
   for (int row = 0; row < a.rows; ++row) {
-    if (!SameCells(&a.At(0, row), &b.At(0, row), a.columns)) rows.push_back(row);
+    const ColumnSpan span =
+        changes != nullptr ? changes->rows[static_cast<size_t>(row)] : ColumnSpan{0, a.columns};
+    const size_t first = static_cast<size_t>(row * a.columns + span.first);
+    if (span.first < span.end &&
+        !SameCells(&a.cells[first], &b.cells[first], span.end - span.first)) {
+      rows.push_back(row);
+    }
   }
   return rows;
 }

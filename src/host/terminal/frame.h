@@ -103,6 +103,20 @@ inline int LastDifference(const TerminalCell* a, const TerminalCell* b, int firs
   return last;
 }
 
+// Columns [first, end) of a row; empty where first == end.
+struct ColumnSpan {
+  int first = 0;
+  int end = 0;
+  bool operator==(const ColumnSpan&) const = default;
+};
+
+// Where a frame may differ from an earlier one, the frame numbered `since` (see Frame::number):
+// each row's cells outside its span are that frame's. Nothing is known where `since` is 0.
+struct FrameChanges {
+  uint64_t since = 0;
+  std::vector<ColumnSpan> rows;
+};
+
 // The picture the terminal is to show: the machine's text screen, cell by cell.
 struct Frame {
   int columns = 0;
@@ -110,6 +124,11 @@ struct Frame {
   std::vector<TerminalCell> cells;  // row after row
   TerminalCursor cursor;
   ColourSettings colours;
+  // A frame reader numbers its frames, each number used once in the process, and tells how each
+  // differs from the frame it read before, so that a painter that showed that one need compare
+  // only what changed; 0 for a frame made otherwise.
+  uint64_t number = 0;
+  FrameChanges changes;
 
   const TerminalCell& At(int column, int row) const {
     return cells[static_cast<size_t>(row * columns + column)];
@@ -117,8 +136,14 @@ struct Frame {
 };
 
 // The rows in which `a` and `b`, frames of one size, differ, top to bottom: each row compared
-// whole, as bytes.
-std::vector<int> DifferingRows(const Frame& a, const Frame& b);
+// whole, as bytes, or only in its span of `changes` where given (how `b` differs from `a`).
+std::vector<int> DifferingRows(const Frame& a, const Frame& b,
+                               const FrameChanges* changes = nullptr);
+
+// The changes of `frame` where they are counted from the frame numbered `shown`; nil otherwise.
+inline const FrameChanges* ChangesSince(const Frame& frame, uint64_t shown) {
+  return shown != 0 && frame.changes.since == shown ? &frame.changes : nullptr;
+}
 
 // Reads the machine's display: characters and attributes from planes 0 and 1, each code shown
 // as its code page 437 character unless its shape in plane 2 differs from `stock_font` (the

@@ -1,6 +1,7 @@
 #include "host/terminal/frame_reader.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 
 #include "machine/display_source.h"
@@ -29,15 +30,23 @@ bool SameCode(pc::DisplaySource::CellCode a, pc::DisplaySource::CellCode b) {
   return a.character == b.character && a.attribute == b.attribute;
 }
 
+constexpr size_t kCodeBlock = 16;
+
+bool SameCodes(const pc::DisplaySource::CellCode* a, const pc::DisplaySource::CellCode* b,
+               size_t count) {
+  return std::memcmp(a, b, count * sizeof *a) == 0;
+}
+
 // The first of `codes` that differs from the code kept for its cell; the end where none does.
-// Codes that stayed are passed a block at a time.
+// A row that stayed, as most rows of a large screen do from one step of an animation to the
+// next, is passed in one comparison; in a row that changed, codes that stayed are passed a
+// block at a time.
 size_t FirstChangedCode(std::span<const pc::DisplaySource::CellCode> codes,
                         const pc::DisplaySource::CellCode* kept) {
-  constexpr size_t kBlock = 16;
+  if (SameCodes(codes.data(), kept, codes.size())) return codes.size();
   size_t i = 0;
-  while (codes.size() - i >= kBlock &&
-         std::memcmp(&codes[i], kept + i, kBlock * sizeof kept[i]) == 0) {
-    i += kBlock;
+  while (codes.size() - i >= kCodeBlock && SameCodes(&codes[i], kept + i, kCodeBlock)) {
+    i += kCodeBlock;
   }
   while (i < codes.size() && SameCode(codes[i], kept[i])) ++i;
   return i;
@@ -47,6 +56,10 @@ size_t FirstChangedCode(std::span<const pc::DisplaySource::CellCode> codes,
 size_t ChangedCodesEnd(std::span<const pc::DisplaySource::CellCode> codes,
                        const pc::DisplaySource::CellCode* kept, size_t first) {
   size_t end = codes.size();
+  while (end - first >= kCodeBlock &&
+         SameCodes(&codes[end - kCodeBlock], kept + end - kCodeBlock, kCodeBlock)) {
+    end -= kCodeBlock;
+  }
   while (end > first && SameCode(codes[end - 1], kept[end - 1])) --end;
   return end;
 }
@@ -70,11 +83,15 @@ const Frame& FrameReader::Read(const pc::DisplaySource& display,
   incoming_.resize(static_cast<size_t>(count));
   display.ReadCells(0, incoming_);
   const Rows rows{static_cast<size_t>(geometry.columns), static_cast<size_t>(geometry.rows)};
+  const uint64_t before = last_.number;
+  last_.changes.rows.resize(rows.count);
   if (!same_basis) {
     for (size_t row = 0; row < rows.count; ++row) ConvertRow(looks, rows, row, 0, rows.width);
   } else {
     UpdateRows(looks, rows);
   }
+  last_.number = NewFrameNumber();
+  last_.changes.since = same_basis ? before : 0;
   last_.columns = geometry.columns;
   last_.rows = geometry.rows;
   last_.colours = colours;
@@ -94,15 +111,19 @@ void FrameReader::UpdateRows(const CodeLookTable& looks, const Rows& rows) {
   const int step = MoveOfFirstMovedRow(rows);
   const auto update = [&](size_t row) {
     const size_t from = changes_from_[row];
+    ColumnSpan& changed = last_.changes.rows[row];
+    changed = {static_cast<int>(from), static_cast<int>(from)};
     if (from == rows.width) return;
     const size_t source = row + static_cast<size_t>(step);
     if (step != 0 && source < rows.count && HoldsKeptCodes(rows, row, source, from)) {
       TakeRow(rows, row, source);
+      changed.end = static_cast<int>(rows.width);
       return;
     }
     const size_t at = row * rows.width;
-    ConvertRow(looks, rows, row, from,
-               ChangedCodesEnd(IncomingRow(rows, row), codes_.data() + at, from));
+    const size_t end = ChangedCodesEnd(IncomingRow(rows, row), codes_.data() + at, from);
+    ConvertRow(looks, rows, row, from, end);
+    changed.end = static_cast<int>(end);
   };
   if (step < 0) {
     for (size_t row = rows.count; row-- > 0;) update(row);
@@ -146,6 +167,13 @@ void FrameReader::TakeRow(const Rows& rows, size_t row, size_t source) {
               codes_.begin() + static_cast<std::ptrdiff_t>(row * rows.width));
   std::copy_n(last_.cells.begin() + static_cast<std::ptrdiff_t>(source * rows.width), rows.width,
               last_.cells.begin() + static_cast<std::ptrdiff_t>(row * rows.width));
+}
+
+// Numbers are never used twice, so that a painter given frames of more than one reader never
+// takes one reader's changes for the other's.
+uint64_t FrameReader::NewFrameNumber() {
+  static std::atomic<uint64_t> last{0};
+  return ++last;
 }
 
 // Converts the incoming codes of `row` from column `from` up to `to`, keeping them.

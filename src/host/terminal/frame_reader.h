@@ -17,7 +17,9 @@ namespace host {
 // of an animation costs what it changed, not the whole screen, and a row whose codes are those
 // a neighbouring row had takes that row's cells over, so that a scroll by one row converts only
 // the row it brings in. Anything else that decides how cells show (the looks of the codes, the
-// geometry, the colours) converts the frame whole.
+// geometry, the colours) converts the frame whole. Each frame tells where it may differ from the
+// one read before (see Frame::changes): the columns of each row from its first changed code to
+// its last, or, for a row taken over, to the row's end.
 class FrameReader {
  public:
   // The frame stays the reader's own, valid until the next read: a frame handed over without a
@@ -32,6 +34,7 @@ class FrameReader {
     size_t count;
   };
 
+  static uint64_t NewFrameNumber();
   bool SameBasis(int columns, int rows, const ColourSettings& colours) const;
   void UpdateRows(const CodeLookTable& looks, const Rows& rows);
   int MoveOfFirstMovedRow(const Rows& rows) const;

@@ -2,10 +2,10 @@
 
 namespace host {
 
-void RowMatches::Compare(const Frame& shown, const Frame& next) {
+void RowMatches::Compare(const Frame& shown, const Frame& next, const FrameChanges* changes) {
   shown_ = &shown;
   next_ = &next;
-  changed_rows_ = DifferingRows(shown, next);
+  changed_rows_ = DifferingRows(shown, next, changes);
   answers_.assign(static_cast<size_t>(next.rows), {kUnknown, 1, kUnknown});
   for (const int row : changed_rows_) answers_[static_cast<size_t>(row)][Slot(row, row)] = 0;
 }

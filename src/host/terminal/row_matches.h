@@ -16,9 +16,10 @@ namespace host {
 // the count of blanks ask: a present compares each row about once, not once for each question.
 class RowMatches {
  public:
-  // Compares each row of `next` with the row in its place in `shown`. Both frames have the same
-  // size and stay as they are while the matches are asked.
-  void Compare(const Frame& shown, const Frame& next);
+  // Compares each row of `next` with the row in its place in `shown`, only in its span of
+  // `changes` where given (how `next` differs from `shown`). Both frames have the same size and
+  // stay as they are while the matches are asked.
+  void Compare(const Frame& shown, const Frame& next, const FrameChanges* changes = nullptr);
 
   // The rows that differ in their place, top to bottom.
   const std::vector<int>& changed_rows() const { return changed_rows_; }

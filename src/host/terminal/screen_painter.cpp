@@ -233,6 +233,7 @@ bool ScreenPainter::ShownRows::Shows(const Frame& frame, int row) const {
 
 void ScreenPainter::Forget() {
   shown_.reset();
+  shown_number_ = 0;
   blanks_.Forget();
   state_.pen.reset();
   cursor_shown_.reset();
@@ -264,11 +265,12 @@ std::string ScreenPainter::Paint(const Frame& frame) {
 
 // The rows are compared once a frame (and again only after the terminal moved cells), so that
 // everything after goes only through the rows that changed: a frame that changes a little of a
-// large screen costs what it changed.
+// large screen costs what it changed. Where the frame tells how it differs from the frame shown,
+// only the cells it may have changed are compared.
 void ScreenPainter::FindChangedRows(const Frame& frame) {
   changed_runs_found_ = false;
   if (shown_) {
-    matches_.Compare(*shown_, frame);
+    matches_.Compare(*shown_, frame, ChangesSince(frame, shown_number_));
     changed_rows_ = matches_.changed_rows();
     return;
   }
@@ -279,6 +281,7 @@ void ScreenPainter::FindChangedRows(const Frame& frame) {
 // Only the rows that changed are copied.
 void ScreenPainter::KeepShown(const Frame& frame) {
   blanks_.Keep(frame, changed_rows_);
+  shown_number_ = frame.number;
   if (!shown_) {
     shown_ = frame;
     return;
@@ -417,6 +420,7 @@ void ScreenPainter::Scroll(const RowScroll& scroll, const TerminalCell& blank, c
                            int top, int bottom, std::string& out) {
   ScrollSequence(scroll, blank, frame, out);
   ApplyRowScroll(*shown_, scroll, MovedInFill(blank));
+  shown_number_ = 0;
   std::vector<int> rows;
   changed_runs_.clear();
   const auto keep = [&](int row) {

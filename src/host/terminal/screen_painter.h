@@ -182,6 +182,9 @@ class ScreenPainter {
   int terminal_rows_ = 0;
   TerminalState state_;
   std::optional<Frame> shown_;  // nil while any cell of the terminal is unknown
+  // The number of the frame that shown_ is, cell for cell; 0 where it is none, or has been
+  // moved or shifted since.
+  uint64_t shown_number_ = 0;
   std::optional<TerminalCursor> cursor_shown_;
   // The rows of the frame being painted that the terminal does not show as they are.
   std::vector<int> changed_rows_;

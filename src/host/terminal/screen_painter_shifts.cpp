@@ -61,6 +61,7 @@ void ScreenPainter::ShiftColumns(const Frame& frame, std::string& out) {
   chosen->sequence(out);
   std::copy(chosen->moved.cells.begin(), chosen->moved.cells.end(),
             shown_->cells.begin() + static_cast<ptrdiff_t>(shift->top) * frame.columns);
+  shown_number_ = 0;
   FindChangedRows(frame);
 }
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -317,6 +318,74 @@ TEST_P(PaintingOn, OneColumnFrameScrollsNothingPastIt) {
     screen.Feed(painter.Paint(letters(first)));
     EXPECT_TRUE(Shows(screen, letters(first))) << "from " << first;
     EXPECT_TRUE(OutsideIsDefault(screen, letters(first))) << "from " << first;
+  }
+}
+
+// `frame` numbered as a frame reader numbers it, telling the columns of each row in which it
+// differs from `before`, where there is a frame before.
+Frame NumberedAfter(Frame frame, const Frame* before, uint64_t number) {
+  frame.number = number;
+  if (before == nullptr) return frame;
+  frame.changes.since = before->number;
+  for (int row = 0; row < frame.rows; ++row) {
+    const TerminalCell* cells = &frame.At(0, row);
+    const TerminalCell* was = &before->At(0, row);
+    const int first = host::FirstDifference(cells, was, 0, frame.columns);
+    const int last = host::LastDifference(cells, was, first, frame.columns - 1);
+    frame.changes.rows.push_back({first, last + 1});
+  }
+  return frame;
+}
+
+// A painter may compare only the cells a frame says changed where it shows the frame they
+// changed from: not after a frame it was not given, a repaint, or a shift by the terminal that
+// moved rows the frame left alone. Each sequence is painted with the frames' changes and
+// without, and must take the same bytes.
+TEST_P(PaintingOn, FramesThatTellTheirChangesTakeTheBytesOfFramesThatDoNot) {
+  const auto text = [](const Frame& base, int first_row, int last_row, int offset) {
+    Frame frame = base;
+    const std::string line = "the quick brown fox jumps over a lazy dog";
+    for (int row = first_row; row <= last_row; ++row) {
+      Put(frame, 1, row, line.substr(static_cast<size_t>(row + offset), 30), kText);
+    }
+    return frame;
+  };
+  const Frame blank = Blank(40, 10, kText);
+  const Frame first = text(blank, 1, 8, 0);
+  Frame one_row = first;
+  Put(one_row, 5, 3, "XYZ", kStatus);
+  Frame another_row = one_row;
+  Put(another_row, 5, 6, "XYZ", kStatus);
+  // Rows 2 to 6 moved a column left, but for row 4.
+  const Frame shifted = text(text(first, 2, 6, 1), 4, 4, 0);
+  struct Shown {
+    Frame frame;
+    bool painted = true;
+    bool repainted = false;  // the painter forgets what the terminal shows first
+  };
+  const struct {
+    const char* name;
+    std::vector<Shown> frames;
+  } kCases[] = {
+      {"each frame painted", {{first}, {one_row}, {another_row}}},
+      {"a frame read but not painted", {{first}, {one_row, false}, {another_row}}},
+      {"a repaint", {{first}, {one_row, true, true}, {another_row}}},
+      {"a shift that moves a row that did not change", {{first}, {shifted}}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    host::ScreenPainter told = PainterFor(GetParam());
+    host::ScreenPainter untold = PainterFor(GetParam());
+    std::optional<Frame> before;
+    uint64_t number = 0;
+    for (const Shown& shown : c.frames) {
+      const Frame numbered = NumberedAfter(shown.frame, before ? &*before : nullptr, ++number);
+      before = numbered;
+      if (!shown.painted) continue;
+      if (shown.repainted) told.Forget(), untold.Forget();
+      EXPECT_EQ(testing::PrintToString(told.Paint(numbered)),
+                testing::PrintToString(untold.Paint(shown.frame)));
+    }
   }
 }
 
