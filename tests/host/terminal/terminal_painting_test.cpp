@@ -344,20 +344,27 @@ Frame NumberedAfter(Frame frame, const Frame* before, uint64_t number) {
 TEST_P(PaintingOn, FramesThatTellTheirChangesTakeTheBytesOfFramesThatDoNot) {
   const auto text = [](const Frame& base, int first_row, int last_row, int offset) {
     Frame frame = base;
-    const std::string line = "the quick brown fox jumps over a lazy dog";
+    // Each row's text begins three characters on from the row above's, so that no row is
+    // another's; moved left, it leaves a blank at its end.
+    const std::string line =
+        "the quick brown fox jumps over a lazy dog and sleeps in the sun, dreaming of the hens in "
+        "the farmer's yard";
     for (int row = first_row; row <= last_row; ++row) {
-      Put(frame, 1, row, line.substr(static_cast<size_t>(row + offset), 30), kText);
+      Put(frame, 1, row,
+          line.substr(static_cast<size_t>(row * 3 + offset), static_cast<size_t>(30 - offset)),
+          kText);
     }
     return frame;
   };
-  const Frame blank = Blank(40, 10, kText);
-  const Frame first = text(blank, 1, 8, 0);
+  Frame blank = Blank(40, 20, kText);
+  Put(blank, 1, 4, "xy", kText);
+  const Frame first = text(text(blank, 1, 3, 0), 5, 18, 0);
   Frame one_row = first;
   Put(one_row, 5, 3, "XYZ", kStatus);
   Frame another_row = one_row;
   Put(another_row, 5, 6, "XYZ", kStatus);
-  // Rows 2 to 6 moved a column left, but for row 4.
-  const Frame shifted = text(text(first, 2, 6, 1), 4, 4, 0);
+  // The text rows moved a column left, but for the short row 4.
+  const Frame shifted = text(text(first, 1, 3, 1), 5, 18, 1);
   struct Shown {
     Frame frame;
     bool painted = true;
