@@ -95,8 +95,24 @@ TEST(FrameReader, ShowsWhatChangedTheLooksAfterAFrameWasRead) {
   }
 }
 
+// Whether every cell of `frame` that differs from `before` lies in the span its changes give for
+// its row.
+testing::AssertionResult ChangesHoldEveryDifference(const Frame& before, const Frame& frame) {
+  for (int row = 0; row < frame.rows; ++row) {
+    const host::ColumnSpan span = frame.changes.rows[static_cast<size_t>(row)];
+    for (int column = 0; column < frame.columns; ++column) {
+      if ((column < span.first || column >= span.end) &&
+          !(frame.At(column, row) == before.At(column, row))) {
+        return testing::AssertionFailure() << "row " << row << " column " << column;
+      }
+    }
+  }
+  return testing::AssertionSuccess();
+}
+
 // A reader converts again only the cells whose codes changed since the last frame; whatever
-// changes, its frame is the one a whole read gives.
+// changes, its frame is the one a whole read gives. Where nothing but codes changed, the frame
+// tells which cells may differ from the frame before.
 TEST(FrameReader, GivesWhatAWholeReadGivesAfterEachKindOfChange) {
   host::HeadlessHost headless;
   pc::Vga& vga = headless.machine().vga();
@@ -108,22 +124,25 @@ TEST(FrameReader, GivesWhatAWholeReadGivesAfterEachKindOfChange) {
   const struct {
     const char* change;
     std::function<void()> make;
+    bool told = true;  // whether the frame tells its changes from the frame before
   } kChanges[] = {
       {"nothing", [] {}},
       {"a character", [&] { poke(0, 7, 'x'); }},
       {"an attribute", [&] { poke(1, 8, 0x1E); }},
       {"the last cell's character and attribute", [&] { poke(0, 17, 'z'), poke(1, 17, 0x70); }},
-      {"a shape", [&] { std::fill_n(vga.MutablePlane(2).begin() + 'x' * 32, 16, 0xC0); }},
-      {"the blink switch", [&] { vga.SetBlink(false); }},
+      {"a shape", [&] { std::fill_n(vga.MutablePlane(2).begin() + 'x' * 32, 16, 0xC0); }, false},
+      {"the blink switch", [&] { vga.SetBlink(false); }, false},
       {"the geometry",
        [&] {
          vga.SetGeometry({4, 2, 16, false});
-       }},
+       },
+       false},
       {"a character after the geometry", [&] { poke(0, 1, 'q'); }},
   };
   pc::GlyphRenderings renderings;
   renderings.Register(std::vector<uint8_t>(16, 0xC0), {"\u258C", false, ""});
   host::FrameReader reader;
+  Frame before = reader.Read(vga, renderings, stock, ColourDepth::kAnsi16, true);
   for (const auto& change : kChanges) {
     SCOPED_TRACE(change.change);
     change.make();
@@ -133,13 +152,20 @@ TEST(FrameReader, GivesWhatAWholeReadGivesAfterEachKindOfChange) {
     EXPECT_EQ(read.rows, whole.rows);
     EXPECT_EQ(read.colours, whole.colours);
     EXPECT_TRUE(read.cells == whole.cells);
+    EXPECT_NE(read.number, before.number);
+    EXPECT_EQ(read.changes.since, change.told ? before.number : 0);
+    if (change.told) {
+      EXPECT_TRUE(ChangesHoldEveryDifference(before, read));
+    }
+    before = read;
   }
 }
 
 // A row whose codes moved by a row since the last frame takes its neighbour's cells over in
 // place of converting them. Each screen is read after the one above it by the same reader and
-// compared with a new reader's frame. The screens are given a row a letter: a bar, then the
-// letter, in an attribute taken from the letter, so that rows that differ still share a column.
+// compared with a new reader's frame, and tells every cell that differs from the one before. The
+// screens are given a row a letter: a bar, then the letter, in an attribute taken from the letter,
+// so that rows that differ still share a column.
 TEST(FrameReader, GivesWhatANewReaderGivesAfterRowsMove) {
   constexpr int kColumns = 4;
   host::HeadlessHost headless;
@@ -173,6 +199,7 @@ TEST(FrameReader, GivesWhatANewReaderGivesAfterRowsMove) {
   pc::GlyphRenderings renderings;
   renderings.Register(std::vector<uint8_t>(16, 0xC0), {"\u258C", false, ""});
   host::FrameReader reader;
+  Frame before;
   for (const auto& screen : kScreens) {
     SCOPED_TRACE(screen.change);
     show(screen.rows);
@@ -181,6 +208,10 @@ TEST(FrameReader, GivesWhatANewReaderGivesAfterRowsMove) {
     host::FrameReader fresh;
     const Frame& whole = fresh.Read(vga, renderings, stock, ColourDepth::kAnsi16, true);
     EXPECT_TRUE(read.cells == whole.cells);
+    if (read.changes.since != 0) {
+      EXPECT_TRUE(ChangesHoldEveryDifference(before, read));
+    }
+    before = read;
   }
 }
 
