@@ -7,7 +7,9 @@
 // character, DEL or C1 code but the painter's own CSI sequences, and both screens must end
 // showing exactly the last frame: its characters, colours, attributes and cursor on libvterm's,
 // characters and colours on the model's; the cells of the terminal outside the frame blank in
-// the terminal's default colours.
+// the terminal's default colours. The frames are read as the host reads them, each telling how
+// it differs from the frame before, and a second painter given them without that must write the
+// same bytes.
 
 #include <fuzzer/FuzzedDataProvider.h>
 #include <vterm.h>
@@ -25,6 +27,7 @@
 #include "host/terminal/colour.h"
 #include "host/terminal/cp437.h"
 #include "host/terminal/frame.h"
+#include "host/terminal/frame_reader.h"
 #include "host/terminal/screen_painter.h"
 #include "host/terminal/stock_font.h"
 #include "machine/bios/video_bios.h"
@@ -316,12 +319,16 @@ class PaintedScreen {
         painter_(shapes_, behaviour_.moved_in_cells_take_pen
                               ? host::ScreenPainter::MovedInCells::kPenBackground
                               : host::ScreenPainter::MovedInCells::kUnknown),
+        untold_painter_(painter_),
         rows_(data.ConsumeIntegralInRange(1, kMostTerminalRows)),
         columns_(data.ConsumeIntegralInRange(1, 140)),
         terminal_(rows_, columns_),
         model_(columns_, rows_, behaviour_) {
     RegisterRenderings(host_.machine().glyph_renderings());
-    if (behaviour_.side_margins) painter_.SetSideMargins(host::SideMargins::kAvailable);
+    if (behaviour_.side_margins) {
+      painter_.SetSideMargins(host::SideMargins::kAvailable);
+      untold_painter_.SetSideMargins(host::SideMargins::kAvailable);
+    }
     model_.Feed("\x1b[?7l");
     SetMode();
   }
@@ -479,16 +486,22 @@ class PaintedScreen {
     // A terminal keeps its modes through a resize: the margins' too, once the painter set it.
     model_.Feed(painter_.side_margins_set() ? "\x1b[?7l\x1b[?69h" : "\x1b[?7l");
     painter_.Forget();
+    untold_painter_.Forget();
   }
 
   host::Frame Paint() {
     const int height = vga().geometry().character_height;
     const host::Frame frame = host::CroppedFrame(
-        host::ReadFrame(vga(), host_.machine().glyph_renderings(), host::StockFont(height), depth_,
-                        /*legacy_symbols=*/true),
+        reader_.Read(vga(), host_.machine().glyph_renderings(), host::StockFont(height), depth_,
+                     /*legacy_symbols=*/true),
         columns_, rows_);
     painter_.SetTerminalSize(columns_, rows_);
     const std::string out = painter_.Paint(frame);
+    host::Frame untold = frame;
+    untold.number = 0;
+    untold.changes = {};
+    untold_painter_.SetTerminalSize(columns_, rows_);
+    Require(untold_painter_.Paint(untold) == out, "a frame's told changes changed the bytes");
     CheckBytes(out);
     terminal_.Write(out);
     model_.Feed(out);
@@ -501,6 +514,8 @@ class PaintedScreen {
   host::ScreenPainter::CursorShapes shapes_;
   terminal_model::Behaviour behaviour_;
   host::ScreenPainter painter_;
+  host::ScreenPainter untold_painter_;  // given the frames without their changes
+  host::FrameReader reader_;
   int rows_;
   int columns_;
   Terminal terminal_;
