@@ -11,6 +11,12 @@ const TerminalCell* RowOf(const Frame& frame, int row) {
   return frame.cells.data() + static_cast<ptrdiff_t>(row) * frame.columns;
 }
 
+// Whether the `count` cells from `a` are those from `b`: the first and the last are compared
+// before the whole, which turns most rows that did not move down at once.
+bool SameMovedCells(const TerminalCell* a, const TerminalCell* b, int count) {
+  return a[0] == b[0] && a[count - 1] == b[count - 1] && SameCells(a, b, count);
+}
+
 // The rows found to have moved in one direction, and the rectangle they span.
 struct MovedRows {
   int count = 0;
@@ -29,20 +35,23 @@ struct MovedRows {
 }  // namespace
 
 std::optional<ColumnShift> FindColumnShift(const Frame& shown, const Frame& next,
-                                           std::span<const int> changed_rows) {
+                                           std::span<const int> changed_rows,
+                                           const FrameChanges* changes) {
   std::array<MovedRows, 2> moved;
   moved[0].shift.direction = ColumnShift::Direction::kLeft;
   moved[1].shift.direction = ColumnShift::Direction::kRight;
   for (const int row : changed_rows) {
     const TerminalCell* wanted = RowOf(next, row);
     const TerminalCell* here = RowOf(shown, row);
-    const int first = FirstDifference(wanted, here, 0, next.columns);
-    const int last = LastDifference(wanted, here, first, next.columns - 1);
+    const ColumnSpan span =
+        changes != nullptr ? changes->rows[static_cast<size_t>(row)] : ColumnSpan{0, next.columns};
+    const int first = FirstDifference(wanted, here, span.first, span.end);
+    const int last = LastDifference(wanted, here, first, span.end - 1);
     const int width = last - first;  // one less than the changed cells: those that can move
     if (width == 0) continue;
-    if (SameCells(wanted + first, here + first + 1, width)) {
+    if (SameMovedCells(wanted + first, here + first + 1, width)) {
       moved[0].Add(row, first, last);
-    } else if (SameCells(wanted + first + 1, here + first, width)) {
+    } else if (SameMovedCells(wanted + first + 1, here + first, width)) {
       moved[1].Add(row, first, last);
     }
   }

@@ -26,9 +26,11 @@ struct ColumnShift {
 // The shift worth trying when `shown` becomes `next`: in the direction that more rows moved
 // in, the rectangle over those rows and the columns of their changes, where each such row's
 // changed cells are the ones beside them before. `changed_rows` are the rows in which the frames
-// differ (see DifferingRows), the only ones looked at. Both frames have the same size.
+// differ (see DifferingRows), the only ones looked at, and only in their span of `changes` where
+// given (how `next` differs from `shown`). Both frames have the same size.
 std::optional<ColumnShift> FindColumnShift(const Frame& shown, const Frame& next,
-                                           std::span<const int> changed_rows);
+                                           std::span<const int> changed_rows,
+                                           const FrameChanges* changes = nullptr);
 
 // Row `row` of `frame` as the terminal shows it after `shift`, the vacated cell `fill`.
 void ApplyColumnShift(Frame& frame, const ColumnShift& shift, int row, const TerminalCell& fill);

@@ -34,7 +34,8 @@ constexpr std::string_view kWholeScreenRegion = "\x1b[r";
 // The ways the terminal can make the shift, each tried over the shift's rows, the one that
 // takes fewest bytes kept if that is fewer than writing the rows without it.
 void ScreenPainter::ShiftColumns(const Frame& frame, std::string& out) {
-  const auto shift = FindColumnShift(*shown_, frame, changed_rows_);
+  const auto shift =
+      FindColumnShift(*shown_, frame, changed_rows_, ChangesSince(frame, shown_number_));
   if (!shift) return;
   const TerminalCell blank = BlankOf(frame);
   std::vector<ShiftWay> ways;
