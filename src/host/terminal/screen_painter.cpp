@@ -425,7 +425,7 @@ void ScreenPainter::Scroll(const RowScroll& scroll, const TerminalCell& blank, c
   changed_runs_.clear();
   const auto keep = [&](int row) {
     rows.push_back(row);
-    CollectRuns(frame, row, &shown_->At(0, row), changed_runs_);
+    CollectRuns(frame, row, &shown_->At(0, row), changed_runs_, ColumnSpan{0, frame.columns});
   };
   for (const int row : changed_rows_) {
     if (row < top) keep(row);
@@ -510,8 +510,11 @@ size_t ScreenPainter::ChangedTextCells(const Frame& frame, int row, size_t most)
 void ScreenPainter::PaintChangedRows(const Frame& frame, std::string& out) {
   if (!changed_runs_found_) {
     changed_runs_.clear();
+    const FrameChanges* changes = ChangesSince(frame, shown_number_);
     for (const int row : changed_rows_) {
-      CollectRuns(frame, row, shown_ ? &shown_->At(0, row) : nullptr, changed_runs_);
+      CollectRuns(frame, row, shown_ ? &shown_->At(0, row) : nullptr, changed_runs_,
+                  changes != nullptr ? changes->rows[static_cast<size_t>(row)]
+                                     : ColumnSpan{0, frame.columns});
     }
   }
   changed_runs_found_ = false;
@@ -530,7 +533,7 @@ void ScreenPainter::PaintRows(const Frame& frame, int top, int bottom, const Sho
     if (shown.Shows(frame, row)) continue;
     trial.changed_rows.push_back(row);
     const size_t first = trial.runs.size();
-    CollectRuns(frame, row, shown.Row(row), trial.runs);
+    CollectRuns(frame, row, shown.Row(row), trial.runs, ColumnSpan{0, frame.columns});
     if (budget == std::string::npos) continue;
     for (size_t i = first; i < trial.runs.size(); ++i) {
       const Run& run = trial.runs[i];
@@ -553,22 +556,23 @@ int ScreenPainter::ErasableTail(const Frame& frame, int row) const {
   return tail;
 }
 
+// Outside `differing` no cell needs writing, and none is looked at but to carry a run on.
 void ScreenPainter::CollectRuns(const Frame& frame, int row, const TerminalCell* shown,
-                                std::vector<Run>& runs) const {
+                                std::vector<Run>& runs, ColumnSpan differing) const {
   const int tail = ErasableTail(frame, row);
   const RowChanges changed(frame, row, shown);
-  int column = 0;
-  while (column < frame.columns) {
+  int column = differing.first;
+  while (column < differing.end) {
     // Only a row the terminal shows has cells that need no writing.
     if (!changed(column)) {
-      column = FirstDifference(shown, &frame.At(0, row), column + 1, frame.columns);
+      column = FirstDifference(shown, &frame.At(0, row), column + 1, differing.end);
       continue;
     }
     // The run goes on over unchanged cells in the same pen where writing them again takes
     // fewer bytes than a cursor move past them.
     int end = column + 1;
     int gap = 0;
-    for (int next = end; next < frame.columns; ++next) {
+    for (int next = end; next < differing.end; ++next) {
       if (changed(next)) {
         if (gap > 0 && gap >= MoveLength(row, next - gap, next)) break;
         end = next + 1;

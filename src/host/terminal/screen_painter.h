@@ -160,9 +160,10 @@ class ScreenPainter {
   void PaintRows(const Frame& frame, int top, int bottom, const ShownRows& shown, Trial& trial,
                  size_t budget);
   int ErasableTail(const Frame& frame, int row) const;
-  // Adds the runs of `row`, which differs from `shown`.
-  void CollectRuns(const Frame& frame, int row, const TerminalCell* shown,
-                   std::vector<Run>& runs) const;
+  // Adds the runs of `row`, which differs from `shown`, in its columns `differing` alone where
+  // the two rows are the same outside them.
+  void CollectRuns(const Frame& frame, int row, const TerminalCell* shown, std::vector<Run>& runs,
+                   ColumnSpan differing) const;
   void PaintInPenOrder(const Frame& frame, const std::vector<Run>& runs, std::string& out);
   int PaintRun(const Frame& frame, int row, int first, int end, std::string& out);
   void WriteCells(const Frame& frame, int row, int first, int end, std::string& out);
