@@ -490,7 +490,7 @@ size_t ScreenPainter::LeastBytes(const Frame& frame, int top, int bottom, size_t
     if (row < top || row > bottom) continue;
     const RowChanges changed(frame, row, &shown_->At(0, row));
     const TerminalCell* cells = &frame.At(0, row);
-    for (int column = 0; column < frame.columns; ++column) {
+    for (int column = 0; column < frame.columns && bytes <= most; ++column) {
       if (!IsBlank(cells[column]) && changed(column)) bytes += cells[column].text().size();
     }
     if (bytes > most) break;
