@@ -43,8 +43,7 @@ std::optional<ColumnShift> FindColumnShift(const Frame& shown, const Frame& next
   for (const int row : changed_rows) {
     const TerminalCell* wanted = RowOf(next, row);
     const TerminalCell* here = RowOf(shown, row);
-    const ColumnSpan span =
-        changes != nullptr ? changes->rows[static_cast<size_t>(row)] : ColumnSpan{0, next.columns};
+    const ColumnSpan span = SpanToCompare(changes, row, next.columns);
     const int first = FirstDifference(wanted, here, span.first, span.end);
     const int last = LastDifference(wanted, here, first, span.end - 1);
     const int width = last - first;  // one less than the changed cells: those that can move

@@ -26,8 +26,7 @@ Frame ReadFrame(const pc::DisplaySource& vga, const pc::GlyphRenderings& renderi
 std::vector<int> DifferingRows(const Frame& a, const Frame& b, const FrameChanges* changes) {
   std::vector<int> rows;
   for (int row = 0; row < a.rows; ++row) {
-    const ColumnSpan span =
-        changes != nullptr ? changes->rows[static_cast<size_t>(row)] : ColumnSpan{0, a.columns};
+    const ColumnSpan span = SpanToCompare(changes, row, a.columns);
     const size_t first = static_cast<size_t>(row * a.columns + span.first);
     if (span.first < span.end &&
         !SameCells(&a.cells[first], &b.cells[first], span.end - span.first)) {

@@ -140,6 +140,12 @@ struct Frame {
 std::vector<int> DifferingRows(const Frame& a, const Frame& b,
                                const FrameChanges* changes = nullptr);
 
+// The columns of row `row` in which a frame may differ where its `changes` are given: their span
+// for the row; otherwise the whole row of `columns`.
+inline ColumnSpan SpanToCompare(const FrameChanges* changes, int row, int columns) {
+  return changes != nullptr ? changes->rows[static_cast<size_t>(row)] : ColumnSpan{0, columns};
+}
+
 // The changes of `frame` where they are counted from the frame numbered `shown`; nil otherwise.
 inline const FrameChanges* ChangesSince(const Frame& frame, uint64_t shown) {
   return shown != 0 && frame.changes.since == shown ? &frame.changes : nullptr;

@@ -513,8 +513,7 @@ void ScreenPainter::PaintChangedRows(const Frame& frame, std::string& out) {
     const FrameChanges* changes = ChangesSince(frame, shown_number_);
     for (const int row : changed_rows_) {
       CollectRuns(frame, row, shown_ ? &shown_->At(0, row) : nullptr, changed_runs_,
-                  changes != nullptr ? changes->rows[static_cast<size_t>(row)]
-                                     : ColumnSpan{0, frame.columns});
+                  SpanToCompare(changes, row, frame.columns));
     }
   }
   changed_runs_found_ = false;
