@@ -45,17 +45,22 @@ TEST(GlyphRenderings, FindsOnlyTheShapeRegistered) {
   EXPECT_EQ(renderings.Find({}), nullptr);
 }
 
+// A text of its own for each code.
+std::string NameOf(uint8_t code) {
+  return {static_cast<char>('A' + code % 26)};
+}
+
 // Shapes registered in any order are all found, each with its own rendering.
 TEST(GlyphRenderings, KeepsShapesRegisteredInAnyOrder) {
   GlyphRenderings renderings;
   const std::vector<uint8_t> codes = {0x80, 0x01, 0xFF, 0x40, 0x00, 0x7F};
   for (const uint8_t code : codes) {
-    renderings.Register(std::vector<uint8_t>(16, code), Text(std::string(1, 'A' + code % 26)));
+    renderings.Register(std::vector<uint8_t>(16, code), Text(NameOf(code)));
   }
   for (const uint8_t code : codes) {
     const GlyphRendering* found = renderings.Find(std::vector<uint8_t>(16, code));
     ASSERT_NE(found, nullptr) << int{code};
-    EXPECT_EQ(found->text, std::string(1, 'A' + code % 26)) << int{code};
+    EXPECT_EQ(found->text, NameOf(code)) << int{code};
   }
 }
 
