@@ -1,5 +1,7 @@
 #include "screen/glyph_loader.h"
 
+#include <span>
+
 #include "machine/pc.h"
 #include "screen/video_mode.h"
 
@@ -47,9 +49,9 @@ void WriteGlyphSlot(uint8_t code, const uint8_t* source, uint16_t byte_count) {
                             static_cast<uint16_t>(code * kGlyphSlotBytes)};
   pc::DisableInterrupts();
   SelectPlane2();
-  for (uint16_t offset = 0; offset + 1 < byte_count; offset += 2) {
-    pc::Poke16(slot + offset, static_cast<uint16_t>(source[offset] | (source[offset + 1] << 8)));
-  }
+  // The words go as one block: with plane 2 mapped sequentially, a block lands in the slot as
+  // its words one after another would, and the adapter decodes its registers once for it.
+  pc::PokeBlock(slot, std::span(source, byte_count & ~1u));
   RestoreTextConfiguration();
   pc::EnableInterrupts();
 }

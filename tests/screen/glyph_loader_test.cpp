@@ -120,4 +120,58 @@ INSTANTIATE_TEST_SUITE_P(
                     ScreenCase{"Monochrome80x25", {80, 25, true, true}, 0xB000, 0x0A06}),
     [](const auto& case_info) { return std::string(case_info.param.name); });
 
+struct SlotWriteCase {
+  const char* name;
+  uint16_t byte_count;
+  friend void PrintTo(const SlotWriteCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class GlyphSlotWrite : public testing::TestWithParam<SlotWriteCase> {};
+
+// The slot's words, written one at a time by program code with the adapter set up as the slot
+// write sets it up: what the slot write must leave in every plane.
+void WriteSlotWordByWord(uint8_t code, const uint8_t* source, uint16_t byte_count) {
+  const pc::FarPointer slot{0xA000, static_cast<uint16_t>(code * 32)};
+  for (const uint16_t value : {0x0402, 0x0704}) pc::PortOut16(0x3C4, value);
+  for (const uint16_t value : {0x0204, 0x0005, 0x0006}) pc::PortOut16(0x3CE, value);
+  for (uint16_t offset = 0; offset + 1 < byte_count; offset += 2) {
+    pc::Poke16(slot + offset, static_cast<uint16_t>(source[offset] | (source[offset + 1] << 8)));
+  }
+  for (const uint16_t value : {0x0302, 0x0304}) pc::PortOut16(0x3C4, value);
+  for (const uint16_t value : {0x0004, 0x1005, 0x0E06}) pc::PortOut16(0x3CE, value);
+}
+
+std::vector<uint8_t> AllPlanes(const pc::Vga& vga) {
+  std::vector<uint8_t> bytes;
+  for (int plane = 0; plane < 4; ++plane) {
+    const auto rows = vga.Plane(plane);
+    bytes.insert(bytes.end(), rows.begin(), rows.end());
+  }
+  return bytes;
+}
+
+// The slot is written as one block; it must leave the planes as its words written one by one
+// do, an odd count's last byte left out as the words leave it.
+TEST_P(GlyphSlotWrite, LeavesThePlanesAsItsWordsWrittenOneByOne) {
+  std::vector<uint8_t> source(32);
+  for (size_t i = 0; i < source.size(); ++i) source[i] = static_cast<uint8_t>(0x81 + 7 * i);
+  const uint16_t count = GetParam().byte_count;
+  std::vector<uint8_t> expected;
+  {
+    host::HeadlessHost host;
+    WriteSlotWordByWord(0xC9, source.data(), count);
+    expected = AllPlanes(host.machine().vga());
+  }
+  host::HeadlessHost host;
+  WriteGlyphSlot(0xC9, source.data(), count);
+  EXPECT_EQ(AllPlanes(host.machine().vga()), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(ByteCounts, GlyphSlotWrite,
+                         testing::Values(SlotWriteCase{"SixteenRows", 16},
+                                         SlotWriteCase{"EightRows", 8},
+                                         SlotWriteCase{"OddCount", 15},
+                                         SlotWriteCase{"WholeSlot", 32}),
+                         [](const auto& case_info) { return std::string(case_info.param.name); });
+
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 
 namespace host {
 
@@ -14,11 +13,13 @@ std::optional<ScreenDump> ScreenDump::FromEnvironment() {
 
 void ScreenDump::Write(const Frame& frame) const {
   const std::string next = path_ + ".new";
-  {
-    std::ofstream out(next, std::ios::binary | std::ios::trunc);
-    out << ScreenDumpText(frame);
-    if (!out) return;
-  }
+  const std::string text = ScreenDumpText(frame);
+  // The C library's streams: the C++ ones would link the locale machinery into the program, and
+  // with it work for the dynamic loader and pages touched at every start.
+  std::FILE* out = std::fopen(next.c_str(), "wb");
+  if (out == nullptr) return;
+  const bool written = std::fwrite(text.data(), 1, text.size(), out) == text.size();
+  if (std::fclose(out) != 0 || !written) return;
   std::rename(next.c_str(), path_.c_str());
 }
 

@@ -12,6 +12,7 @@
 #include "machine/bios/video_modes.h"
 #include "machine/devices/memory.h"
 #include "machine/devices/vga.h"
+#include "machine/devices/zeroed_array.h"
 #include "machine/machine_log.h"
 #include "machine/pc.h"
 
@@ -175,8 +176,14 @@ void VideoBios::WriteDataArea() {
 // mode's odd/even addressing and keep what they hold), set eight bytes at a time.
 void VideoBios::ClearWindow() {
   Vga& vga = vga_;
-  FillEvenBytes(vga.MutablePlane(0).first(kTextWindowBytes), kBlankCell & 0xFF);
-  FillEvenBytes(vga.MutablePlane(1).first(kTextWindowBytes), kBlankCell >> 8);
+  const std::span<uint8_t> characters = vga.MutablePlane(0).first(kTextWindowBytes);
+  const std::span<uint8_t> attributes = vga.MutablePlane(1).first(kTextWindowBytes);
+  // The fill reads each word before it writes it: at power-on that would be two faults for
+  // each page of the planes.
+  PopulateForWriting(characters);
+  PopulateForWriting(attributes);
+  FillEvenBytes(characters, kBlankCell & 0xFF);
+  FillEvenBytes(attributes, kBlankCell >> 8);
   vga.MarkChanged();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <span>
 #include <type_traits>
 
 namespace pc {
@@ -9,6 +11,11 @@ namespace pc {
 // resident only as they are first written; throws std::bad_alloc when there is none.
 void* MapZeroedPages(size_t size_bytes);
 void UnmapPages(void* pages, size_t size_bytes);
+// Makes the pages of `bytes` resident and writable in one call, where the system can, for a
+// range about to be written whole: each page would otherwise cost a fault of its own, and two
+// where it is read before it is written. Where the system cannot, the pages come in as they
+// are touched.
+void PopulateForWriting(std::span<uint8_t> bytes);
 
 // A fixed array of zeroes that costs no resident memory for the parts nobody writes: most of a
 // PC's address space and of the VGA's planes stay untouched in a text-mode program.

@@ -53,12 +53,7 @@ void TCollection::AtFree(int index) {
   FreeItem(item);
 }
 
-int TCollection::Insert(void* item) {
-  // At the end, within the room reserved: nothing to check, grow or move.
-  if (Count < Limit) {
-    Items.push_back(item);
-    return Count++;
-  }
+int TCollection::InsertGrowing(void* item) {
   AtInsert(Count, item);
   return Count - 1;
 }

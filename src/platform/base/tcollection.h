@@ -27,9 +27,17 @@ class TCollection {
   void* At(int index) const;
   void AtPut(int index, void* item);
   void AtInsert(int index, void* item);
-  void AtDelete(int index);        // removes without freeing
-  void AtFree(int index);          // removes and frees
-  virtual int Insert(void* item);  // at the end; gives the index
+  void AtDelete(int index);  // removes without freeing
+  void AtFree(int index);    // removes and frees
+  // At the end; gives the index. The common case, within the room reserved, is inline: a file's
+  // lines go in one at a time by the thousand.
+  virtual int Insert(void* item) {
+    if (Count < Limit) {
+      Items.push_back(item);
+      return Count++;
+    }
+    return InsertGrowing(item);
+  }
   void Delete(void* item);
   void Free(void* item);  // removes and frees
   void DeleteAll();
@@ -48,6 +56,9 @@ class TCollection {
 
  protected:
   std::vector<void*> Items;
+
+ private:
+  int InsertGrowing(void* item);
 };
 
 // A collection kept in the order Compare gives on the keys (KeyOf) of its items.
