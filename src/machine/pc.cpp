@@ -60,6 +60,10 @@ void PokeBlock(FarPointer p, std::span<const uint8_t> bytes) {
   Machine::Current().memory().WriteBlock(p, bytes);
 }
 
+void PokeRows(FarPointer p, uint16_t pitch, const ByteRows& rows) {
+  Machine::Current().memory().WriteRows(p, pitch, rows);
+}
+
 void DisableInterrupts() {
   Machine::Current().interrupts().Disable();
 }

@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 
+#include "machine/byte_rows.h"
 #include "machine/far_pointer.h"
 #include "machine/glyph_renderings.h"
 #include "machine/interrupt_handler.h"
@@ -31,6 +32,9 @@ void Poke16(FarPointer p, uint16_t value);
 void PeekBlock(FarPointer p, std::span<uint8_t> into);
 // Bytes at p, p + 1, ..., as that many Poke8s would write them.
 void PokeBlock(FarPointer p, std::span<const uint8_t> bytes);
+// Row i of `rows` at p + i * pitch (the offset wrapping within the segment), each row as
+// PokeBlock writes it, the first row first.
+void PokeRows(FarPointer p, uint16_t pitch, const ByteRows& rows);
 
 void DisableInterrupts();
 void EnableInterrupts();

@@ -1,6 +1,9 @@
 #include "viewer/line_indicator.h"
 
-#include "platform/base/format_str.h"
+#include <array>
+#include <charconv>
+#include <string_view>
+
 #include "screen/frame_glyphs.h"
 
 const uint8_t CLineIndicator[] = {2, 2, 3};  // the length, then the entries
@@ -14,6 +17,24 @@ constexpr int kDraggingSet = 2;
 constexpr int kBottomLine = 5;
 
 constexpr int kColonCell = 7;
+
+// Room for " line:column " with two numbers of an int's most digits.
+using LocationRoom = std::array<char, 2 * 11 + 3>;
+
+// " line:column ", counted from 1. Made with the standard library's conversion rather than the
+// program's formatter: it is drawn again on every key that scrolls, and the formatter costs ten
+// times as much.
+std::string_view LocationText(TPoint location, LocationRoom& room) {
+  char* const last = room.data() + room.size();
+  char* end = room.data();
+  *end++ = ' ';
+  // Each number leaves room for what follows it.
+  end = std::to_chars(end, last - 2, location.y + 1).ptr;
+  *end++ = ':';
+  end = std::to_chars(end, last - 1, location.x + 1).ptr;
+  *end++ = ' ';
+  return {room.data(), static_cast<size_t>(end - room.data())};
+}
 
 }  // namespace
 
@@ -30,8 +51,8 @@ void TLineIndicator::Draw() {
   }
   TDrawBuffer buffer;
   buffer.MoveChar(0, fill, color, Size.x);
-  const TFormatParam params[] = {{.Number = Location.y + 1}, {.Number = Location.x + 1}};
-  const std::string text = FormatStr(" %d:%d ", params, 2);
+  LocationRoom room;
+  const std::string_view text = LocationText(Location, room);
   const int colon = static_cast<int>(text.find(':'));
   buffer.MoveStr(kColonCell - colon, text, color);
   WriteLine(0, 0, Size.x, 1, buffer);

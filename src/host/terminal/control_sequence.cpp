@@ -27,22 +27,6 @@ bool IsFinalByte(char c) {
   return c >= 0x40 && c <= 0x7E;
 }
 
-std::vector<std::vector<int>> SplitParameters(std::string_view text) {
-  std::vector<std::vector<int>> fields(1, std::vector<int>(1, -1));
-  for (char c : text) {
-    if (c == ';') {
-      fields.emplace_back(1, -1);
-    } else if (c == ':') {
-      fields.back().push_back(-1);
-    } else if (c >= '0' && c <= '9') {
-      int& value = fields.back().back();
-      value = (value < 0 ? 0 : value) * 10 + (c - '0');
-      if (value > 0x10FFFF) value = 0x10FFFF;
-    }
-  }
-  return fields;
-}
-
 // Modifier bits of the xterm and kitty encoding: the parameter is 1 plus the bits, of which
 // the host keeps Shift, Alt and Ctrl.
 uint8_t ModifiersFrom(int parameter) {
@@ -228,8 +212,7 @@ std::optional<InputEvent> InterpretPrivate(const ControlSequence& sequence) {
 }  // namespace
 
 int ControlSequence::Field(size_t index, size_t sub, int fallback) const {
-  if (index >= fields.size() || sub >= fields[index].size()) return fallback;
-  const int value = fields[index][sub];
+  const int value = fields.At(index, sub);
   return value < 0 ? fallback : value;
 }
 
@@ -263,7 +246,7 @@ ParsedSequence ParseCsi(std::string_view bytes) {
   parsed.length = i + 1;
   parsed.sequence.final = bytes[i];
   parsed.sequence.fields =
-      SplitParameters(bytes.substr(parameters_start, parameters_end - parameters_start));
+      SequenceFields::Split(bytes.substr(parameters_start, parameters_end - parameters_start));
   return parsed;
 }
 

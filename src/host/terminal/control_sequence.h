@@ -2,9 +2,9 @@
 
 #include <optional>
 #include <string_view>
-#include <vector>
 
 #include "host/terminal/input_events.h"
+#include "host/terminal/sequence_fields.h"
 
 namespace host {
 
@@ -13,7 +13,7 @@ namespace host {
 // byte.
 struct ControlSequence {
   char prefix = 0;
-  std::vector<std::vector<int>> fields;
+  SequenceFields fields;
   char final = 0;
 
   // Sub-parameter `sub` of field `index`, or `fallback` where it is missing or empty.

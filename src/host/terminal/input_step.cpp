@@ -141,7 +141,7 @@ Step DecodeSs3(std::string_view bytes) {
   if (bytes[i] < 0x40 || bytes[i] > 0x7E) return Dropped(i);
   ControlSequence sequence;
   sequence.final = bytes[i];
-  sequence.fields = {{modifiers}};
+  sequence.fields = SequenceFields::One(modifiers);
   const auto event = InterpretSs3(sequence);
   return event ? Decoded(i + 1, *event) : Dropped(i + 1);
 }

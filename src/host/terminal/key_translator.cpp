@@ -133,61 +133,64 @@ std::optional<KeyTranslator::ScanKey> KeyTranslator::ScanKeyFor(Key key) {
   return std::nullopt;
 }
 
-std::vector<uint8_t> KeyTranslator::Translate(const KeyEvent& event) {
+const std::vector<uint8_t>& KeyTranslator::Translate(const KeyEvent& event) {
+  codes_.clear();
+  TranslateKey(event, codes_);
+  return codes_;
+}
+
+void KeyTranslator::TranslateKey(const KeyEvent& event, std::vector<uint8_t>& out) {
   switch (event.key) {
     case Key::kLeftShift:
     case Key::kRightShift:
-      return TranslateModifierKey(event, *ScanKeyFor(event.key), kShiftIndex);
+      return TranslateModifierKey(event, *ScanKeyFor(event.key), kShiftIndex, out);
     case Key::kLeftCtrl:
     case Key::kRightCtrl:
-      return TranslateModifierKey(event, *ScanKeyFor(event.key), kCtrlIndex);
+      return TranslateModifierKey(event, *ScanKeyFor(event.key), kCtrlIndex, out);
     case Key::kLeftAlt:
     case Key::kRightAlt:
-      return TranslateModifierKey(event, *ScanKeyFor(event.key), kAltIndex);
+      return TranslateModifierKey(event, *ScanKeyFor(event.key), kAltIndex, out);
     case Key::kCharacter:
       break;
     case Key::kF10:
       if (!releases_reported_ && event.modifiers == 0) {
-        return {kLeftAltCode, static_cast<uint8_t>(kLeftAltCode | kBreakBit)};
+        out.insert(out.end(), {kLeftAltCode, static_cast<uint8_t>(kLeftAltCode | kBreakBit)});
+        return;
       }
       [[fallthrough]];
     default: {
       // Pause sends no break code and nothing the program reads; it is not passed on.
       const auto key = ScanKeyFor(event.key);
-      if (!key) return {};
-      return TranslateStroke(event, *key, (event.modifiers & modifier::kShift) != 0);
+      if (!key) return;
+      return TranslateStroke(event, *key, (event.modifiers & modifier::kShift) != 0, out);
     }
   }
   const char32_t character = CharacterTyped(event);
   if (const auto us_key = UsKeyFor(character)) {
-    return TranslateStroke(event, ScanKey{us_key->code, false}, us_key->shifted);
+    return TranslateStroke(event, ScanKey{us_key->code, false}, us_key->shifted, out);
   }
   const auto code = Cp437FromCodePoint(character);
-  if (code && event.action != KeyAction::kRelease) return TypeCodeOnKeypad(*code);
-  return {};
+  if (code && event.action != KeyAction::kRelease) TypeCodeOnKeypad(*code, out);
 }
 
-std::vector<uint8_t> KeyTranslator::TranslateModifierKey(const KeyEvent& event, ScanKey key,
-                                                         int index) {
-  std::vector<uint8_t> out;
+void KeyTranslator::TranslateModifierKey(const KeyEvent& event, ScanKey key, int index,
+                                         std::vector<uint8_t>& out) {
   auto& held = held_[index];
   const auto it = std::find(held.begin(), held.end(), key);
   if (event.action == KeyAction::kRelease) {
-    if (it == held.end()) return out;
+    if (it == held.end()) return;
     held.erase(it);
     Break(key, out);
-    return out;
+    return;
   }
   if (it == held.end()) held.push_back(key);
   Make(key, out);
-  return out;
 }
 
 // Makes the key with the modifiers the event asks for: those not held are made around it, and
 // those held but not wanted are broken around it.
-std::vector<uint8_t> KeyTranslator::TranslateStroke(const KeyEvent& event, ScanKey key,
-                                                    bool needs_shift) {
-  std::vector<uint8_t> out;
+void KeyTranslator::TranslateStroke(const KeyEvent& event, ScanKey key, bool needs_shift,
+                                    std::vector<uint8_t>& out) {
   const auto same_key = [&](const Made& made) {
     return event.base != 0 ? made.base == event.base : made.scan == key;
   };
@@ -197,7 +200,7 @@ std::vector<uint8_t> KeyTranslator::TranslateStroke(const KeyEvent& event, ScanK
       Break(it->scan, out);
       made_.erase(it);
     }
-    return out;
+    return;
   }
   std::vector<ScanKey> added, removed;
   for (int index = 0; index < kModifierCount; ++index) {
@@ -219,11 +222,9 @@ std::vector<uint8_t> KeyTranslator::TranslateStroke(const KeyEvent& event, ScanK
   }
   for (ScanKey modifier : removed) Make(modifier, out);
   for (auto back = added.rbegin(); back != added.rend(); ++back) Break(*back, out);
-  return out;
 }
 
-std::vector<uint8_t> KeyTranslator::TypeCodeOnKeypad(uint8_t code) const {
-  std::vector<uint8_t> out;
+void KeyTranslator::TypeCodeOnKeypad(uint8_t code, std::vector<uint8_t>& out) const {
   const ScanKey alt{kLeftAltCode, false};
   const bool alt_held = !held_[kAltIndex].empty();
   if (!alt_held) Make(alt, out);
@@ -234,7 +235,6 @@ std::vector<uint8_t> KeyTranslator::TypeCodeOnKeypad(uint8_t code) const {
     Break(key, out);
   }
   if (!alt_held) Break(alt, out);
-  return out;
 }
 
 std::vector<uint8_t> KeyTranslator::ReleaseAll() {

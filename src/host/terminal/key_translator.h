@@ -27,7 +27,9 @@ class KeyTranslator {
   // that stay made until their release.
   void SetReleasesReported(bool reported) { releases_reported_ = reported; }
 
-  std::vector<uint8_t> Translate(const KeyEvent& event);
+  // The scan codes of the event, valid until the next translation: their room is kept from one
+  // key to the next.
+  const std::vector<uint8_t>& Translate(const KeyEvent& event);
 
   // Breaks every key and modifier still made: the terminal will not report their releases
   // (it lost the focus, or is being given back).
@@ -41,9 +43,13 @@ class KeyTranslator {
   };
   enum ModifierIndex : uint8_t { kShiftIndex, kCtrlIndex, kAltIndex, kModifierCount };
 
-  std::vector<uint8_t> TranslateModifierKey(const KeyEvent& event, ScanKey key, int index);
-  std::vector<uint8_t> TranslateStroke(const KeyEvent& event, ScanKey key, bool needs_shift);
-  std::vector<uint8_t> TypeCodeOnKeypad(uint8_t code) const;
+  // Each appends the event's codes to `out`.
+  void TranslateKey(const KeyEvent& event, std::vector<uint8_t>& out);
+  void TranslateModifierKey(const KeyEvent& event, ScanKey key, int index,
+                            std::vector<uint8_t>& out);
+  void TranslateStroke(const KeyEvent& event, ScanKey key, bool needs_shift,
+                       std::vector<uint8_t>& out);
+  void TypeCodeOnKeypad(uint8_t code, std::vector<uint8_t>& out) const;
   static std::optional<ScanKey> ScanKeyFor(Key key);
 
   static void Make(ScanKey key, std::vector<uint8_t>& out);
@@ -58,6 +64,7 @@ class KeyTranslator {
     char32_t base = 0;
   };
   std::vector<Made> made_;
+  std::vector<uint8_t> codes_;  // the last translation's
 };
 
 }  // namespace host

@@ -32,9 +32,12 @@ void KeyboardController::PushScanCodes(std::span<const uint8_t> codes) {
 }
 
 void KeyboardController::OfferNext() {
-  if (irq_outstanding_ || !keyboard_enabled_ || queue_.empty()) return;
-  data_ = queue_.front();
-  queue_.pop_front();
+  if (irq_outstanding_ || !keyboard_enabled_ || next_ == queue_.size()) return;
+  data_ = queue_[next_++];
+  if (next_ == queue_.size()) {
+    queue_.clear();
+    next_ = 0;
+  }
   output_full_ = true;
   irq_outstanding_ = true;
   interrupts_.RequestHardwareInterrupt(Interrupts::kKeyboardIrqVector);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <span>
+#include <vector>
 
 #include "machine/devices/io_ports.h"
 
@@ -27,7 +27,7 @@ class KeyboardController : public IoPortDevice {
   // Whether bytes wait to be handled. Those held back while the keyboard is disabled do not
   // count: nothing takes them before the program enables it again.
   bool HasPendingInput() const {
-    return irq_outstanding_ || (keyboard_enabled_ && !queue_.empty());
+    return irq_outstanding_ || (keyboard_enabled_ && next_ < queue_.size());
   }
 
   uint8_t In(uint16_t port) override;  // 60h data, 64h status
@@ -40,7 +40,10 @@ class KeyboardController : public IoPortDevice {
 
   Interrupts& interrupts_;
   MachineLog& log_;
-  std::deque<uint8_t> queue_;
+  // Bytes not yet offered are queue_[next_...]; the queue is emptied once all are, keeping its
+  // room, so that a key's bytes take no allocation.
+  std::vector<uint8_t> queue_;
+  size_t next_ = 0;
   uint8_t data_ = 0;
   bool output_full_ = false;
   bool irq_outstanding_ = false;

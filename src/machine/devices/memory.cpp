@@ -134,4 +134,16 @@ void Memory::WriteBlock(FarPointer p, std::span<const uint8_t> from) {
   for (size_t i = 0; i < from.size(); ++i) Write8(p + static_cast<uint16_t>(i), from[i]);
 }
 
+void Memory::WriteRows(FarPointer p, uint16_t pitch, const ByteRows& rows) {
+  if (rows.count == 0) return;
+  const size_t reach = (rows.count - 1) * size_t{pitch} + rows.width;
+  if (video_ != nullptr && IsVideoRun(p, reach)) {
+    video_->WriteRows(p.Linear(), pitch, rows);
+    return;
+  }
+  for (size_t i = 0; i < rows.count; ++i) {
+    WriteBlock(p + static_cast<uint16_t>(i * pitch), rows.Row(i));
+  }
+}
+
 }  // namespace pc

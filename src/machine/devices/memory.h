@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "machine/byte_rows.h"
 #include "machine/devices/zeroed_array.h"
 #include "machine/far_pointer.h"
 
@@ -22,6 +23,12 @@ class MemoryMappedDevice {
   // The bytes at linear, linear + 1, ..., each as WriteByte takes it; the decode that every
   // byte shares is done once.
   virtual void WriteBytes(uint32_t linear, std::span<const uint8_t> bytes) = 0;
+  // Row i of `rows` at linear + i * pitch, each as WriteBytes takes it, the first row first.
+  virtual void WriteRows(uint32_t linear, uint32_t pitch, const ByteRows& rows) {
+    for (size_t i = 0; i < rows.count; ++i) {
+      WriteBytes(linear + static_cast<uint32_t>(i * pitch), rows.Row(i));
+    }
+  }
 };
 
 // The real-mode address space: 1 MiB of RAM, zeroed at power-on, with the video window decoded
@@ -46,6 +53,9 @@ class Memory {
   // video window goes to or from the adapter in one call.
   void ReadBlock(FarPointer p, std::span<uint8_t> to);
   void WriteBlock(FarPointer p, std::span<const uint8_t> from);
+  // Row i of `rows` at p + i * pitch, each as WriteBlock writes it, the first row first; rows
+  // that lie wholly in the video window go to the adapter in one call.
+  void WriteRows(FarPointer p, uint16_t pitch, const ByteRows& rows);
 
   // The RAM of `size` bytes from p, for a host to write straight into, when they stand in RAM
   // one after the other outside the video window; empty otherwise.

@@ -255,6 +255,25 @@ void Vga::WriteBytes(uint32_t linear, std::span<const uint8_t> bytes) {
   }
 }
 
+// Text mode's rows, wholly inside the window, are sorted into the two planes row by row with the
+// decode done once; anything else goes as its rows' blocks would.
+void Vga::WriteRows(uint32_t linear, uint32_t pitch, const ByteRows& rows) {
+  if (rows.count == 0) return;
+  const Window window = kWindows[(graphics_.miscellaneous >> 2) & 0x03];
+  const uint64_t end = uint64_t{linear} + (rows.count - 1) * uint64_t{pitch} + rows.width;
+  const bool text = (sequencer_.map_mask & 0x0F) == 0x03 && OddEvenWrites() && ChainOddEven();
+  if (!text || linear < window.base || end > window.base + window.size) {
+    MemoryMappedDevice::WriteRows(linear, pitch, rows);
+    return;
+  }
+  bool changed = false;
+  for (size_t i = 0; i < rows.count; ++i) {
+    const auto offset = static_cast<uint32_t>(linear - window.base + i * pitch);
+    changed |= PutPairs(planes_[0].data(), planes_[1].data(), offset, rows.Row(i));
+  }
+  if (changed) ++change_count_;
+}
+
 uint8_t Vga::In(uint16_t port) {
   switch (port) {
     case 0x3C1:

@@ -35,6 +35,7 @@ class Vga final : public MemoryMappedDevice, public IoPortDevice, public Display
   void ReadBytes(uint32_t linear, std::span<uint8_t> into) override;
   void WriteByte(uint32_t linear, uint8_t value) override;
   void WriteBytes(uint32_t linear, std::span<const uint8_t> bytes) override;
+  void WriteRows(uint32_t linear, uint32_t pitch, const ByteRows& rows) override;
   // IoPortDevice
   uint8_t In(uint16_t port) override;
   void Out(uint16_t port, uint8_t value) override;

@@ -46,6 +46,7 @@ void TScrollBar::Draw() {
 }
 
 void TScrollBar::DrawPos(int pos) {
+  drawn_ = Look{pos, Length(), Max == Min};
   const int s = Length() - 1;
   const auto arrows = static_cast<uint8_t>(GetColor(2));
   const auto page = static_cast<uint8_t>(GetColor(1));
@@ -91,7 +92,8 @@ void TScrollBar::SetParams(int value, int min, int max, int pgStep, int arStep) 
   Max = max;
   PgStep = pgStep;
   ArStep = arStep;
-  if (changed) DrawView();
+  // Most steps of a long range leave the thumb in its cell: the bar would draw what it shows.
+  if (changed && drawn_ != LookNow()) DrawView();
   if (oldValue != Value) ScrollDraw();
 }
 

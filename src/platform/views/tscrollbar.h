@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "platform/views/tview.h"
 
@@ -45,7 +46,16 @@ class TScrollBar : public TView {
   char Chars[5];  // arrow towards Min, arrow towards Max, page area, thumb, empty bar
 
  private:
+  // What a drawing of the bar depends on besides its colours and characters.
+  struct Look {
+    int thumb;
+    int length;
+    bool empty;
+    bool operator==(const Look&) const = default;
+  };
+
   bool Vertical() const { return Size.x == 1; }
+  Look LookNow() const { return {ThumbPos(), Length(), Max == Min}; }
   int Length() const;    // the cells along the bar
   int ThumbPos() const;  // the thumb's cell, from 1
   int PartAt(TPoint local) const;
@@ -54,4 +64,8 @@ class TScrollBar : public TView {
   void TrackThumb(TEvent& event);
   void RepeatPart(TEvent& event, int part);
   bool HandleKey(uint16_t keyCode);
+
+  // The look of the last drawing, thumb where it was drawn (a dragged thumb stands where the
+  // mouse put it); none before the first.
+  std::optional<Look> drawn_;
 };

@@ -7,6 +7,7 @@
 #include <span>
 #include <vector>
 
+#include "machine/byte_rows.h"
 #include "machine/pc.h"
 #include "platform/services/video.h"
 #include "platform/views/draw_scope.h"
@@ -48,16 +49,19 @@ Rows OneRow(int y, int x0, int x1, const Line& line) {
 
 bool PutToOwner(const TView* view, Rows rows);
 
-void WriteToScreen(int y, int x0, int x1, Line line) {
-  if (y < 0 || y >= ScreenHeight) return;
-  x0 = std::max(x0, 0);
-  x1 = std::min(x1, ScreenWidth);
-  if (x0 >= x1) return;
+// The rows go into text memory in one write, a row at a time from the top one.
+void WriteToScreen(TRect area, const Rows& rows) {
+  area.Intersect(TRect(0, 0, ScreenWidth, ScreenHeight));
+  if (area.Empty()) return;
   // Cells are stored as the PC stores words: character byte, then attribute byte.
   static_assert(std::endian::native == std::endian::little);
-  const auto offset = static_cast<uint16_t>(2 * (y * ScreenWidth + x0));
-  const auto* bytes = reinterpret_cast<const uint8_t*>(line.cells + (x0 - line.origin));
-  pc::PokeBlock(ScreenBuffer + offset, std::span(bytes, static_cast<std::size_t>(2 * (x1 - x0))));
+  const auto offset = static_cast<uint16_t>(2 * (area.A.y * ScreenWidth + area.A.x));
+  const Line first = rows.LineAt(area.A.y);
+  const pc::ByteRows bytes{
+      reinterpret_cast<const uint8_t*>(first.cells + (area.A.x - first.origin)),
+      static_cast<std::size_t>(2 * (area.B.x - area.A.x)),
+      static_cast<std::size_t>(2 * rows.stride), static_cast<std::size_t>(area.B.y - area.A.y)};
+  pc::PokeRows(ScreenBuffer + offset, static_cast<uint16_t>(2 * ScreenWidth), bytes);
 }
 
 // A few cells are copied one by one: a call to copy them costs more.
@@ -89,9 +93,7 @@ Reach Keep(TGroup* g, const Rows& rows) {
   }
   if (g->Owner != nullptr) return Reach::kOnward;
   if (g != Application) return Reach::kLost;
-  if (rows.cells != nullptr) {
-    for (int y = r.A.y; y < r.B.y; ++y) WriteToScreen(y, r.A.x, r.B.x, rows.LineAt(y));
-  }
+  if (rows.cells != nullptr) WriteToScreen(r, rows);
   return Reach::kReached;
 }
 

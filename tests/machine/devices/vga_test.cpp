@@ -218,6 +218,50 @@ TEST(VgaBlocks, WriteAndReadAsTheirBytesOneByOneWould) {
   }
 }
 
+// Rows written as one block land as their rows' bytes written one by one would: rows of text
+// memory, rows that all show the same bytes, rows that begin outside the colour window and end in
+// it, rows in the graphics window and rows past the segment's end, whose offsets wrap round to
+// its start; in text mode, with the character generator mapped, and
+// with all four planes enabled.
+TEST(VgaBlocks, RowsLandAsTheirBytesOneByOneWould) {
+  struct Case {
+    const char* name;
+    FarPointer at;
+    uint16_t pitch;
+    size_t width;
+    size_t source_pitch;
+  };
+  const Case cases[] = {{"text rows", {0xB800, 0x00A2}, 160, 12, 12},
+                        {"one row's bytes on every row", {0xB800, 0x0F00}, 160, 2, 0},
+                        {"from outside the colour window into it", {0xB000, 0x7F80}, 64, 20, 20},
+                        {"graphics window", {0xA000, 0x0040}, 80, 10, 10},
+                        {"round the segment's end", {0xB000, 0xFFC0}, 160, 20, 20}};
+  std::vector<uint8_t> bytes(64);
+  for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<uint8_t>(i % 3 == 0 ? 0 : i);
+  const std::vector<PortWrite> setups[] = {{}, kToPlaneTwo, {{0x3C4, 0x0F02}}};
+  constexpr size_t kRows = 3;
+  for (const Case& c : cases) {
+    for (const auto& setup : setups) {
+      SCOPED_TRACE(std::string(c.name) + ", " + std::to_string(setup.size()) + " port writes");
+      const PlanesAfter by_block = PlanesAfterWriting(setup, [&] {
+        pc::PokeRows(c.at, c.pitch, {bytes.data(), c.width, c.source_pitch, kRows});
+        return std::vector<uint8_t>{};
+      });
+      const PlanesAfter by_byte = PlanesAfterWriting(setup, [&] {
+        for (size_t row = 0; row < kRows; ++row) {
+          for (size_t i = 0; i < c.width; ++i) {
+            pc::Poke8(c.at + static_cast<uint16_t>(row * c.pitch + i),
+                      bytes[row * c.source_pitch + i]);
+          }
+        }
+        return std::vector<uint8_t>{};
+      });
+      EXPECT_EQ(by_block.changes > 0, by_byte.changes > 0);
+      EXPECT_EQ(by_block.planes, by_byte.planes);
+    }
+  }
+}
+
 }  // namespace
 
 // The shapes' change count, which a host uses to keep the codes' looks between frames, grows

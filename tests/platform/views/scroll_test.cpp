@@ -37,12 +37,23 @@ class CountingScroller : public TScroller {
   int draws = 0;
 };
 
+// A scroll bar that counts its drawings.
+class CountingBar : public TScrollBar {
+ public:
+  using TScrollBar::TScrollBar;
+  void Draw() override {
+    ++draws;
+    TScrollBar::Draw();
+  }
+  int draws = 0;
+};
+
 class ScrollBarTest : public ProgramTest {
  protected:
   void SetUp() override {
     ProgramTest::SetUp();
     window_ = new TWindow(TRect(0, 0, 40, 14), "Bars", wnNoNumber);
-    vertical_ = new TScrollBar(TRect(39, 1, 40, 13));
+    vertical_ = counting_vertical_ = new CountingBar(TRect(39, 1, 40, 13));
     horizontal_ = new TScrollBar(TRect(2, 13, 38, 14));
     counter_ = new BroadcastCounter;
     for (TView* v : std::initializer_list<TView*>{vertical_, horizontal_, counter_}) {
@@ -60,6 +71,7 @@ class ScrollBarTest : public ProgramTest {
 
   TWindow* window_ = nullptr;
   TScrollBar* vertical_ = nullptr;
+  CountingBar* counting_vertical_ = nullptr;  // the same bar
   TScrollBar* horizontal_ = nullptr;
   BroadcastCounter* counter_ = nullptr;
 };
@@ -127,6 +139,44 @@ TEST_F(ScrollBarTest, DrawsArrowsPageAreaAndThumb) {
   horizontal_->SetParams(0, 0, 0, 1, 1);  // an empty range shows no thumb
   EXPECT_TRUE(golden::ScreenMatches(host_, {2, 13}, "◄▓"));
   EXPECT_TRUE(golden::ScreenMatches(host_, {37, 13}, "►"));
+}
+
+struct RedrawCase {
+  int from;  // the value before, in 0..100
+  int value;
+  int max;
+  bool draws;
+  const char* column;  // the bar's cells from the up arrow to the fourth page cell
+};
+
+// A change that leaves the thumb in its cell, of a bar that shows it, draws nothing.
+TEST_F(ScrollBarTest, ABarRedrawsOnlyWhatItsThumbOrRangeChanges) {
+  const RedrawCase cases[] = {
+      {0, 1, 100, false, "▲\n■\n▒\n▒\n▒"},    // 1 of 100 rounds to the first cell
+      {0, 6, 100, true, "▲\n▒\n■\n▒\n▒"},     // 6 of 100 to the second
+      {0, 0, 200, false, "▲\n■\n▒\n▒\n▒"},    // a longer range, the thumb still first
+      {40, 0, 0, true, "▲\n▓\n▓\n▓\n▓"},      // an empty range shows no thumb
+      {50, 55, 100, false, "▲\n▒\n▒\n▒\n▒"},  // 50 and 55 share the sixth cell
+  };
+  for (const RedrawCase& c : cases) {
+    vertical_->SetParams(c.from, 0, 100, 10, 1);
+    const int before = counting_vertical_->draws;
+    vertical_->SetParams(c.value, 0, c.max, 10, 1);
+    EXPECT_EQ(counting_vertical_->draws - before, c.draws ? 1 : 0) << c.from << " to " << c.value;
+    EXPECT_TRUE(golden::ScreenMatches(host_, {39, 1}, c.column)) << c.from << " to " << c.value;
+  }
+}
+
+// A dropped thumb stands where the mouse left it until the value it gives moves it to the value's
+// own cell, which on a short range is another one.
+TEST_F(ScrollBarTest, ADroppedThumbMovesToItsValuesCell) {
+  vertical_->SetParams(2, 0, 3, 1, 1);  // 2 of 3: the seventh cell, screen row 8
+  host_.QueueMouseDown(39, 8);
+  host_.QueueMouseMove(39, 4);
+  host_.QueueMouseUp(39, 4);  // the third cell gives 1, whose cell is the fourth
+  RunScript();
+  EXPECT_EQ(vertical_->Value, 1);
+  EXPECT_TRUE(golden::ScreenMatches(host_, {39, 4}, "▒\n■\n▒"));
 }
 
 TEST_F(ScrollBarTest, MouseOnArrowsPagesAndThumb) {
