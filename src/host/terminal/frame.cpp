@@ -1,20 +1,61 @@
 #include "host/terminal/frame.h"
 
 #include <algorithm>
+#include <deque>
 #include <string>
+#include <unordered_map>
 
 #include "host/terminal/frame_reader.h"
 
 namespace host {
 
-TerminalCell::TerminalCell(std::string_view text, Pen pen) : pen_(pen) {
+namespace {
+
+// The texts too long to be held in a cell, each once, in the order first shown. The table only
+// grows and lives for the process, so that a cell's view of its text never dangles; it is bounded
+// by the distinct long texts the host ever shows, which are the renderings of redefined glyphs,
+// a few dozen at most. The host draws from one thread, so the table needs no lock.
+class LongTexts {
+ public:
+  uint32_t Intern(std::string_view text) {
+    const auto found = indices_.find(text);
+    if (found != indices_.end()) return found->second;
+    const auto index = static_cast<uint32_t>(texts_.size());
+    indices_.emplace(texts_.emplace_back(text), index);
+    return index;
+  }
+  std::string_view At(uint32_t index) const { return texts_[index]; }
+
+ private:
+  std::deque<std::string> texts_;  // a deque's elements stay where they are as it grows
+  std::unordered_map<std::string_view, uint32_t> indices_;
+};
+
+LongTexts& TheLongTexts() {
+  static LongTexts texts;
+  return texts;
+}
+
+}  // namespace
+
+TerminalCell::TerminalCell(std::string_view text, Pen pen) : text_{}, pen_(pen) {
   // A text too long for the cell is cut where a character begins, never inside one.
   size_t size = std::min(text.size(), kCapacity);
   while (size < text.size() && size > 0 && (static_cast<uint8_t>(text[size]) & 0xC0) == 0x80) {
     --size;
   }
-  size_ = static_cast<uint8_t>(size);
-  std::copy_n(text.begin(), size_, text_.begin());
+  if (size <= kInline) {
+    size_ = static_cast<uint8_t>(size);
+    std::copy_n(text.begin(), size, text_.begin());
+    return;
+  }
+  size_ = kInterned;
+  const uint32_t index = TheLongTexts().Intern(text.substr(0, size));
+  std::memcpy(text_.data(), &index, sizeof index);
+}
+
+std::string_view TerminalCell::InternedText(uint32_t index) {
+  return TheLongTexts().At(index);
 }
 
 Frame ReadFrame(const pc::DisplaySource& vga, const pc::GlyphRenderings& renderings,

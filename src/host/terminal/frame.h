@@ -18,42 +18,48 @@ class DisplaySource;
 
 namespace host {
 
-// What one terminal cell shows: the UTF-8 of one character and the pen it is drawn with.
-// Equal cells have equal bytes (the bytes past the text are always zero, and a cell has no
-// padding), so that runs of cells compare as bytes.
-class TerminalCell {
+// What one terminal cell shows: the UTF-8 of one character and the pen it is drawn with, in
+// one 64-bit word. A text of up to kInline bytes is held in the cell with its size; a longer one
+// (a redefined glyph's rendering) is interned in a table of long texts and the cell holds its
+// index there. Equal cells have equal bytes (the bytes past a text are always zero, one text has
+// one index, and a cell has no padding), so that runs of cells compare as bytes.
+class alignas(8) TerminalCell {
  public:
-  static constexpr size_t kCapacity = 14;
+  static constexpr size_t kCapacity = 14;  // the longest text a cell holds
+  static constexpr size_t kInline = 5;
 
   TerminalCell() = default;
   TerminalCell(std::string_view text, Pen pen);
 
-  std::string_view text() const { return {text_.data(), size_}; }
+  // Valid for the life of the process where the text is interned, as long as the cell otherwise.
+  std::string_view text() const {
+    if (size_ != kInterned) return {text_.data(), size_};
+    return InternedText(InternedIndex());
+  }
   const Pen& pen() const { return pen_; }
   TerminalCell WithPen(Pen pen) const {
     TerminalCell cell = *this;
     cell.pen_ = pen;
     return cell;
   }
-  // Cells compare whole, as two words and the byte left over, without a branch: the bytes of
-  // text_ past its size are always zero (past the blank of an empty text), so equal texts leave
-  // equal arrays, and a cell has no padding.
-  bool operator==(const TerminalCell& other) const {
-    return ((Word(0) ^ other.Word(0)) | (Word(8) ^ other.Word(8)) |
-            (LastByte() ^ other.LastByte())) == 0;
-  }
+  bool operator==(const TerminalCell& other) const { return Word() == other.Word(); }
 
  private:
-  uint64_t Word(size_t at) const {
+  static constexpr uint8_t kInterned = 0xFF;  // a size no inline text has
+
+  static std::string_view InternedText(uint32_t index);
+  uint32_t InternedIndex() const {
+    uint32_t index;
+    std::memcpy(&index, text_.data(), sizeof index);
+    return index;
+  }
+  uint64_t Word() const {
     uint64_t word;
-    std::memcpy(&word, reinterpret_cast<const char*>(this) + at, sizeof word);
+    std::memcpy(&word, this, sizeof word);
     return word;
   }
-  uint64_t LastByte() const {
-    return static_cast<uint8_t>(reinterpret_cast<const char*>(this)[16]);
-  }
 
-  std::array<char, kCapacity> text_{' '};
+  std::array<char, kInline> text_{' '};
   uint8_t size_ = 1;
   Pen pen_;
 };
@@ -67,7 +73,7 @@ struct TerminalCursor {
 };
 
 static_assert(std::has_unique_object_representations_v<TerminalCell>);
-static_assert(sizeof(TerminalCell) == 17, "compared as two words and a byte");
+static_assert(sizeof(TerminalCell) == 8, "compared as one word");
 
 // Whether a cell is a blank, tested on every cell of a frame: a comparison of the one
 // character, not of strings.

@@ -170,6 +170,56 @@ TEST(TerminalCell, CutsAnOverlongTextBetweenCharacters) {
   EXPECT_EQ(cell.text(), "abcdefghijklm");
 }
 
+// Texts either side of what a cell holds in itself, the longer ones kept in the table of long
+// texts: each reads back as it was given, and cells compare equal, as words and as bytes, exactly
+// where both text and pen are the same, however the text's bytes were come by.
+TEST(TerminalCell, ReadsBackItsTextAndComparesByTextAndPen) {
+  struct Case {
+    std::string a;
+    Pen a_pen;
+    std::string b;
+    Pen b_pen;
+    bool equal;
+  };
+  const std::vector<Case> cases = {
+      {"x", Pen{0x07}, "x", Pen{0x07}, true},
+      {"x", Pen{0x07}, "x", Pen{0x70}, false},
+      {"x", Pen{0x07}, "x", Pen{0x07, true}, false},
+      {"x", Pen{0x07}, "y", Pen{0x07}, false},
+      {"", Pen{0x07}, " ", Pen{0x07}, false},
+      {"a\u2713", Pen{0x07}, "a\u2713", Pen{0x07}, true},    // 4 bytes
+      {"ab\u2713", Pen{0x07}, "ab\u2713", Pen{0x07}, true},  // 5 bytes, the most in a cell
+      {"ab\u2713", Pen{0x07}, "ac\u2713", Pen{0x07}, false},
+      {"abc\u2713", Pen{0x07}, "abc\u2713", Pen{0x07}, true},  // 6 bytes, the fewest kept apart
+      {"abc\u2713", Pen{0x07}, "abc\u2713", Pen{0x1E}, false},
+      {"abc\u2713", Pen{0x07}, "abd\u2713", Pen{0x07}, false},
+      {"abc\u2713", Pen{0x07}, "ab\u2713", Pen{0x07}, false},
+      {"\x1b(0l\x1b(B", Pen{0x70}, "\x1b(0l\x1b(B", Pen{0x70}, true},
+      {"\x1b(0l\x1b(B", Pen{0x70}, "\x1b(0k\x1b(B", Pen{0x70}, false},
+      {"abcdefghijklmn", Pen{0x07}, "abcdefghijklmn", Pen{0x07}, true},  // the longest text
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.a + " against " + c.b);
+    const std::string copy_of_a = c.a;  // another string with the same bytes
+    const TerminalCell a(copy_of_a, c.a_pen);
+    const TerminalCell b(c.b, c.b_pen);
+    EXPECT_EQ(a.text(), c.a);
+    EXPECT_EQ(b.text(), c.b);
+    EXPECT_EQ(a.pen(), c.a_pen);
+    EXPECT_EQ(a == b, c.equal);
+    EXPECT_EQ(host::SameCells(&a, &b, 1), c.equal);
+    EXPECT_EQ(a.WithPen(c.b_pen) == b, c.a == c.b);
+    EXPECT_EQ(a.WithPen(c.b_pen).text(), c.a);
+  }
+}
+
+TEST(TerminalCell, ALongTextStaysReadableAsMoreAreKept) {
+  const TerminalCell cell("\u2554\u2550\u2557", Pen{});
+  const std::string_view text = cell.text();
+  for (int n = 0; n < 200; ++n) TerminalCell("long text " + std::to_string(n), Pen{});
+  EXPECT_EQ(text, "\u2554\u2550\u2557");
+}
+
 TEST(CroppedFrame, KeepsTheTopLeftThatFitsTheTerminal) {
   Frame frame = BlankFrame(4, 3);
   Put(frame, 1, 1, 'k');
