@@ -44,18 +44,17 @@ TerminalCell::TerminalCell(std::string_view text, Pen pen) : text_{}, pen_(pen) 
   while (size < text.size() && size > 0 && (static_cast<uint8_t>(text[size]) & 0xC0) == 0x80) {
     --size;
   }
+  size_ = static_cast<uint8_t>(size);
   if (size <= kInline) {
-    size_ = static_cast<uint8_t>(size);
     std::copy_n(text.begin(), size, text_.begin());
     return;
   }
-  size_ = kInterned;
   const uint32_t index = TheLongTexts().Intern(text.substr(0, size));
   std::memcpy(text_.data(), &index, sizeof index);
 }
 
-std::string_view TerminalCell::InternedText(uint32_t index) {
-  return TheLongTexts().At(index);
+const char* TerminalCell::InternedText(uint32_t index) {
+  return TheLongTexts().At(index).data();
 }
 
 Frame ReadFrame(const pc::DisplaySource& vga, const pc::GlyphRenderings& renderings,

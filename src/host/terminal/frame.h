@@ -19,10 +19,10 @@ class DisplaySource;
 namespace host {
 
 // What one terminal cell shows: the UTF-8 of one character and the pen it is drawn with, in
-// one 64-bit word. A text of up to kInline bytes is held in the cell with its size; a longer one
-// (a redefined glyph's rendering) is interned in a table of long texts and the cell holds its
-// index there. Equal cells have equal bytes (the bytes past a text are always zero, one text has
-// one index, and a cell has no padding), so that runs of cells compare as bytes.
+// one 64-bit word. A text of up to kInline bytes is held in the cell; a longer one (a redefined
+// glyph's rendering) is interned in a table of long texts and the cell holds its index there, and
+// its size either way. Equal cells have equal bytes (the bytes past a text are always zero, one
+// text has one index, and a cell has no padding), so that runs of cells compare as bytes.
 class alignas(8) TerminalCell {
  public:
   static constexpr size_t kCapacity = 14;  // the longest text a cell holds
@@ -33,9 +33,11 @@ class alignas(8) TerminalCell {
 
   // Valid for the life of the process where the text is interned, as long as the cell otherwise.
   std::string_view text() const {
-    if (size_ != kInterned) return {text_.data(), size_};
-    return InternedText(InternedIndex());
+    if (size_ <= kInline) return {text_.data(), size_};
+    return {InternedText(InternedIndex()), size_};
   }
+  // The text's length, known without looking up a long text.
+  size_t text_size() const { return size_; }
   const Pen& pen() const { return pen_; }
   TerminalCell WithPen(Pen pen) const {
     TerminalCell cell = *this;
@@ -45,9 +47,7 @@ class alignas(8) TerminalCell {
   bool operator==(const TerminalCell& other) const { return Word() == other.Word(); }
 
  private:
-  static constexpr uint8_t kInterned = 0xFF;  // a size no inline text has
-
-  static std::string_view InternedText(uint32_t index);
+  static const char* InternedText(uint32_t index);
   uint32_t InternedIndex() const {
     uint32_t index;
     std::memcpy(&index, text_.data(), sizeof index);
@@ -59,7 +59,7 @@ class alignas(8) TerminalCell {
     return word;
   }
 
-  std::array<char, kInline> text_{' '};
+  std::array<char, kInline> text_{' '};  // or the index of a text longer than kInline
   uint8_t size_ = 1;
   Pen pen_;
 };
@@ -78,8 +78,7 @@ static_assert(sizeof(TerminalCell) == 8, "compared as one word");
 // Whether a cell is a blank, tested on every cell of a frame: a comparison of the one
 // character, not of strings.
 inline bool IsBlank(const TerminalCell& cell) {
-  const std::string_view text = cell.text();
-  return text.size() == 1 && text.front() == ' ';
+  return cell.text_size() == 1 && cell.text().front() == ' ';
 }
 
 // Whether `count` cells from `a` and from `b` are the same, compared as bytes.

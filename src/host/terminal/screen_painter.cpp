@@ -66,7 +66,7 @@ int EraseCharactersLength(int count) {
 
 // A cell that costs one byte to write again without a change of pen.
 bool IsAsciiInPen(const TerminalCell& cell, const Pen& pen) {
-  return cell.pen() == pen && cell.text().size() == 1;
+  return cell.pen() == pen && cell.text_size() == 1;
 }
 
 bool SameShape(const Frame& a, const Frame& b) {
@@ -491,7 +491,7 @@ size_t ScreenPainter::LeastBytes(const Frame& frame, int top, int bottom, size_t
     const RowChanges changed(frame, row, &shown_->At(0, row));
     const TerminalCell* cells = &frame.At(0, row);
     for (int column = 0; column < frame.columns && bytes <= most; ++column) {
-      if (!IsBlank(cells[column]) && changed(column)) bytes += cells[column].text().size();
+      if (!IsBlank(cells[column]) && changed(column)) bytes += cells[column].text_size();
     }
     if (bytes > most) break;
   }

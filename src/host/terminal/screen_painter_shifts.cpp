@@ -115,7 +115,7 @@ std::vector<int> ScreenPainter::RowsWorthShifting(const ColumnShift& shift,
     ApplyPasses(shift, row, blank, frame, moved, row);
     size_t share = 2 * sizeof kLineFeed + kDeleteCharacter.size() + kInsertCharacter.size();
     if (WrittenAsInserted(shift, row, blank, frame)) {
-      share += frame.At(shift.VacatedColumn(), row).text().size() + sizeof kBackspace;
+      share += frame.At(shift.VacatedColumn(), row).text_size() + sizeof kBackspace;
     }
     const size_t with =
         share + TrialBytes(nullptr, &moved, row, frame, row, row, std::string::npos);
