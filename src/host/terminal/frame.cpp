@@ -13,8 +13,9 @@ namespace {
 
 // The texts too long to be held in a cell, each once, in the order first shown. The table only
 // grows and lives for the process, so that a cell's view of its text never dangles; it is bounded
-// by the distinct long texts the host ever shows, which are the renderings of redefined glyphs,
-// a few dozen at most. The host draws from one thread, so the table needs no lock.
+// by the distinct long texts the host ever shows: the renderings registered for redefined glyphs
+// and the line-drawing characters as a 7-bit terminal is sent them. The host draws from one
+// thread, so the table needs no lock.
 class LongTexts {
  public:
   uint32_t Intern(std::string_view text) {
